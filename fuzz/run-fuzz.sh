@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for a few seconds on a scratch copy of its seed corpus.
+set -euo pipefail
+target=$1 corpus=$2 work=$3 seconds=$4
+rm -rf "$work" && mkdir -p "$work/corpus" "$work/artifacts"
+if [ -d "$corpus" ]; then cp -r "$corpus/." "$work/corpus/"; fi
+exec "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+    -artifact_prefix="$work/artifacts/" "$work/corpus"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs one script scenario headless in a fresh data folder.
+set -euo pipefail
+bin=$1 script=$2 work=$3
+rm -rf "$work" && mkdir -p "$work"
+cd "$work"
+exec "$bin" --headless --fast --data-dir "$work/data" --time 1766400000 --script "$script"

@@ -1,0 +1,70 @@
+#include "support/TestSupport.h"
+
+#include "stage/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+std::vector<ExpectLog*>& expectations() {
+    static std::vector<ExpectLog*> list;
+    return list;
+}
+} // namespace
+
+bool matchExpected(const std::string& line) {
+    for (ExpectLog* e : expectations()) {
+        if (line.find(e->fragment_) != std::string::npos) {
+            ++e->count_;
+            return true;
+        }
+    }
+    return false;
+}
+
+ExpectLog::ExpectLog(std::string fragment) : fragment_(std::move(fragment)) { expectations().push_back(this); }
+ExpectLog::~ExpectLog() {
+    auto& list = expectations();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::string resDir() {
+    const char* env = std::getenv("TRESSMOOR_TEST_RES");
+    return env ? env : TRESSMOOR_SOURCE_RES;
+}
+std::string fixturesDir() {
+    const char* env = std::getenv("TRESSMOOR_TEST_DATA");
+    return env ? env : std::string(TRESSMOOR_SOURCE_RES) + "/../tests/fixtures";
+}
+std::string binDir() {
+    const char* env = std::getenv("TRESSMOOR_BIN");
+    if (env) return std::filesystem::path(env).parent_path().string();
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string() + "/bin";
+}
+std::string makeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tressmoor-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+
+} // namespace testsupport
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    stage::setLogLevel(stage::LogLevel::Info);
+    stage::setLogSink([](stage::LogLevel level, const std::string& line) {
+        if (level < stage::LogLevel::Warn) return;
+        if (line.rfind("assertion ", 0) == 0) return; // reported through the assert listener
+        if (!testsupport::matchExpected(line)) ADD_FAILURE() << "unexpected log line: " << line;
+    });
+    stage::setAssertListener([](const std::string& message) {
+        if (!testsupport::matchExpected(message)) ADD_FAILURE() << "unexpected assertion: " << message;
+    });
+    return RUN_ALL_TESTS();
+}

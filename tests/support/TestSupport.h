@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Allows log lines of level Warn or Error (and assertion-hook calls) that contain `fragment`
+// while it lives; anything else of those levels fails the running test. `count()` tells how many
+// matching lines were seen, so a test can insist that the fallback happened.
+class ExpectLog {
+public:
+    explicit ExpectLog(std::string fragment);
+    ~ExpectLog();
+    ExpectLog(const ExpectLog&) = delete;
+    ExpectLog& operator=(const ExpectLog&) = delete;
+    int count() const { return count_; }
+
+private:
+    friend bool matchExpected(const std::string& line);
+    std::string fragment_;
+    int count_ = 0;
+};
+
+// Folder with the checkout's res/, the fixtures folder, and a fresh scratch folder per call.
+std::string resDir();
+std::string fixturesDir();
+std::string makeTempDir();
+std::string binDir();
+
+} // namespace testsupport
