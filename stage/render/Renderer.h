@@ -1,0 +1,76 @@
+#pragma once
+
+#include "stage/base/Color.h"
+#include "stage/base/Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace stage {
+
+class Texture;
+class Image;
+
+// One vertex in design units (origin bottom left, y up), texture coordinates 0..1 from the
+// texture's top left, straight-alpha colour that multiplies the texel.
+struct Vertex {
+    float x, y;
+    float u, v;
+    Color4B color;
+};
+
+// Draws through SDL_Renderer. Consecutive draws with the same texture and blend function are
+// batched into one geometry call. Coordinates are design units; the renderer maps the design
+// rectangle onto the window (letterboxed) or onto the bound render target.
+class Renderer {
+public:
+    static Renderer* getInstance();
+
+    // Opens the window (or the offscreen driver when headless). frameSize is the window's size in
+    // pixels; the design size is set later by the director.
+    bool open(const std::string& title, int frameWidth, int frameHeight, bool headless);
+    void close();
+    bool isOpen() const;
+    bool isHeadless() const;
+    // Name of the SDL render driver in use ("opengl", "opengles2", "software"), "" when none.
+    std::string driverName() const;
+
+    void setDesignSize(float width, float height);
+    Size getDesignSize() const;
+    Size getFrameSize() const; // window pixels
+    // Window pixel (top-left origin) to design point, through the letterbox.
+    Vec2 windowToDesign(int x, int y) const;
+
+    void beginFrame(Color4B clear);
+    void endFrame(); // presents
+
+    // Indexed triangles; texture may be null (solid colour).
+    void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendFunc blend = BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    // Axis-aligned clipping in design units; nested clips intersect.
+    void pushClip(const Rect& designRect);
+    void popClip();
+    void flush();
+
+    // Render targets (RenderTexture): draws between begin and end land in the target, whose
+    // pixel (0,0) is the target's top left and whose design space is its own size, y up.
+    void beginTarget(Texture* target, Color4B clear, bool clearFirst);
+    void endTarget();
+    // The pixels of the current frame (after endFrame of the last frame) or of a target.
+    bool readFrame(Image& out);
+    bool readTarget(Texture* target, Image& out);
+
+    SDL_Renderer* sdlRenderer() const;
+    SDL_Window* sdlWindow() const;
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
+
+    // Frames drawn and draw calls issued (geometry calls) in the last frame, for benchmarks.
+    int lastDrawCalls() const;
+};
+
+} // namespace stage
