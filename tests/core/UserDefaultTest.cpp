@@ -322,3 +322,28 @@ TEST_F(StoreTest, FlushBlockedByALockRetriesLater) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreTest, ForeignTableIsLeftAlone) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE entries (a, b); INSERT INTO entries VALUES (1, 2)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string before = readFile(path_);
+    {
+        testsupport::ExpectLog guard("cannot be written (no readable entries table");
+        UserDefault* store = UserDefault::getInstance();
+        EXPECT_EQ(guard.count(), 1);
+        store->setIntegerForKey("TotalGoldSum", 3);
+        store->flush();
+        EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 3);
+        UserDefault::destroyInstance();
+    }
+    EXPECT_TRUE(readFile(path_) == before) << "the foreign file was changed";
+    EXPECT_TRUE(brokenFiles().empty());
+}
+
+} // namespace
