@@ -9,12 +9,16 @@ using namespace stage;
 
 namespace {
 
+class SkeletonHitBoxes : public SkeletonTest {};
+class SkeletonPose : public SkeletonTest {};
+class SkeletonSlots : public SkeletonTest {};
+
 Vec2 bonePosition(Skeleton& s, const char* name) {
     Bone* b = s.findBone(name);
     return b ? Vec2(b->worldX, b->worldY) : Vec2(-999, -999);
 }
 
-TEST(SkeletonPose, ChildBonesFollowACounterClockwiseParent) {
+TEST_F(SkeletonPose, ChildBonesFollowACounterClockwiseParent) {
     RefPtr<SkeletonData> data = loadFigure();
     ASSERT_TRUE(data);
     Skeleton skeleton(data.get());
@@ -31,7 +35,7 @@ TEST(SkeletonPose, ChildBonesFollowACounterClockwiseParent) {
     expectNear(bonePosition(skeleton, "hand"), {10 - h, h});
 }
 
-TEST(SkeletonPose, SteppedHoldsLinearMovesBezierEases) {
+TEST_F(SkeletonPose, SteppedHoldsLinearMovesBezierEases) {
     RefPtr<SkeletonData> data = loadFigure();
     ASSERT_TRUE(data);
     struct Case {
@@ -65,7 +69,7 @@ TEST(SkeletonPose, SteppedHoldsLinearMovesBezierEases) {
     EXPECT_GT(skeleton.findBone("arm")->rotation - 90, 0.0f);
 }
 
-TEST(SkeletonPose, RegionQuadsAndBoundsInSkeletonSpace) {
+TEST_F(SkeletonPose, RegionQuadsAndBoundsInSkeletonSpace) {
     RefPtr<SkeletonData> data = loadFigure();
     ASSERT_TRUE(data);
     Skeleton skeleton(data.get());
@@ -86,7 +90,7 @@ TEST(SkeletonPose, RegionQuadsAndBoundsInSkeletonSpace) {
     EXPECT_NEAR(hand.size.width, 10, 1e-4);
 }
 
-TEST(SkeletonSlots, AlphaAndAttachmentSwaps) {
+TEST_F(SkeletonSlots, AlphaAndAttachmentSwaps) {
     RefPtr<SkeletonData> data = loadFigure();
     ASSERT_TRUE(data);
     Skeleton skeleton(data.get());
@@ -120,7 +124,7 @@ TEST(SkeletonSlots, AlphaAndAttachmentSwaps) {
     EXPECT_EQ(hand->attachment->name, "hand2");
 }
 
-TEST(SkeletonSlots, TimelinesKeyColourAndAttachment) {
+TEST_F(SkeletonSlots, TimelinesKeyColourAndAttachment) {
     RefPtr<SkeletonData> data = loadFigure();
     ASSERT_TRUE(data);
     Skeleton skeleton(data.get());
@@ -136,7 +140,7 @@ TEST(SkeletonSlots, TimelinesKeyColourAndAttachment) {
     EXPECT_EQ(hand->attachment, nullptr);
 }
 
-TEST(SkeletonBounds, PointsInTheTurnedBox) {
+TEST_F(SkeletonHitBoxes, PointsInTheTurnedBox) {
     RefPtr<SkeletonData> data = loadFigure();
     ASSERT_TRUE(data);
     Skeleton skeleton(data.get());

@@ -8,7 +8,10 @@ using namespace stage;
 
 namespace {
 
-TEST(SkeletonReader, ReadsTheFigureWithItsAtlas) {
+class AtlasReader : public SkeletonTest {};
+class SkeletonReader : public SkeletonTest {};
+
+TEST_F(SkeletonReader, ReadsTheFigureWithItsAtlas) {
     RefPtr<SkeletonData> data = loadFigure();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->bones().size(), 3u);
@@ -27,7 +30,7 @@ TEST(SkeletonReader, ReadsTheFigureWithItsAtlas) {
     EXPECT_EQ(hand.attachment, "hand");
 }
 
-TEST(SkeletonReader, ScaleMultipliesLengthsButNotScales) {
+TEST_F(SkeletonReader, ScaleMultipliesLengthsButNotScales) {
     RefPtr<SkeletonData> data = loadFigure(0.5f);
     ASSERT_TRUE(data);
     EXPECT_FLOAT_EQ(data->bones()[1].x, 5);
@@ -38,7 +41,7 @@ TEST(SkeletonReader, ScaleMultipliesLengthsButNotScales) {
     EXPECT_FLOAT_EQ(body->y, 15);
 }
 
-TEST(SkeletonReader, AcceptsTheOlderSkinObject) {
+TEST_F(SkeletonReader, AcceptsTheOlderSkinObject) {
     const std::string json = R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
         "skins":{"default":{"s":{"a":{"width":4,"height":2}}}}})";
     RefPtr<SkeletonData> data(SkeletonData::createWithJson(json.data(), json.size(), nullptr, 1, "inline"));
@@ -46,7 +49,7 @@ TEST(SkeletonReader, AcceptsTheOlderSkinObject) {
     EXPECT_NE(data->attachment(0, "a"), nullptr);
 }
 
-TEST(AtlasReader, RegionsKeepTheirGeometryAndTrimming) {
+TEST_F(AtlasReader, RegionsKeepTheirGeometryAndTrimming) {
     RefPtr<Atlas> atlas(Atlas::create(skeletonFixture("figure.atlas")));
     ASSERT_TRUE(atlas);
     ASSERT_EQ(atlas->pages().size(), 1u);
@@ -88,6 +91,7 @@ TEST_P(SkeletonBadInput, GivesNullAndOneLine) {
     RefPtr<SkeletonData> data(SkeletonData::create(skeletonFixture(c.json), atlas, 1));
     EXPECT_FALSE(data);
     EXPECT_EQ(guard.count(), 1);
+    AutoreleasePool::drain();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"figure.json", "bad/wrongtype.atlas", "bad value"},
                       BadInput{"figure.json", "bad/escape.atlas", "leaves the atlas folder"}));
 
-TEST(SkeletonReader, WrongTypesAndBrokenReferencesInMemory) {
+TEST_F(SkeletonReader, WrongTypesAndBrokenReferencesInMemory) {
     const char* cases[] = {
         R"([1,2])",
         R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"nope"}]})",

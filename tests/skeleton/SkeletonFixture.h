@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/base/Ref.h"
 #include "stage/base/RefPtr.h"
 #include "stage/skeleton/Skeleton.h"
 #include "stage/skeleton/SkeletonData.h"
@@ -8,6 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+// Drains the autorelease pool after each test, as the director would after a frame.
+class SkeletonTest : public ::testing::Test {
+protected:
+    void TearDown() override { stage::AutoreleasePool::drain(); }
+};
 
 inline std::string skeletonFixture(const std::string& name) { return testsupport::fixturesDir() + "/skeleton/" + name; }
 
