@@ -53,6 +53,8 @@ void AnimationState::queue(Kind kind, int trackIndex, const Entry& entry, const 
 void AnimationState::endEntry(int trackIndex, Entry& entry) {
     if (entry.ended) return;
     entry.ended = true;
+    // Ended by a listener: what the entry still had queued is stale.
+    if (draining_) endedInDrain_.push_back(entry.id);
     queue(Kind::End, trackIndex, entry);
 }
 
@@ -176,7 +178,8 @@ void AnimationState::drain() {
         if ((p.kind == Kind::Event || p.kind == Kind::Complete) &&
             std::find(endedInDrain_.begin(), endedInDrain_.end(), p.entry) != endedInDrain_.end())
             continue; // replaced by a listener before this was delivered
-        if (p.kind == Kind::End) endedInDrain_.push_back(p.entry);
+        if (p.kind == Kind::End && std::find(endedInDrain_.begin(), endedInDrain_.end(), p.entry) == endedInDrain_.end())
+            endedInDrain_.push_back(p.entry);
         Listeners own;
         if (p.track >= 0 && static_cast<size_t>(p.track) < tracks_.size())
             own = tracks_[static_cast<size_t>(p.track)].listeners;

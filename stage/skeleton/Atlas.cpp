@@ -2,6 +2,8 @@
 
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/render/Image.h"
+#include "stage/render/Texture.h"
 
 #include <charconv>
 #include <string_view>
@@ -10,8 +12,16 @@ namespace stage {
 
 namespace {
 
+// Until the texture cache is the loader, each page is read and uploaded on its own.
+Texture* loadPageTexture(const std::string& path) {
+    if (!FileUtils::getInstance()->isFileExist(path)) return nullptr;
+    Image image;
+    if (!image.loadFile(path)) return nullptr;
+    return Texture::createWithImage(image, false);
+}
+
 Atlas::TextureLoader& textureLoader() {
-    static Atlas::TextureLoader loader;
+    static Atlas::TextureLoader loader = loadPageTexture;
     return loader;
 }
 

@@ -38,7 +38,8 @@ struct AtlasRegion {
 class Atlas : public Ref {
 public:
     using TextureLoader = std::function<Texture*(const std::string& path)>;
-    // Loads page pictures for every atlas read afterwards; an empty loader skips the pictures.
+    // Loads page pictures for every atlas read afterwards (by default each page on its own); an
+    // empty loader skips the pictures.
     static void setTextureLoader(TextureLoader loader);
 
     // Null (and one log line) on a missing or malformed file.
