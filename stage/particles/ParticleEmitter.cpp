@@ -78,8 +78,9 @@ void ParticleEmitter::update(float dt, Vec2 emitterPosition) {
         if (emitBacklog_ < 0) emitBacklog_ = 0;
     }
     if (active_) {
-        elapsed_ += dt;
-        if (config_.duration >= 0 && elapsed_ > config_.duration) stopSystem();
+        elapsed_ += static_cast<double>(dt);
+        // A duration counts as passed at its last frame, float sums of frame times aside.
+        if (config_.duration >= 0 && elapsed_ + 1e-6 >= config_.duration) stopSystem();
     }
 
     for (size_t i = 0; i < particles_.size();) {

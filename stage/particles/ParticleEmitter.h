@@ -46,7 +46,7 @@ public:
     // Stopped (by duration or by stopSystem) with no particle left.
     bool isFinished() const { return !active_ && particles_.empty(); }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
-    float getElapsed() const { return elapsed_; }
+    double getElapsed() const { return elapsed_; }
     const std::vector<Particle>& particles() const { return particles_; }
     // Where a particle is drawn, in the emitter's own space.
     Vec2 drawPosition(const Particle& p) const;
@@ -81,7 +81,7 @@ private:
     std::mt19937 random_;
     float emissionRate_ = 0;
     double emitBacklog_ = 0; // particles owed by the emission rate, fractional
-    float elapsed_ = 0;
+    double elapsed_ = 0;
     bool active_ = true;
     Vec2 emitterPosition_;
 };
