@@ -1,5 +1,7 @@
 #include "stage/particles/ParticleEmitter.h"
 
+#include "stage/core/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,20 +9,12 @@
 namespace stage {
 
 namespace {
-uint32_t seedBase = 1;
-uint32_t seedsTaken = 0;
-
 constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.f;
 
 float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 } // namespace
 
-void ParticleEmitter::setSeedBase(uint32_t seed) {
-    seedBase = seed;
-    seedsTaken = 0;
-}
-
-uint32_t ParticleEmitter::nextSeed() { return seedBase + seedsTaken++; }
+uint32_t ParticleEmitter::nextSeed() { return randomU32(); }
 
 ParticleEmitter::ParticleEmitter(ParticleConfig config, uint32_t seed)
     : config_(std::move(config)), random_(seed), emissionRate_(config_.emissionRate()) {

@@ -30,8 +30,7 @@ public:
     ParticleEmitter() = default;
     ParticleEmitter(ParticleConfig config, uint32_t seed);
 
-    // Seeds of new systems: each one takes the next number from this start (--seed sets it).
-    static void setSeedBase(uint32_t seed);
+    // A seed for a new system, drawn from the engine's random engine (which --seed seeds).
     static uint32_t nextSeed();
 
     // Advances dt seconds. emitterPosition is the emitter's origin in world space (free) or in

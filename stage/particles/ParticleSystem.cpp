@@ -5,34 +5,20 @@
 #include "stage/particles/ParticleBatchNode.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture.h"
+#include "stage/render/TextureCache.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <numbers>
 
 namespace stage {
 
 namespace {
 
-// Particle textures by file (or by plist for embedded ones), so the hundredth star of a game
-// decodes nothing. Never destroyed: textures must not outlive-destruct the renderer at exit.
-std::map<std::string, RefPtr<Texture>>& textureCache() {
-    static auto* cache = new std::map<std::string, RefPtr<Texture>>();
-    return *cache;
-}
-
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-Texture* textureFromImage(const Image& image, const std::string& key) {
-    Texture* texture = Texture::createWithImage(image, false);
-    if (!texture) return nullptr;
-    texture->setPath(key);
-    textureCache()[key] = texture;
-    return texture;
 }
 
 // The texture file as named beside the plist, then as a name of its own; else the embedded image.
@@ -43,20 +29,24 @@ Texture* loadTexture(const ParticleConfig& config, const std::string& source) {
         for (const std::string& candidate : {folderOf(source) + name, name}) {
             const std::string full = files->fullPathForFilename(candidate);
             if (full.empty()) continue;
-            auto cached = textureCache().find(full);
-            if (cached != textureCache().end()) return cached->second.get();
-            Image image;
-            if (image.loadFile(full)) return textureFromImage(image, full);
-            break; // loadFile has logged the unreadable file; the embedded copy may still serve
+            if (Texture* texture = TextureCache::getInstance()->addImage(full)) return texture;
+            break; // the cache has logged the unreadable file; the embedded copy may still serve
         }
     }
     if (!config.textureImage.empty()) {
+        // Cached under the plist, so the hundredth star of a game decodes nothing.
         const std::string key = files->fullPathForFilename(source) + "#embedded";
-        auto cached = textureCache().find(key);
-        if (cached != textureCache().end()) return cached->second.get();
+        TextureCache* cache = TextureCache::getInstance();
+        if (Texture* cached = cache->getTextureForKey(key)) return cached;
         Image image;
-        if (image.loadData(config.textureImage.data(), config.textureImage.size()))
-            return textureFromImage(image, key);
+        if (image.loadData(config.textureImage.data(), config.textureImage.size())) {
+            Texture* texture = Texture::createWithImage(image, false);
+            if (texture) {
+                texture->setPath(key);
+                cache->addTexture(key, texture);
+            }
+            return texture;
+        }
         STAGE_LOG_WARN("particle file %s: embedded texture is not an image", source.c_str());
         return nullptr;
     }
