@@ -35,7 +35,8 @@ stage::ParticleConfig twoHundred() {
 
 void BM_UpdateOneFullSystem(benchmark::State& state) {
     stage::ParticleEmitter emitter(twoHundred(), 1);
-    for (int i = 0; i < 120; ++i) emitter.update(1.0f / 60, {});
+    for (int i = 0; i < 120; ++i)
+        emitter.update(1.0f / 60, {});
     for (auto _ : state) {
         emitter.update(1.0f / 60, {});
         benchmark::DoNotOptimize(emitter.particles().data());
@@ -56,7 +57,8 @@ void BM_DrawOneFullSystem(benchmark::State& state) {
     stage::ParticleSystem* system = stage::ParticleSystem::createWithConfig(twoHundred(), "bench");
     system->setPosition(320, 480);
     scene->addChild(system);
-    for (int i = 0; i < 120; ++i) director->mainLoop(1.0f / 60, false);
+    for (int i = 0; i < 120; ++i)
+        director->mainLoop(1.0f / 60, false);
     for (auto _ : state) {
         renderer->beginFrame(stage::Color4B(0, 0, 0, 255));
         scene->visit(renderer, stage::AffineTransform::IDENTITY);

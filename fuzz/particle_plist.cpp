@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto config = stage::parseParticlePlist(data, size, "fuzz.plist");
     if (!config) return 0;
     stage::ParticleEmitter emitter(*config, 1);
-    for (int i = 0; i < 30; ++i) emitter.update(1.0f / 60, stage::Vec2(static_cast<float>(i), 0));
-    for (const auto& p : emitter.particles()) (void)emitter.drawPosition(p);
+    for (int i = 0; i < 30; ++i)
+        emitter.update(1.0f / 60, stage::Vec2(static_cast<float>(i), 0));
+    for (const auto& p : emitter.particles())
+        (void)emitter.drawPosition(p);
     return 0;
 }

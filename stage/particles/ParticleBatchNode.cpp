@@ -26,7 +26,8 @@ bool ParticleBatchNode::initWithTexture(Texture* texture, int capacity) {
 
 void ParticleBatchNode::setTexture(Texture* texture) {
     texture_ = texture;
-    for (Node* child : getChildren()) static_cast<ParticleSystem*>(child)->setTexture(texture);
+    for (Node* child : getChildren())
+        static_cast<ParticleSystem*>(child)->setTexture(texture);
 }
 
 void ParticleBatchNode::setBlendFunc(BlendFunc blend) {
@@ -66,11 +67,12 @@ void ParticleBatchNode::visit(Renderer* renderer, const AffineTransform& parentT
     for (Node* child : getChildren()) {
         if (!child->isVisible() || room <= 0) continue;
         const auto* system = static_cast<const ParticleSystem*>(child);
-        room -= system->appendQuads(world.concat(child->getNodeToParentTransform()), vertices_, indices_, room);
+        room -=
+            system->appendQuads(world.concat(child->getNodeToParentTransform()), vertices_, indices_, room);
     }
     if (indices_.empty()) return;
-    renderer->drawTriangles(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                            static_cast<int>(indices_.size()), blend_);
+    renderer->drawTriangles(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
+                            indices_.data(), static_cast<int>(indices_.size()), blend_);
 }
 
 } // namespace stage

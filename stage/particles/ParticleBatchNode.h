@@ -14,7 +14,7 @@ class Texture;
 // Draws its particle-system children, which all take its texture, in one batch. Children other
 // than particle systems are refused.
 class ParticleBatchNode : public Node {
-public:
+  public:
     static ParticleBatchNode* createWithTexture(Texture* texture, int capacity = 500);
     bool initWithTexture(Texture* texture, int capacity);
     const char* typeName() const override { return "ParticleBatchNode"; }
@@ -34,7 +34,7 @@ public:
     // Particles drawn at most per frame, over all children.
     int getCapacity() const { return capacity_; }
 
-private:
+  private:
     bool adopt(Node* child);
 
     RefPtr<Texture> texture_;

@@ -22,29 +22,40 @@ constexpr size_t MAX_EMBEDDED_IMAGE = 16u << 20;
 // The plist blend factors are OpenGL enum numbers.
 std::optional<BlendFactor> blendFactorFromGl(int value) {
     switch (value) {
-    case 0: return BlendFactor::Zero;
-    case 1: return BlendFactor::One;
-    case 0x0300: return BlendFactor::SrcColor;
-    case 0x0301: return BlendFactor::OneMinusSrcColor;
-    case 0x0302: return BlendFactor::SrcAlpha;
-    case 0x0303: return BlendFactor::OneMinusSrcAlpha;
-    case 0x0304: return BlendFactor::DstAlpha;
-    case 0x0305: return BlendFactor::OneMinusDstAlpha;
-    case 0x0306: return BlendFactor::DstColor;
-    default: return std::nullopt;
+    case 0:
+        return BlendFactor::Zero;
+    case 1:
+        return BlendFactor::One;
+    case 0x0300:
+        return BlendFactor::SrcColor;
+    case 0x0301:
+        return BlendFactor::OneMinusSrcColor;
+    case 0x0302:
+        return BlendFactor::SrcAlpha;
+    case 0x0303:
+        return BlendFactor::OneMinusSrcAlpha;
+    case 0x0304:
+        return BlendFactor::DstAlpha;
+    case 0x0305:
+        return BlendFactor::OneMinusDstAlpha;
+    case 0x0306:
+        return BlendFactor::DstColor;
+    default:
+        return std::nullopt;
     }
 }
 
 // Textures here are straight alpha, so the premultiplied forms authoring tools write mean the
 // straight ones: ONE / ONE_MINUS_SRC_ALPHA is plain blending, ONE / ONE is additive.
 BlendFunc straightBlend(BlendFunc f) {
-    if (f.src == BlendFactor::One && f.dst == BlendFactor::OneMinusSrcAlpha) return BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    if (f.src == BlendFactor::One && f.dst == BlendFactor::OneMinusSrcAlpha)
+        return BlendFunc::ALPHA_NON_PREMULTIPLIED;
     if (f.src == BlendFactor::One && f.dst == BlendFactor::One) return BlendFunc::ADDITIVE;
     return f;
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(const std::string& source) : source_(source) {}
 
     bool load(const uint8_t* data, size_t size) {
@@ -72,14 +83,16 @@ public:
         auto it = values_.find(key);
         if (it == values_.end()) return true;
         const char* name = it->second->Name();
-        if (std::strcmp(name, "real") != 0 && std::strcmp(name, "integer") != 0 && std::strcmp(name, "string") != 0)
+        if (std::strcmp(name, "real") != 0 && std::strcmp(name, "integer") != 0 &&
+            std::strcmp(name, "string") != 0)
             return wrongType(key);
         const char* text = it->second->GetText();
         if (!text) return wrongType(key);
         char* end = nullptr;
         errno = 0;
         const double v = std::strtod(text, &end);
-        while (end && (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r')) ++end;
+        while (end && (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r'))
+            ++end;
         if (end == text || !end || *end != '\0' || errno == ERANGE) return wrongType(key);
         const float f = static_cast<float>(v);
         if (!std::isfinite(f)) return wrongType(key);
@@ -90,7 +103,8 @@ public:
     bool integer(const char* key, int& out, int lo, int hi) {
         float v = static_cast<float>(out);
         if (!number(key, v)) return false;
-        if (v != std::floor(v) || v < static_cast<float>(lo) || v > static_cast<float>(hi)) return wrongType(key);
+        if (v != std::floor(v) || v < static_cast<float>(lo) || v > static_cast<float>(hi))
+            return wrongType(key);
         out = static_cast<int>(v);
         return true;
     }
@@ -114,7 +128,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool wrongType(const char* key) {
         STAGE_LOG_WARN("particle file %s: key %s has a wrong value", source_.c_str(), key);
         return false;
@@ -140,7 +154,8 @@ bool decodeImage(Reader& r, const std::string& text, std::vector<uint8_t>& out) 
 
 } // namespace
 
-std::optional<ParticleConfig> parseParticlePlist(const uint8_t* data, size_t size, const std::string& source) {
+std::optional<ParticleConfig> parseParticlePlist(const uint8_t* data, size_t size,
+                                                 const std::string& source) {
     Reader r(source);
     if (!r.load(data, size)) return std::nullopt;
     if (!r.has("maxParticles")) {
@@ -156,29 +171,29 @@ std::optional<ParticleConfig> parseParticlePlist(const uint8_t* data, size_t siz
     std::string imageText;
     const bool ok =
         r.integer("maxParticles", c.totalParticles, 0, ParticleConfig::MAX_TOTAL_PARTICLES) &&
-        r.number("duration", c.duration) && r.number("emissionRate", c.emissionRateOverride) && r.integer("emitterType", emitterType, 0, 1) &&
-        r.integer("positionType", positionType, 0, 2) && r.number("angle", c.angle) &&
-        r.number("angleVariance", c.angleVar) && r.number("particleLifespan", c.life) &&
-        r.number("particleLifespanVariance", c.lifeVar) && r.number("startParticleSize", c.startSize) &&
-        r.number("startParticleSizeVariance", c.startSizeVar) && r.number("finishParticleSize", c.endSize) &&
-        r.number("finishParticleSizeVariance", c.endSizeVar) && r.number("rotationStart", c.startSpin) &&
-        r.number("rotationStartVariance", c.startSpinVar) && r.number("rotationEnd", c.endSpin) &&
-        r.number("rotationEndVariance", c.endSpinVar) && r.color("startColor", c.startColor) &&
-        r.color("startColorVariance", c.startColorVar) && r.color("finishColor", c.endColor) &&
-        r.color("finishColorVariance", c.endColorVar) && r.number("sourcePositionx", c.sourcePosition.x) &&
-        r.number("sourcePositiony", c.sourcePosition.y) && r.number("sourcePositionVariancex", c.posVar.x) &&
-        r.number("sourcePositionVariancey", c.posVar.y) && r.number("gravityx", c.gravity.x) &&
-        r.number("gravityy", c.gravity.y) && r.number("speed", c.speed) &&
-        r.number("speedVariance", c.speedVar) && r.number("radialAcceleration", c.radialAccel) &&
-        r.number("radialAccelVariance", c.radialAccelVar) &&
+        r.number("duration", c.duration) && r.number("emissionRate", c.emissionRateOverride) &&
+        r.integer("emitterType", emitterType, 0, 1) && r.integer("positionType", positionType, 0, 2) &&
+        r.number("angle", c.angle) && r.number("angleVariance", c.angleVar) &&
+        r.number("particleLifespan", c.life) && r.number("particleLifespanVariance", c.lifeVar) &&
+        r.number("startParticleSize", c.startSize) && r.number("startParticleSizeVariance", c.startSizeVar) &&
+        r.number("finishParticleSize", c.endSize) && r.number("finishParticleSizeVariance", c.endSizeVar) &&
+        r.number("rotationStart", c.startSpin) && r.number("rotationStartVariance", c.startSpinVar) &&
+        r.number("rotationEnd", c.endSpin) && r.number("rotationEndVariance", c.endSpinVar) &&
+        r.color("startColor", c.startColor) && r.color("startColorVariance", c.startColorVar) &&
+        r.color("finishColor", c.endColor) && r.color("finishColorVariance", c.endColorVar) &&
+        r.number("sourcePositionx", c.sourcePosition.x) && r.number("sourcePositiony", c.sourcePosition.y) &&
+        r.number("sourcePositionVariancex", c.posVar.x) && r.number("sourcePositionVariancey", c.posVar.y) &&
+        r.number("gravityx", c.gravity.x) && r.number("gravityy", c.gravity.y) &&
+        r.number("speed", c.speed) && r.number("speedVariance", c.speedVar) &&
+        r.number("radialAcceleration", c.radialAccel) && r.number("radialAccelVariance", c.radialAccelVar) &&
         r.number("tangentialAcceleration", c.tangentialAccel) &&
         r.number("tangentialAccelVariance", c.tangentialAccelVar) && r.number("maxRadius", c.startRadius) &&
         r.number("maxRadiusVariance", c.startRadiusVar) && r.number("minRadius", c.endRadius) &&
         r.number("minRadiusVariance", c.endRadiusVar) && r.number("rotatePerSecond", c.rotatePerSecond) &&
         r.number("rotatePerSecondVariance", c.rotatePerSecondVar) &&
         r.integer("blendFuncSource", blendSrc, 0, 0xFFFF) &&
-        r.integer("blendFuncDestination", blendDst, 0, 0xFFFF) && r.string("textureFileName", c.textureFileName) &&
-        r.string("textureImageData", imageText);
+        r.integer("blendFuncDestination", blendDst, 0, 0xFFFF) &&
+        r.string("textureFileName", c.textureFileName) && r.string("textureImageData", imageText);
     if (!ok) return std::nullopt;
 
     c.mode = static_cast<EmitterMode>(emitterType);
@@ -192,7 +207,8 @@ std::optional<ParticleConfig> parseParticlePlist(const uint8_t* data, size_t siz
     }
 
     bool onlySpace = true;
-    for (char ch : imageText) onlySpace = onlySpace && (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t');
+    for (char ch : imageText)
+        onlySpace = onlySpace && (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t');
     if (!onlySpace && !decodeImage(r, imageText, c.textureImage)) return std::nullopt;
     return c;
 }
@@ -201,7 +217,8 @@ std::optional<ParticleConfig> loadParticleConfig(const std::string& file) {
     const std::vector<uint8_t> data = FileUtils::getInstance()->getDataFromFile(file);
     if (data.empty()) {
         // FileUtils has logged a missing file; an empty one is ours to report.
-        if (FileUtils::getInstance()->isFileExist(file)) STAGE_LOG_WARN("particle file %s: empty", file.c_str());
+        if (FileUtils::getInstance()->isFileExist(file))
+            STAGE_LOG_WARN("particle file %s: empty", file.c_str());
         return std::nullopt;
     }
     return parseParticlePlist(data.data(), data.size(), file);

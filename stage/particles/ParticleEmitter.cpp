@@ -11,10 +11,14 @@ namespace stage {
 namespace {
 constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.f;
 
-float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 } // namespace
 
-uint32_t ParticleEmitter::nextSeed() { return randomU32(); }
+uint32_t ParticleEmitter::nextSeed() {
+    return randomU32();
+}
 
 ParticleEmitter::ParticleEmitter(ParticleConfig config, uint32_t seed)
     : config_(std::move(config)), random_(seed), emissionRate_(config_.emissionRate()) {

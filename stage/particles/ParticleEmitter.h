@@ -26,7 +26,7 @@ struct Particle {
 // particles. The node feeds it the frame time and where the emitter is, and draws what it holds.
 // Given the same seed and the same updates it produces the same particles.
 class ParticleEmitter {
-public:
+  public:
     ParticleEmitter() = default;
     ParticleEmitter(ParticleConfig config, uint32_t seed);
 
@@ -70,7 +70,7 @@ public:
     void setSourcePosition(Vec2 p) { config_.sourcePosition = p; }
     void setBlendFunc(BlendFunc f) { config_.blend = f; }
 
-private:
+  private:
     void emitOne();
     void advance(Particle& p, float dt) const;
     float spread(); // uniform in [-1, 1]

@@ -98,7 +98,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, const std::string& source) {
     if (!Node::init()) return false;
     if (config.totalParticles < 0 || config.totalParticles > ParticleConfig::MAX_TOTAL_PARTICLES) {
-        STAGE_LOG_WARN("particle system %s: %d particles is out of range", source.c_str(), config.totalParticles);
+        STAGE_LOG_WARN("particle system %s: %d particles is out of range", source.c_str(),
+                       config.totalParticles);
         return false;
     }
     emitter_ = ParticleEmitter(config, ParticleEmitter::nextSeed());
@@ -110,7 +111,8 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config, const std::str
 
 void ParticleSystem::setTexture(Texture* texture) {
     texture_ = texture;
-    if (texture) setContentSize(Size(static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+    if (texture)
+        setContentSize(Size(static_cast<float>(texture->width()), static_cast<float>(texture->height())));
 }
 
 void ParticleSystem::onEnter() {
@@ -126,9 +128,14 @@ void ParticleSystem::onExit() {
 void ParticleSystem::update(float dt) {
     Vec2 at;
     switch (emitter_.getPositionType()) {
-    case ParticlePositionType::Free: at = convertToWorldSpace(Vec2::ZERO); break;
-    case ParticlePositionType::Relative: at = getPosition(); break;
-    case ParticlePositionType::Grouped: break;
+    case ParticlePositionType::Free:
+        at = convertToWorldSpace(Vec2::ZERO);
+        break;
+    case ParticlePositionType::Relative:
+        at = getPosition();
+        break;
+    case ParticlePositionType::Grouped:
+        break;
     }
     emitter_.update(dt, at);
     if (autoRemove_ && emitter_.isFinished() && getParent()) {
@@ -161,7 +168,8 @@ int ParticleSystem::appendQuads(const AffineTransform& transform, std::vector<Ve
         vertices.push_back({br.x, br.y, 1, 1, color});
         vertices.push_back({tl.x, tl.y, 0, 0, color});
         vertices.push_back({tr.x, tr.y, 1, 0, color});
-        for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
+        for (int i : {0, 1, 2, 2, 1, 3})
+            indices.push_back(base + i);
         ++appended;
     }
     return appended;
@@ -169,13 +177,14 @@ int ParticleSystem::appendQuads(const AffineTransform& transform, std::vector<Ve
 
 void ParticleSystem::draw(Renderer* renderer, const AffineTransform& transform) {
     // Inside a batch node the batch draws it.
-    if (!renderer || emitter_.getParticleCount() == 0 || dynamic_cast<ParticleBatchNode*>(getParent())) return;
+    if (!renderer || emitter_.getParticleCount() == 0 || dynamic_cast<ParticleBatchNode*>(getParent()))
+        return;
     vertices_.clear();
     indices_.clear();
     appendQuads(transform, vertices_, indices_, INT_MAX);
     if (indices_.empty()) return;
-    renderer->drawTriangles(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                            static_cast<int>(indices_.size()), getBlendFunc());
+    renderer->drawTriangles(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
+                            indices_.data(), static_cast<int>(indices_.size()), getBlendFunc());
 }
 
 } // namespace stage

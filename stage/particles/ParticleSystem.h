@@ -17,7 +17,7 @@ class Texture;
 // batch of textured quads with its blend function. With auto-remove on, it leaves its parent once
 // it has stopped and its last particle has died.
 class ParticleSystem : public Node {
-public:
+  public:
     // From a particle plist; null (with a log line) when the file is missing or damaged.
     static ParticleSystem* create(const std::string& plistFile);
     // An empty system for code to configure; it emits nothing until given a rate and a life.
@@ -65,10 +65,10 @@ public:
 
     // Appends up to maxQuads of this system's quads, in the space `transform` maps to (world
     // space from a draw); answers how many it appended.
-    int appendQuads(const AffineTransform& transform, std::vector<Vertex>& vertices, std::vector<int>& indices,
-                    int maxQuads) const;
+    int appendQuads(const AffineTransform& transform, std::vector<Vertex>& vertices,
+                    std::vector<int>& indices, int maxQuads) const;
 
-private:
+  private:
     ParticleEmitter emitter_;
     RefPtr<Texture> texture_;
     bool autoRemove_ = false;

@@ -1,6 +1,6 @@
+#include "stage/particles/ParticleConfig.h"
 #include "stage/core/FileUtils.h"
 #include "stage/particles/EmbeddedData.h"
-#include "stage/particles/ParticleConfig.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@ namespace {
 
 using stage::ParticleConfig;
 
-std::string fixture(const std::string& name) { return testsupport::fixturesDir() + "/particles/" + name; }
+std::string fixture(const std::string& name) {
+    return testsupport::fixturesDir() + "/particles/" + name;
+}
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -22,7 +24,8 @@ std::string readText(const std::string& path) {
 }
 
 std::optional<ParticleConfig> parseText(const std::string& text) {
-    return stage::parseParticlePlist(reinterpret_cast<const uint8_t*>(text.data()), text.size(), "test.plist");
+    return stage::parseParticlePlist(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                                     "test.plist");
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -74,18 +77,21 @@ TEST(ParticlePlist, DamagedInputWarnsOnceAndGivesNothing) {
         {"count as text", replaced(good, "<integer>50</integer>", "<string>fifty</string>"), "maxParticles"},
         {"count negative", replaced(good, "<integer>50</integer>", "<integer>-3</integer>"), "maxParticles"},
         {"count fractional", replaced(good, "<integer>50</integer>", "<real>2.5</real>"), "maxParticles"},
-        {"count huge", replaced(good, "<integer>50</integer>", "<integer>99999999</integer>"), "maxParticles"},
+        {"count huge", replaced(good, "<integer>50</integer>", "<integer>99999999</integer>"),
+         "maxParticles"},
         {"duration as bool", replaced(good, "<real>2.0</real>", "<true/>"), "duration"},
         {"speed overflow", replaced(good, "<real>100.0</real>", "<real>1e300</real>"), "speed"},
         {"speed nan", replaced(good, "<real>100.0</real>", "<real>nan</real>"), "speed"},
-        {"emitter type", replaced(good, "<key>emitterType</key>\n    <integer>0</integer>",
-                                  "<key>emitterType</key>\n    <integer>7</integer>"),
+        {"emitter type",
+         replaced(good, "<key>emitterType</key>\n    <integer>0</integer>",
+                  "<key>emitterType</key>\n    <integer>7</integer>"),
          "emitterType"},
         {"texture name as number", replaced(good, "<string>tiny.png</string>", "<integer>4</integer>"),
          "textureFileName"},
         {"bad base64", replaced(good, gzipText, "H4sI*AAA"), "not base64"},
         {"base64 not gzip", replaced(good, gzipText, "AAAAAAAA"), "does not inflate"},
-        {"gzip cut short", replaced(good, good.substr(good.find(gzipText)), gzipText + "</string></dict></plist>"),
+        {"gzip cut short",
+         replaced(good, good.substr(good.find(gzipText)), gzipText + "</string></dict></plist>"),
          "does not inflate"},
     };
     for (const Case& c : cases) {
@@ -119,15 +125,17 @@ TEST(EmbeddedData, Base64AcceptsPaddingAndWrappingAndRejectsBrokenGroups) {
         const char* bytes;
     };
     const Case cases[] = {
-        {"", true, ""},           {"TWFu", true, "Man"},     {"TWE=", true, "Ma"},   {"TWE", true, "Ma"},
-        {"TQ==", true, "M"},      {"TW\nFu\r\n", true, "Man"}, {"T", false, ""},     {"TQ=", false, ""},
-        {"TWFu=", false, ""},     {"TQ==TQ==", false, ""},   {"TW-u", false, ""},    {"TQ===", false, ""},
+        {"", true, ""},       {"TWFu", true, "Man"},       {"TWE=", true, "Ma"}, {"TWE", true, "Ma"},
+        {"TQ==", true, "M"},  {"TW\nFu\r\n", true, "Man"}, {"T", false, ""},     {"TQ=", false, ""},
+        {"TWFu=", false, ""}, {"TQ==TQ==", false, ""},     {"TW-u", false, ""},  {"TQ===", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::vector<uint8_t> out;
         EXPECT_EQ(stage::decodeBase64(c.text, out), c.ok);
-        if (c.ok) EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes);
+        if (c.ok) {
+            EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes);
+        }
     }
 }
 

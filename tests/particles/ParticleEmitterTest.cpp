@@ -32,7 +32,8 @@ ParticleConfig single(float life) {
 }
 
 void runFrames(ParticleEmitter& e, int frames, Vec2 at = {}) {
-    for (int i = 0; i < frames; ++i) e.update(FRAME, at);
+    for (int i = 0; i < frames; ++i)
+        e.update(FRAME, at);
 }
 
 TEST(ParticleEmitter, EmitsAtTotalOverLifePerSecond) {
@@ -195,7 +196,8 @@ TEST(ParticleEmitter, SameSeedGivesTheSameParticles) {
     for (size_t i = 0; i < a.particles().size(); ++i) {
         EXPECT_EQ(a.particles()[i].pos, b.particles()[i].pos);
         EXPECT_EQ(a.particles()[i].color, b.particles()[i].color);
-        if (i < other.particles().size() && !(other.particles()[i].pos == a.particles()[i].pos)) differs = true;
+        if (i < other.particles().size() && !(other.particles()[i].pos == a.particles()[i].pos))
+            differs = true;
     }
     EXPECT_TRUE(differs);
 }

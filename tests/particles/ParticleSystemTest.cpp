@@ -1,9 +1,9 @@
+#include "stage/particles/ParticleSystem.h"
 #include "stage/base/RefPtr.h"
 #include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Scene.h"
 #include "stage/particles/ParticleBatchNode.h"
-#include "stage/particles/ParticleSystem.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture.h"
@@ -17,7 +17,9 @@ namespace {
 
 using namespace stage;
 
-std::string fixture(const std::string& name) { return testsupport::fixturesDir() + "/particles/" + name; }
+std::string fixture(const std::string& name) {
+    return testsupport::fixturesDir() + "/particles/" + name;
+}
 
 // One still particle, born in the first frame and living long.
 ParticleConfig oneStillParticle() {
@@ -30,7 +32,7 @@ ParticleConfig oneStillParticle() {
 }
 
 class ParticleScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
         Director::getInstance()->reset();
@@ -40,7 +42,8 @@ protected:
     }
     void TearDown() override { Director::getInstance()->reset(); }
     void frames(int n, bool draw = false) {
-        for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop(1.0f / 60, draw);
+        for (int i = 0; i < n; ++i)
+            Director::getInstance()->mainLoop(1.0f / 60, draw);
     }
     Scene* scene = nullptr;
 };
@@ -115,7 +118,10 @@ TEST_F(ParticleScene, PositionTypeDecidesWhatLiveParticlesFollow) {
         holder->addChild(system);
         frames(1);
         ASSERT_EQ(system->getParticleCount(), 1);
-        auto world = [&] { return system->convertToWorldSpace(system->emitter().drawPosition(system->emitter().particles()[0])); };
+        auto world = [&] {
+            return system->convertToWorldSpace(
+                system->emitter().drawPosition(system->emitter().particles()[0]));
+        };
         EXPECT_EQ(world(), Vec2(100, 100));
 
         holder->setPosition(300, 50);
@@ -131,7 +137,7 @@ TEST_F(ParticleScene, PositionTypeDecidesWhatLiveParticlesFollow) {
 }
 
 class ParticleDrawing : public ParticleScene {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(Renderer::getInstance()->open("particles", 64, 64, true));
         ParticleScene::SetUp();
