@@ -1,10 +1,13 @@
 // The committed title-screen art must hang together: the names the screens look up exist, every
 // region a skeleton uses is in its atlas with the same size, and the atlas fits its page.
 
+#include "stage/base/Json.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <cstdint>
 #include <fstream>
@@ -134,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Content, TitleSkeleton,
                          ::testing::Values(SkeletonCase{"logo/loading", {"animation"}, {"eyes"}},
                                            SkeletonCase{"home/fengmian", {"stand"}, {"eyes"}},
                                            SkeletonCase{"home/start", {"chuxian", "xunhuan", "start"}, {"collision"}},
-                                           SkeletonCase{"home/logo", {"animation"}, {"logo"}}));
+                                           SkeletonCase{"home/logo", {"animation"}, {"logo"}}),
+                         [](const ::testing::TestParamInfo<SkeletonCase>& info) {
+                             std::string name = info.param.base;
+                             std::replace(name.begin(), name.end(), '/', '_');
+                             return name;
+                         });
 
 TEST(TitleArt, StartButtonHitPolygonCoversTheButtonFace) {
     rapidjson::Document doc;
