@@ -103,7 +103,9 @@ TEST_P(TitleSkeleton, NamesRegionsAndPageAgree) {
 
     std::set<std::string> bones, slots;
     for (const auto& b : doc["bones"].GetArray()) {
-        if (b.HasMember("parent")) EXPECT_TRUE(bones.count(b["parent"].GetString())) << b["name"].GetString();
+        if (b.HasMember("parent")) {
+            EXPECT_TRUE(bones.count(b["parent"].GetString())) << b["name"].GetString();
+        }
         bones.insert(b["name"].GetString());
     }
     for (const auto& s : doc["slots"].GetArray()) {
@@ -198,7 +200,9 @@ TEST(TitleArt, NamedPicturesExistWithTheirSizes) {
     for (const auto& c : cases) {
         const auto size = pngSize(c.rel);
         EXPECT_GT(size.first, 0) << c.rel << " missing or not a PNG";
-        if (c.w) EXPECT_EQ(size, std::make_pair(c.w, c.h)) << c.rel;
+        if (c.w) {
+            EXPECT_EQ(size, std::make_pair(c.w, c.h)) << c.rel;
+        }
     }
 }
 
