@@ -25,7 +25,8 @@ std::pair<int, int> inkColumns(const Image& img, int row0, int row1) {
 int inkPixels(const Image& img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += img.alphaAt(x, y) > 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += img.alphaAt(x, y) > 0;
     return n;
 }
 
@@ -89,7 +90,9 @@ TEST(Text, AlignmentPlacesShortLinesInTheWidth) {
         ASSERT_GE(first, 0);
         EXPECT_EQ(first < 4, c.nearLeft) << first;
         EXPECT_EQ(last > img.width() - 5, c.nearRight) << last;
-        if (c.align == TextAlign::Center) EXPECT_NEAR((first + last) / 2.0, img.width() / 2.0, 4);
+        if (c.align == TextAlign::Center) {
+            EXPECT_NEAR((first + last) / 2.0, img.width() / 2.0, 4);
+        }
     }
 }
 
