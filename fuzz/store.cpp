@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stage::setLogLevel(stage::LogLevel::Error);
     const std::string& dir = scratchDir();
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove(entry.path(), ec);
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        fs::remove(entry.path(), ec);
     const std::string path = dir + "/UserDefault.sqlite";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
