@@ -1,6 +1,7 @@
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/audio/SoundInfo.h"
 #include "stage/core/Clock.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/UserDefault.h"
@@ -146,6 +147,22 @@ TEST_F(SoundManageTest, SoundOffSilencesLoopsAndSoundOnPlaysThemOnce) {
     EXPECT_FALSE(audio->isEffectPlaying(loop));
     advance(3 * 60);
     EXPECT_TRUE(audio->playingEffects().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MiniGameSounds, EveryFileOfTheirTableIsInPlaceAndPlayable) {
+    stage::FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
+    for (const char* name : {"catmiaomiao", "coin1", "coin2", "decreasetime", "increasetime", "escape", "hit1",
+                             "hit2", "hit3", "hit4", "hitmouse", "rope", "button", "321", "go", "damage", "junk",
+                             "catbg", "fishbg", "mousebg", "gamewin", "gameover"}) {
+        const std::string path = std::string("res/Minigames/Sound/") + name + ".ogg";
+        SCOPED_TRACE(path);
+        const std::vector<uint8_t> data = stage::FileUtils::getInstance()->getDataFromFile(path);
+        EXPECT_GT(stage::soundDurationSeconds(data.data(), data.size()).value_or(0), 0.0);
+    }
 }
 
 } // namespace
