@@ -48,7 +48,7 @@ bool parseNumber(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == last;
 }
 
-enum class OpenFault { None, Broken, Locked, Other };
+enum class OpenFault { None, Broken, Locked, Foreign, Other };
 
 OpenFault classify(int code) {
     switch (code & 0xff) {
@@ -123,7 +123,7 @@ struct UserDefault::Impl {
 
     void open();
     OpenFault tryOpen(std::string& why);
-    void loadEntries();
+    bool loadEntries();
     void closeDb();
     void moveAside();
     bool writeDirty(int& code);
@@ -181,6 +181,20 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
     readable = true;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // An entries table that is not ours stays exactly as it is, journal mode included.
+    {
+        Statement exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
+        rc = exists.step();
+        if (rc == SQLITE_ROW && !Statement(db, "SELECT key, type, text FROM entries").ok()) {
+            why = "no readable entries table: " + std::string(sqlite3_errmsg(db));
+            return OpenFault::Foreign;
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db);
+            return classify(rc);
+        }
+    }
+
     // A write-ahead log keeps the file readable while another connection writes; FULL syncs the
     // log on every commit, so a flushed set survives a power cut as well as a killed process.
     exec(db, "PRAGMA journal_mode=WAL", &rc);
@@ -203,19 +217,16 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
     return OpenFault::None;
 }
 
-void UserDefault::Impl::loadEntries() {
-    if (!db) return;
+bool UserDefault::Impl::loadEntries() {
     Statement select(db, "SELECT key, type, text FROM entries");
-    if (!select.ok()) {
-        STAGE_LOG_WARN("key-value store %s: no readable entries table (%s)", path.c_str(), sqlite3_errmsg(db));
-        return;
-    }
+    if (!select.ok()) return false;
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {
         if (select.columnIsNull(0)) continue;
         values[select.column(0)] = Value{select.column(1), select.column(2)};
     }
     if (rc != SQLITE_DONE) STAGE_LOG_WARN("key-value store %s: reading stopped early (%s)", path.c_str(), sqlite3_errmsg(db));
+    return true;
 }
 
 void UserDefault::Impl::moveAside() {
@@ -248,12 +259,11 @@ void UserDefault::Impl::open() {
                        path.c_str(), why.c_str());
         fault = tryOpen(why);
     }
-    if (fault == OpenFault::None) {
-        loadEntries();
-        return;
-    }
-    // Busy, locked, read-only or unreachable: read what can be read, never touch the file.
-    if (db && readable) loadEntries();
+    if (fault == OpenFault::None && loadEntries()) return;
+    // Busy, locked, read-only, unreachable or someone else's: read what can be read, never touch
+    // the file.
+    if (fault == OpenFault::None) why = sqlite3_errmsg(db);
+    if (db && readable && fault != OpenFault::Foreign) loadEntries();
     closeDb();
     STAGE_LOG_WARN("key-value store %s cannot be written (%s); keeping values in memory this session",
                    path.c_str(), why.c_str());

@@ -16,7 +16,11 @@ using namespace stage;
 
 namespace {
 
-std::string fixture(const std::string& name) { return testsupport::fixturesDir() + "/render/" + name; }
+// Beside this file, so the suite finds its fixtures however it is started.
+std::string fixture(const std::string& name) {
+    const std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../fixtures/render/" + name;
+}
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
