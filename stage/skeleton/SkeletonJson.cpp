@@ -4,15 +4,7 @@
 #include "stage/core/Log.h"
 #include "stage/skeleton/SkeletonData.h"
 
-// RapidJSON's stack does arithmetic on its null pointer before the first allocation, which the
-// undefined-behaviour sanitizer reports on every parse; the library is otherwise sound.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
-#endif
-#include <rapidjson/document.h>
-#if defined(__clang__)
-#pragma clang attribute pop
-#endif
+#include "stage/base/Json.h"
 
 #include <algorithm>
 #include <cmath>

@@ -89,7 +89,9 @@ TEST(Text, AlignmentPlacesShortLinesInTheWidth) {
         ASSERT_GE(first, 0);
         EXPECT_EQ(first < 4, c.nearLeft) << first;
         EXPECT_EQ(last > img.width() - 5, c.nearRight) << last;
-        if (c.align == TextAlign::Center) EXPECT_NEAR((first + last) / 2.0, img.width() / 2.0, 4);
+        if (c.align == TextAlign::Center) {
+            EXPECT_NEAR((first + last) / 2.0, img.width() / 2.0, 4);
+        }
     }
 }
 
