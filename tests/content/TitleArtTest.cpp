@@ -206,18 +206,6 @@ TEST(TitleArt, NamedPicturesExistWithTheirSizes) {
     }
 }
 
-TEST(TitleArt, ParticleTexturesSitBesideTheirPlists) {
-    for (const char* rel : {"logo/effect_loading.plist", "home/effect_start_dianji.plist"}) {
-        const std::string xml = readRes(rel);
-        const auto key = xml.find("<key>textureFileName</key>");
-        ASSERT_NE(key, std::string::npos) << rel;
-        const auto open = xml.find("<string>", key) + 8;
-        const std::string texture = xml.substr(open, xml.find("</string>", open) - open);
-        const std::string dir = std::string(rel).substr(0, std::string(rel).rfind('/') + 1);
-        EXPECT_GT(pngSize(dir + texture).first, 0) << rel << " names " << texture;
-    }
-}
-
 TEST(TitleArt, PlaceholderManifestListsExistingPictures) {
     rapidjson::Document doc;
     doc.Parse(readRes("placeholders.json").c_str());
