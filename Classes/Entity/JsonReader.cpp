@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+JsonReader::JsonReader() = default;
 JsonReader::~JsonReader() = default;
 
 rapidjson::Document* JsonReader::open(const std::string& path) {
