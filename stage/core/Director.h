@@ -54,6 +54,8 @@ public:
     // autorelease pool drains.
     void mainLoop(float dt, bool draw = true);
     unsigned getTotalFrames() const { return frames_; }
+    // Draws the running scene now, without advancing time (screenshots).
+    void renderFrame() { drawScene(); }
 
     // Drawn over every scene and first to get touches (the host's cards).
     void setNotificationNode(Node* node);

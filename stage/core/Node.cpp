@@ -280,6 +280,10 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
+Rect Node::getWorldBounds() const {
+    return getNodeToWorldTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
 // ---------------------------------------------------------------- looks
 
 bool Node::isVisibleInTree() const {

@@ -98,6 +98,9 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& local) const;
     // The content rectangle in the parent's space.
     Rect getBoundingBox() const;
+    // What the node covers on screen, axis-aligned in world space (a skeleton gives the bounds
+    // of its attachments).
+    virtual Rect getWorldBounds() const;
 
     // --- looks
     virtual void setVisible(bool visible) { visible_ = visible; }

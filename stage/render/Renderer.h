@@ -4,6 +4,7 @@
 #include "stage/base/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,16 @@ struct Vertex {
     Color4B color;
 };
 
-// Draws through SDL_Renderer. Consecutive draws with the same texture and blend function are
-// batched into one geometry call. Coordinates are design units; the renderer maps the design
-// rectangle onto the window (letterboxed) or onto the bound render target.
+// Draws through SDL_Renderer. Consecutive draws with the same texture, blend function and clip
+// are batched into one geometry call. Coordinates are design units; the renderer maps the design
+// rectangle onto the window (letterboxed, never distorted) or onto the bound render target.
 class Renderer {
 public:
     static Renderer* getInstance();
 
     // Opens the window (or the offscreen driver when headless). frameSize is the window's size in
-    // pixels; the design size is set later by the director.
+    // pixels; on a screen too small for it the window opens scaled down, while the frame size the
+    // game sees stays as asked. The design size starts equal to the frame size.
     bool open(const std::string& title, int frameWidth, int frameHeight, bool headless);
     void close();
     bool isOpen() const;
@@ -41,12 +43,14 @@ public:
 
     void setDesignSize(float width, float height);
     Size getDesignSize() const;
-    Size getFrameSize() const; // window pixels
+    Size getFrameSize() const; // as asked at open
     // Window pixel (top-left origin) to design point, through the letterbox.
     Vec2 windowToDesign(int x, int y) const;
 
     void beginFrame(Color4B clear);
-    void endFrame(); // presents
+    // Presents in a window. Headless, the frame stays in the back buffer, so readFrame after
+    // endFrame reads exactly what was drawn.
+    void endFrame();
 
     // Indexed triangles; texture may be null (solid colour).
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -58,9 +62,11 @@ public:
 
     // Render targets (RenderTexture): draws between begin and end land in the target, whose
     // pixel (0,0) is the target's top left and whose design space is its own size, y up.
+    // Targets nest.
     void beginTarget(Texture* target, Color4B clear, bool clearFirst);
     void endTarget();
-    // The pixels of the current frame (after endFrame of the last frame) or of a target.
+    // The pixels of the current frame (after endFrame of the last frame) or of a target, top row
+    // first, straight RGBA.
     bool readFrame(Image& out);
     bool readTarget(Texture* target, Image& out);
 
@@ -69,8 +75,17 @@ public:
     void setFullscreen(bool on);
     bool isFullscreen() const;
 
-    // Frames drawn and draw calls issued (geometry calls) in the last frame, for benchmarks.
+    // Draw calls issued (geometry calls) in the last frame, for benchmarks and batching tests.
     int lastDrawCalls() const;
+
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+private:
+    Renderer();
+    ~Renderer();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace stage

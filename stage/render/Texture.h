@@ -24,21 +24,34 @@ public:
     void setPath(const std::string& p) { path_ = p; }
 
     // CPU pixels: kept when created so, else fetched on demand (read back from the file the
-    // texture came from, or from the GPU for a target).
+    // texture came from, or from the GPU for a target, each call reading the target afresh).
+    // Null when neither is possible.
     const Image* pixels();
     bool hasPixels() const { return pixels_ != nullptr; }
-    // Replaces the pixels (same size) and uploads them.
+    // Replaces the pixels (same size) and uploads them; the texture keeps them from then on.
     void updatePixels(const Image& image);
 
     SDL_Texture* sdlTexture() const { return sdl_; }
     bool isTarget() const { return target_; }
     void setLinearFilter(bool linear);
+    bool isLinearFilter() const { return linear_; }
+
+    // For the renderer: makes sure the GPU copy exists (a texture made before the renderer
+    // opened is uploaded at its first draw); false when there is nothing to upload.
+    bool prepareForDraw();
+    // For the renderer when it closes: every GPU copy goes with it. Targets keep their last
+    // contents as CPU pixels; the others upload again at their next draw.
+    static void forgetAllGpuTextures();
 
 private:
     Texture() = default;
+    bool upload(const Image& image);
+
     int width_ = 0;
     int height_ = 0;
     bool target_ = false;
+    bool keepPixels_ = false;
+    bool linear_ = true;
     std::string path_;
     std::unique_ptr<Image> pixels_;
     SDL_Texture* sdl_ = nullptr;

@@ -414,28 +414,36 @@ def main():
 PALETTE = [(0xFF, 0x8F, 0xB1), (0xB8, 0xA1, 0xFF), (0x7E, 0xE0, 0xC3), (0x8F, 0xD3, 0xFF), (0xFF, 0xD6, 0x6B)]
 
 
-def png(path, colour, size=16):
+def png_bytes(colour, size=16):
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
     row = b"\x00" + bytes(colour + (255,)) * size
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(row * size, 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
+    return data + chunk(b"IDAT", zlib.compress(row * size, 9)) + chunk(b"IEND", b"")
+
+
+FLAT = {png_bytes(c) for c in PALETTE}
 
 
 def write_placeholders():
+    """A referenced picture that is missing gets a flat placeholder; a flat placeholder stays listed
+    in the manifest until someone draws the picture."""
     manifest_path = os.path.join(RES, "placeholders.json")
     manifest = set()
     if os.path.exists(manifest_path):
         with open(manifest_path, encoding="utf-8") as f:
             manifest = set(json.load(f))
-    for n, path in enumerate(sorted(pictures)):
+    for path in sorted(pictures):
         full = os.path.join(ROOT, path)
         if not os.path.exists(full):
-            png(full, PALETTE[n % len(PALETTE)])
-            manifest.add(path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "wb") as f:
+                f.write(png_bytes(PALETTE[zlib.crc32(path.encode()) % len(PALETTE)]))
+        with open(full, "rb") as f:
+            if f.read() in FLAT:
+                manifest.add(path)
+            else:
+                manifest.discard(path)
     for path in sorted(other_files):
         if not os.path.exists(os.path.join(ROOT, path)):
             manifest.add(path)

@@ -1,0 +1,56 @@
+// Opens arbitrary bytes as the key-value store file: the store must log, move the file aside or
+// fall back to memory, and never crash.
+#include "stage/core/Log.h"
+#include "stage/core/UserDefault.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string& scratchDir() {
+    static const std::string dir = [] {
+        std::string pattern = (fs::temp_directory_path() / "tressmoor-fuzz-store-XXXXXX").string();
+        char* made = mkdtemp(pattern.data());
+        return std::string(made ? made : "/tmp");
+    }();
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    stage::setLogLevel(stage::LogLevel::Error);
+    const std::string& dir = scratchDir();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove(entry.path(), ec);
+    const std::string path = dir + "/UserDefault.sqlite";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+
+    stage::UserDefault::setStorePath(path);
+    stage::UserDefault* store = stage::UserDefault::getInstance();
+    size_t total = 0;
+    for (const auto& entry : store->entries()) {
+        total += entry.key.size() + entry.text.size();
+        store->getIntegerForKey(entry.key.c_str(), 1);
+        store->getFloatForKey(entry.key.c_str(), 1);
+        store->getBoolForKey(entry.key.c_str(), true);
+    }
+    store->getIntegerForKey("TotalGoldSum", -1);
+    store->getDoubleForKey("TIME_JILU");
+    store->getBoolForKey("MakeupLock");
+    store->getStringForKey("strItem12");
+    store->setIntegerForKey("TotalGoldSum", static_cast<int>(total));
+    store->flush();
+    stage::UserDefault::destroyInstance();
+    return 0;
+}

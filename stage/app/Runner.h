@@ -1,0 +1,45 @@
+#pragma once
+
+#include "stage/app/Options.h"
+
+#include <functional>
+#include <string>
+
+namespace stage {
+
+class Application;
+
+// Prepares the engine for one run of the game (files, data folder, store, clock, random draws,
+// view) and drives its frames: in a window on the real clock, or headless on the simulated one.
+class Runner {
+public:
+    explicit Runner(const Options& options);
+    ~Runner();
+
+    // Everything before the game's launch hook. False with a reason when the run cannot start.
+    bool setUp(std::string& error);
+    // Calls the launch hook, then plays: the script, the window loop, or a headless loop until
+    // the game asks to end. Returns the exit code.
+    int run(Application& app);
+    // What a headless run does with its frames when there is no script: the caller's own steps
+    // (the demo, the viewer). Return the exit code.
+    using HeadlessTask = std::function<int(Runner&)>;
+    void setHeadlessTask(HeadlessTask task) { task_ = std::move(task); }
+
+    // One simulated frame of 1/60 s; drawn unless --fast.
+    void stepFrame();
+    void stepFrames(long frames);
+    void waitSeconds(double seconds);
+    // Draws the current frame (also under --fast) and saves it as PNG.
+    bool screenshot(const std::string& path);
+
+    const Options& options() const { return options_; }
+    static std::string findResourceDirectory(const std::string& requested);
+
+private:
+    int windowLoop(Application& app);
+    Options options_;
+    HeadlessTask task_;
+};
+
+} // namespace stage

@@ -1,0 +1,496 @@
+#include "stage/render/Renderer.h"
+
+#include "stage/base/RefPtr.h"
+#include "stage/core/Log.h"
+#include "stage/render/GLDriver.h"
+#include "stage/render/Image.h"
+#include "stage/render/Texture.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+
+namespace {
+
+// Design space of one surface (the window's frame or a bound target) in its pixels.
+struct Surface {
+    RefPtr<Texture> target; // null for the frame
+    float scale = 1;
+    float offsetX = 0;
+    float offsetY = 0;
+    float designHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    std::vector<SDL_Rect> clips; // in surface pixels, each already intersected with the one below
+};
+
+SDL_BlendFactor sdlFactor(BlendFactor f) {
+    switch (f) {
+    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+    case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// The built-in mode for the blend functions SDL has one for, and the nearest one for the rest.
+SDL_BlendMode builtinBlend(BlendFunc f, bool* exact) {
+    *exact = true;
+    if (f == BlendFunc::ALPHA_NON_PREMULTIPLIED) return SDL_BLENDMODE_BLEND;
+    if (f == BlendFunc::ADDITIVE) return SDL_BLENDMODE_ADD;
+    if (f == BlendFunc::DISABLE) return SDL_BLENDMODE_NONE;
+    *exact = false;
+    if (f.dst == BlendFactor::One) return SDL_BLENDMODE_ADD;
+    if (f.src == BlendFactor::DstColor || f.dst == BlendFactor::SrcColor) return SDL_BLENDMODE_MOD;
+    if (f.src == BlendFactor::One && f.dst == BlendFactor::Zero) return SDL_BLENDMODE_NONE;
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_BlendMode customBlend(BlendFunc f) {
+    // Alpha accumulates as in normal blending, so targets stay straight alpha.
+    return SDL_ComposeCustomBlendMode(sdlFactor(f.src), sdlFactor(f.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    *out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return out->w > 0 && out->h > 0;
+}
+
+int findDriver(const char* name) {
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool headless = false;
+    bool fullscreen = false;
+    std::string driver;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    float designWidth = 0;
+    float designHeight = 0;
+
+    Surface frame;
+    std::vector<Surface> targets; // bound targets, innermost last
+
+    // The batch being collected.
+    RefPtr<Texture> batchTexture;
+    BlendFunc batchBlend;
+    std::vector<SDL_Vertex> batchVertices;
+    std::vector<int> batchIndices;
+
+    int drawCalls = 0;
+    int lastDrawCalls = 0;
+
+    Surface& current() { return targets.empty() ? frame : targets.back(); }
+
+    void layoutFrame() {
+        int w = frameWidth, h = frameHeight;
+        if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+        frame.pixelWidth = w;
+        frame.pixelHeight = h;
+        const float dw = designWidth > 0 ? designWidth : static_cast<float>(frameWidth);
+        const float dh = designHeight > 0 ? designHeight : static_cast<float>(frameHeight);
+        frame.scale = std::min(static_cast<float>(w) / dw, static_cast<float>(h) / dh);
+        frame.offsetX = (static_cast<float>(w) - dw * frame.scale) / 2;
+        frame.offsetY = (static_cast<float>(h) - dh * frame.scale) / 2;
+        frame.designHeight = dh;
+    }
+
+    SDL_FPoint toPixels(const Surface& s, float x, float y) const {
+        return {s.offsetX + x * s.scale, s.offsetY + (s.designHeight - y) * s.scale};
+    }
+
+    void applyBlend(SDL_Texture* texture, BlendFunc blend) {
+        bool exact = false;
+        const SDL_BlendMode builtin = builtinBlend(blend, &exact);
+        if (!exact) {
+            const SDL_BlendMode custom = customBlend(blend);
+            const int rc = texture ? SDL_SetTextureBlendMode(texture, custom) : SDL_SetRenderDrawBlendMode(renderer, custom);
+            if (rc == 0) return;
+        }
+        if (texture)
+            SDL_SetTextureBlendMode(texture, builtin);
+        else
+            SDL_SetRenderDrawBlendMode(renderer, builtin);
+    }
+
+    void flush() {
+        if (batchIndices.empty() || !renderer) {
+            batchVertices.clear();
+            batchIndices.clear();
+            batchTexture = nullptr;
+            return;
+        }
+        Surface& s = current();
+        if (s.clips.empty())
+            SDL_RenderSetClipRect(renderer, nullptr);
+        else
+            SDL_RenderSetClipRect(renderer, &s.clips.back());
+        SDL_Texture* texture = batchTexture ? batchTexture->sdlTexture() : nullptr;
+        applyBlend(texture, batchBlend);
+        if (SDL_RenderGeometry(renderer, texture, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                               batchIndices.data(), static_cast<int>(batchIndices.size())) != 0)
+            STAGE_LOG_ERROR("draw failed: %s", SDL_GetError());
+        ++drawCalls;
+        batchVertices.clear();
+        batchIndices.clear();
+        batchTexture = nullptr;
+    }
+
+    void bindSurface(const Surface& s) {
+        SDL_SetRenderTarget(renderer, s.target ? s.target->sdlTexture() : nullptr);
+    }
+
+    bool readPixels(Image& out, int width, int height) {
+        Image image(width, height);
+        if (image.empty()) return false;
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), width * 4) != 0) {
+            STAGE_LOG_WARN("cannot read pixels: %s", SDL_GetError());
+            return false;
+        }
+        out = std::move(image);
+        return true;
+    }
+};
+
+Renderer* Renderer::getInstance() {
+    // Never destroyed: textures released during exit must still find it.
+    static Renderer* instance = new Renderer();
+    return instance;
+}
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, bool headless) {
+    if (isOpen()) close();
+    if (frameWidth <= 0 || frameHeight <= 0) {
+        STAGE_LOG_ERROR("bad frame size %dx%d", frameWidth, frameHeight);
+        return false;
+    }
+    Impl& d = *impl_;
+    keepGLDriverLoaded();
+    if (headless)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Choosing a backend by name turns SDL's command batching off unless asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        STAGE_LOG_ERROR("cannot start video: %s", SDL_GetError());
+        return false;
+    }
+
+    int windowWidth = frameWidth, windowHeight = frameHeight;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (headless) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            // Leave room for the window's title bar and frame.
+            const float fit = std::min(static_cast<float>(usable.w) / static_cast<float>(frameWidth),
+                                       static_cast<float>(usable.h) * 0.94f / static_cast<float>(frameHeight));
+            if (fit < 1) {
+                windowWidth = std::max(1, static_cast<int>(std::floor(static_cast<float>(frameWidth) * fit)));
+                windowHeight = std::max(1, static_cast<int>(std::floor(static_cast<float>(frameHeight) * fit)));
+            }
+        }
+    }
+    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                                windowHeight, flags);
+    if (!d.window) {
+        STAGE_LOG_ERROR("cannot open window: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    for (const char* name : {"opengl", "opengles2"}) {
+        const int index = findDriver(name);
+        if (index < 0) continue;
+        d.renderer = SDL_CreateRenderer(d.window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (d.renderer) break;
+        STAGE_LOG_INFO("render driver %s unavailable: %s", name, SDL_GetError());
+    }
+    if (!d.renderer) {
+        // Plays, but without custom blend modes; headless tests insist on OpenGL.
+        STAGE_LOG_WARN("no OpenGL renderer; falling back to SDL's software renderer");
+        d.renderer = SDL_CreateRenderer(d.window, findDriver("software"), SDL_RENDERER_SOFTWARE);
+    }
+    if (!d.renderer) {
+        STAGE_LOG_ERROR("cannot create a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(d.window);
+        d.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_RendererInfo info;
+    d.driver = SDL_GetRendererInfo(d.renderer, &info) == 0 ? info.name : "";
+    d.headless = headless;
+    d.fullscreen = false;
+    d.frameWidth = frameWidth;
+    d.frameHeight = frameHeight;
+    d.designWidth = static_cast<float>(frameWidth);
+    d.designHeight = static_cast<float>(frameHeight);
+    d.drawCalls = d.lastDrawCalls = 0;
+    d.layoutFrame();
+    STAGE_LOG_INFO("renderer %s, frame %dx%d, window %dx%d%s", d.driver.c_str(), frameWidth, frameHeight, windowWidth,
+                   windowHeight, headless ? " (headless)" : "");
+    return true;
+}
+
+void Renderer::close() {
+    Impl& d = *impl_;
+    if (!d.renderer) return;
+    d.flush();
+    d.targets.clear();
+    d.frame.clips.clear();
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    Texture::forgetAllGpuTextures();
+    SDL_DestroyRenderer(d.renderer);
+    d.renderer = nullptr;
+    SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    d.driver.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Renderer::isOpen() const { return impl_->renderer != nullptr; }
+bool Renderer::isHeadless() const { return impl_->headless; }
+std::string Renderer::driverName() const { return impl_->driver; }
+
+void Renderer::setDesignSize(float width, float height) {
+    if (!(width > 0) || !(height > 0)) {
+        STAGE_LOG_WARN("bad design size %gx%g", static_cast<double>(width), static_cast<double>(height));
+        return;
+    }
+    impl_->flush();
+    impl_->designWidth = width;
+    impl_->designHeight = height;
+    impl_->layoutFrame();
+}
+
+Size Renderer::getDesignSize() const { return {impl_->designWidth, impl_->designHeight}; }
+Size Renderer::getFrameSize() const {
+    return {static_cast<float>(impl_->frameWidth), static_cast<float>(impl_->frameHeight)};
+}
+
+Vec2 Renderer::windowToDesign(int x, int y) const {
+    Impl& d = *impl_;
+    d.layoutFrame();
+    float px = static_cast<float>(x), py = static_cast<float>(y);
+    if (d.window) {
+        // Window coordinates and output pixels differ on scaled displays.
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(d.window, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            px = px * static_cast<float>(d.frame.pixelWidth) / static_cast<float>(ww);
+            py = py * static_cast<float>(d.frame.pixelHeight) / static_cast<float>(wh);
+        }
+    }
+    return {(px - d.frame.offsetX) / d.frame.scale, d.frame.designHeight - (py - d.frame.offsetY) / d.frame.scale};
+}
+
+void Renderer::beginFrame(Color4B clear) {
+    Impl& d = *impl_;
+    if (!d.renderer) return;
+    d.flush();
+    STAGE_ASSERT(d.targets.empty());
+    d.targets.clear();
+    d.frame.clips.clear();
+    d.bindSurface(d.frame);
+    d.layoutFrame();
+    d.drawCalls = 0;
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    // The letterbox bars stay black; the design rectangle gets the clear colour.
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    const SDL_FRect design{d.frame.offsetX, d.frame.offsetY, d.designWidth * d.frame.scale,
+                           d.designHeight * d.frame.scale};
+    SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRectF(d.renderer, &design);
+}
+
+void Renderer::endFrame() {
+    Impl& d = *impl_;
+    if (!d.renderer) return;
+    d.flush();
+    d.lastDrawCalls = d.drawCalls;
+    if (d.headless)
+        SDL_RenderFlush(d.renderer);
+    else
+        SDL_RenderPresent(d.renderer);
+}
+
+void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount, BlendFunc blend) {
+    Impl& d = *impl_;
+    if (!d.renderer || !vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount) {
+            STAGE_ASSERT(indices[i] >= 0 && indices[i] < vertexCount);
+            return;
+        }
+    }
+    Surface& s = d.current();
+    if (!s.clips.empty() && (s.clips.back().w <= 0 || s.clips.back().h <= 0)) return; // clipped away
+    if (texture && !texture->prepareForDraw()) return;
+    if (texture && texture == d.current().target.get()) {
+        STAGE_ASSERT(texture != d.current().target.get()); // a target cannot draw into itself
+        return;
+    }
+    if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == blend))) d.flush();
+    if (d.batchIndices.empty()) {
+        d.batchTexture = texture;
+        d.batchBlend = blend;
+    }
+    const int base = static_cast<int>(d.batchVertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        d.batchVertices.push_back(SDL_Vertex{d.toPixels(s, v.x, v.y), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                             SDL_FPoint{v.u, v.v}});
+    }
+    for (int i = 0; i < indexCount; ++i) d.batchIndices.push_back(base + indices[i]);
+}
+
+void Renderer::pushClip(const Rect& r) {
+    Impl& d = *impl_;
+    d.flush();
+    Surface& s = d.current();
+    const SDL_FPoint topLeft = d.toPixels(s, r.getMinX(), r.getMaxY());
+    const SDL_FPoint bottomRight = d.toPixels(s, r.getMaxX(), r.getMinY());
+    const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+    const int x1 = static_cast<int>(std::lround(bottomRight.x)), y1 = static_cast<int>(std::lround(bottomRight.y));
+    SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect outer = s.clips.empty() ? SDL_Rect{0, 0, s.pixelWidth, s.pixelHeight} : s.clips.back();
+    intersect(clip, outer, &clip);
+    s.clips.push_back(clip);
+}
+
+void Renderer::popClip() {
+    Impl& d = *impl_;
+    d.flush();
+    Surface& s = d.current();
+    STAGE_ASSERT(!s.clips.empty());
+    if (!s.clips.empty()) s.clips.pop_back();
+}
+
+void Renderer::flush() { impl_->flush(); }
+
+void Renderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
+    Impl& d = *impl_;
+    if (!target || !target->isTarget()) {
+        STAGE_LOG_WARN("render target missing or not a target");
+        // Keep begin and end paired: draws until endTarget go nowhere visible.
+        d.flush();
+        Surface none;
+        none.clips.push_back(SDL_Rect{0, 0, 0, 0});
+        none.target = d.targets.empty() ? nullptr : d.targets.back().target;
+        d.targets.push_back(none);
+        return;
+    }
+    if (!d.renderer) {
+        if (clearFirst) {
+            Image cleared(target->width(), target->height());
+            for (int y = 0; y < cleared.height(); ++y)
+                for (int x = 0; x < cleared.width(); ++x) cleared.setPixel(x, y, clear.r, clear.g, clear.b, clear.a);
+            target->updatePixels(cleared);
+        }
+        return;
+    }
+    d.flush();
+    if (!target->prepareForDraw()) return;
+    Surface s;
+    s.target = target;
+    s.scale = 1;
+    s.designHeight = static_cast<float>(target->height());
+    s.pixelWidth = target->width();
+    s.pixelHeight = target->height();
+    d.targets.push_back(s);
+    d.bindSurface(s);
+    if (clearFirst) {
+        SDL_RenderSetClipRect(d.renderer, nullptr);
+        SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(d.renderer);
+    }
+}
+
+void Renderer::endTarget() {
+    Impl& d = *impl_;
+    if (!d.renderer) return;
+    d.flush();
+    STAGE_ASSERT(!d.targets.empty());
+    if (d.targets.empty()) return;
+    d.targets.pop_back();
+    d.bindSurface(d.current());
+}
+
+bool Renderer::readFrame(Image& out) {
+    Impl& d = *impl_;
+    if (!d.renderer) {
+        STAGE_LOG_WARN("no renderer to read the frame from");
+        return false;
+    }
+    d.flush();
+    if (!d.targets.empty()) SDL_SetRenderTarget(d.renderer, nullptr);
+    d.layoutFrame();
+    const bool ok = d.readPixels(out, d.frame.pixelWidth, d.frame.pixelHeight);
+    if (!d.targets.empty()) d.bindSurface(d.current());
+    return ok;
+}
+
+bool Renderer::readTarget(Texture* target, Image& out) {
+    Impl& d = *impl_;
+    if (!target || !target->isTarget()) {
+        STAGE_LOG_WARN("read of a texture that is not a render target");
+        return false;
+    }
+    if (!d.renderer || !target->sdlTexture()) {
+        // CPU-only target (no renderer): its pixels are all there is.
+        if (!target->hasPixels()) return false;
+        out = *target->pixels();
+        return true;
+    }
+    d.flush();
+    const bool bound = !d.targets.empty() && d.targets.back().target.get() == target;
+    if (!bound) SDL_SetRenderTarget(d.renderer, target->sdlTexture());
+    const bool ok = d.readPixels(out, target->width(), target->height());
+    if (!bound) d.bindSurface(d.current());
+    return ok;
+}
+
+SDL_Renderer* Renderer::sdlRenderer() const { return impl_->renderer; }
+SDL_Window* Renderer::sdlWindow() const { return impl_->window; }
+
+void Renderer::setFullscreen(bool on) {
+    Impl& d = *impl_;
+    if (!d.window || d.headless) return;
+    if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) d.fullscreen = on;
+}
+
+bool Renderer::isFullscreen() const { return impl_->fullscreen; }
+int Renderer::lastDrawCalls() const { return impl_->lastDrawCalls; }
+
+} // namespace stage

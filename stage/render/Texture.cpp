@@ -1,0 +1,168 @@
+#include "stage/render/Texture.h"
+
+#include "stage/core/Log.h"
+#include "stage/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <unordered_set>
+
+namespace stage {
+
+namespace {
+// Textures that hold a GPU copy, so that closing the renderer can drop them all.
+std::unordered_set<Texture*>& gpuTextures() {
+    static auto* set = new std::unordered_set<Texture*>();
+    return *set;
+}
+
+SDL_Renderer* openRenderer() {
+    Renderer* r = Renderer::getInstance();
+    return r->isOpen() ? r->sdlRenderer() : nullptr;
+}
+} // namespace
+
+Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
+    if (image.empty()) {
+        STAGE_LOG_WARN("texture from an empty image");
+        return nullptr;
+    }
+    auto* texture = new Texture();
+    texture->width_ = image.width();
+    texture->height_ = image.height();
+    texture->keepPixels_ = keepPixels;
+    // Without a renderer the CPU copy is the only one, so it stays whatever was asked.
+    if (keepPixels || !openRenderer()) texture->pixels_ = std::make_unique<Image>(image);
+    if (openRenderer() && !texture->upload(image)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture* Texture::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        STAGE_LOG_WARN("render target of bad size %dx%d", width, height);
+        return nullptr;
+    }
+    auto* texture = new Texture();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->target_ = true;
+    if (SDL_Renderer* r = openRenderer()) {
+        texture->sdl_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!texture->sdl_) {
+            STAGE_LOG_WARN("cannot create render target %dx%d: %s", width, height, SDL_GetError());
+            delete texture;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture->sdl_, SDL_BLENDMODE_BLEND);
+        gpuTextures().insert(texture);
+        // A new target starts transparent.
+        Renderer::getInstance()->beginTarget(texture, Color4B(0, 0, 0, 0), true);
+        Renderer::getInstance()->endTarget();
+    } else {
+        texture->pixels_ = std::make_unique<Image>(width, height);
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture::~Texture() {
+    if (sdl_) {
+        if (openRenderer()) SDL_DestroyTexture(sdl_);
+        gpuTextures().erase(this);
+    }
+}
+
+bool Texture::upload(const Image& image) {
+    SDL_Renderer* r = openRenderer();
+    if (!r) return false;
+    if (!sdl_) {
+        sdl_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!sdl_) {
+            STAGE_LOG_WARN("cannot create texture %dx%d %s: %s", width_, height_, path_.c_str(), SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdl_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        gpuTextures().insert(this);
+    }
+    if (SDL_UpdateTexture(sdl_, nullptr, image.data(), image.width() * 4) != 0) {
+        STAGE_LOG_WARN("cannot upload texture %s: %s", path_.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+const Image* Texture::pixels() {
+    if (target_) {
+        Renderer* r = Renderer::getInstance();
+        if (sdl_ && r->isOpen()) {
+            auto fresh = std::make_unique<Image>();
+            if (r->readTarget(this, *fresh)) pixels_ = std::move(fresh);
+        }
+        return pixels_.get();
+    }
+    if (pixels_) return pixels_.get();
+    if (path_.empty()) {
+        STAGE_LOG_WARN("texture %dx%d has no pixels to fetch", width_, height_);
+        return nullptr;
+    }
+    auto image = std::make_unique<Image>();
+    if (!image->loadFile(path_)) return nullptr;
+    if (image->width() != width_ || image->height() != height_) {
+        STAGE_LOG_WARN("texture file changed size: %s", path_.c_str());
+        return nullptr;
+    }
+    pixels_ = std::move(image);
+    return pixels_.get();
+}
+
+void Texture::updatePixels(const Image& image) {
+    if (image.width() != width_ || image.height() != height_) {
+        STAGE_LOG_WARN("pixel update of %dx%d for a %dx%d texture %s", image.width(), image.height(), width_, height_,
+                       path_.c_str());
+        return;
+    }
+    if (pixels_)
+        *pixels_ = image;
+    else
+        pixels_ = std::make_unique<Image>(image);
+    if (openRenderer()) upload(image);
+}
+
+void Texture::setLinearFilter(bool linear) {
+    linear_ = linear;
+    if (sdl_) SDL_SetTextureScaleMode(sdl_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+bool Texture::prepareForDraw() {
+    if (sdl_) return true;
+    if (!openRenderer()) return false;
+    if (target_) {
+        sdl_ = SDL_CreateTexture(openRenderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!sdl_) return false;
+        SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        gpuTextures().insert(this);
+        if (pixels_) SDL_UpdateTexture(sdl_, nullptr, pixels_->data(), width_ * 4);
+        return true;
+    }
+    const Image* image = pixels();
+    if (!image) return false;
+    const bool ok = upload(*image);
+    if (!keepPixels_) pixels_.reset(); // fetched again from the file when asked for
+    return ok;
+}
+
+void Texture::forgetAllGpuTextures() {
+    auto& set = gpuTextures();
+    for (Texture* t : set) {
+        if (t->target_ && Renderer::getInstance()->isOpen()) t->pixels();
+        t->sdl_ = nullptr; // destroyed with the renderer
+    }
+    set.clear();
+}
+
+} // namespace stage

@@ -1,0 +1,264 @@
+#include "support/TestSupport.h"
+
+#include "stage/base/RefPtr.h"
+#include "stage/render/Image.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+using namespace stage;
+
+namespace {
+
+constexpr uint32_t RED = 0xFF0000FF;
+constexpr uint32_t BLUE = 0x0000FFFF;
+constexpr uint32_t CLEAR = 0x202020FF;
+const Color4B CLEAR_COLOR{0x20, 0x20, 0x20, 0xFF};
+
+class HeadlessRenderer : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(renderer->open("test", 64, 48, true)); }
+    void TearDown() override {
+        renderer->close();
+        AutoreleasePool::drain();
+    }
+
+    // Two triangles over the design rectangle; uv covers the whole texture.
+    void quad(Texture* texture, Rect r, Color4B color, BlendFunc blend = BlendFunc::ALPHA_NON_PREMULTIPLIED) {
+        const Vertex v[4] = {{r.getMinX(), r.getMinY(), 0, 1, color},
+                             {r.getMaxX(), r.getMinY(), 1, 1, color},
+                             {r.getMaxX(), r.getMaxY(), 1, 0, color},
+                             {r.getMinX(), r.getMaxY(), 0, 0, color}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        renderer->drawTriangles(texture, v, 4, idx, 6, blend);
+    }
+
+    Image frame() {
+        Image out;
+        EXPECT_TRUE(renderer->readFrame(out));
+        return out;
+    }
+
+    Renderer* renderer = Renderer::getInstance();
+};
+
+Texture* solidTexture(int w, int h, Color4B c) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, c.r, c.g, c.b, c.a);
+    return Texture::createWithImage(image, false);
+}
+
+} // namespace
+
+TEST_F(HeadlessRenderer, HeadlessUsesAnOpenGLDriver) {
+    const std::string name = renderer->driverName();
+    EXPECT_TRUE(name == "opengl" || name == "opengles2") << name;
+    EXPECT_TRUE(renderer->isHeadless());
+    EXPECT_EQ(renderer->getFrameSize(), Size(64, 48));
+}
+
+TEST_F(HeadlessRenderer, QuadLandsAtItsDesignRectWithYUp) {
+    renderer->beginFrame(CLEAR_COLOR);
+    // Design (8,4)-(24,12) with y up is pixel rows 36..43 from the top, columns 8..23.
+    quad(nullptr, Rect(8, 4, 16, 8), Color4B(255, 0, 0, 255));
+    renderer->endFrame();
+    const Image img = frame();
+    ASSERT_EQ(img.width(), 64);
+    ASSERT_EQ(img.height(), 48);
+    EXPECT_EQ(img.pixel(8, 36), RED);
+    EXPECT_EQ(img.pixel(23, 43), RED);
+    EXPECT_EQ(img.pixel(16, 40), RED);
+    EXPECT_EQ(img.pixel(7, 40), CLEAR);
+    EXPECT_EQ(img.pixel(24, 40), CLEAR);
+    EXPECT_EQ(img.pixel(16, 35), CLEAR);
+    EXPECT_EQ(img.pixel(16, 44), CLEAR);
+    EXPECT_EQ(img.pixel(16, 4), CLEAR); // where it would be with y down
+    EXPECT_EQ(renderer->lastDrawCalls(), 1);
+}
+
+TEST_F(HeadlessRenderer, AsymmetricTriangleShowsOrientation) {
+    renderer->beginFrame(CLEAR_COLOR);
+    // Right angle at the design's bottom left: filled near the bottom-left pixel corner only.
+    const Vertex v[3] = {{0, 0, 0, 0, {0, 0, 255, 255}}, {64, 0, 0, 0, {0, 0, 255, 255}}, {0, 48, 0, 0, {0, 0, 255, 255}}};
+    const int idx[3] = {0, 1, 2};
+    renderer->drawTriangles(nullptr, v, 3, idx, 3);
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(2, 45), BLUE);  // bottom left
+    EXPECT_EQ(img.pixel(40, 44), BLUE); // along the bottom edge
+    EXPECT_EQ(img.pixel(40, 3), CLEAR); // along the top edge: filled if y were down
+    EXPECT_EQ(img.pixel(61, 2), CLEAR);
+}
+
+TEST_F(HeadlessRenderer, DesignSizeIsLetterboxedWithoutDistortion) {
+    // A 32x32 design on a 64x48 frame scales by 1.5 and leaves 8-pixel bars left and right.
+    renderer->setDesignSize(32, 32);
+    renderer->beginFrame(CLEAR_COLOR);
+    quad(nullptr, Rect(0, 0, 32, 32), Color4B(255, 0, 0, 255));
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(4, 24), 0x000000FFu);
+    EXPECT_EQ(img.pixel(59, 24), 0x000000FFu);
+    EXPECT_EQ(img.pixel(8, 0), RED);
+    EXPECT_EQ(img.pixel(55, 47), RED);
+    const Vec2 p = renderer->windowToDesign(32, 0);
+    EXPECT_FLOAT_EQ(p.x, 16);
+    EXPECT_FLOAT_EQ(p.y, 32);
+}
+
+TEST_F(HeadlessRenderer, VertexColourModulatesTextureAndAlphaBlends) {
+    RefPtr<Texture> white = solidTexture(4, 4, {255, 255, 255, 255});
+    renderer->beginFrame(Color4B(0, 0, 255, 255));
+    quad(white.get(), Rect(0, 0, 32, 48), Color4B(0, 255, 0, 255));   // green by modulation
+    quad(white.get(), Rect(32, 0, 32, 48), Color4B(255, 0, 0, 128)); // half red over blue
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(10, 20), 0x00FF00FFu);
+    const uint32_t mixed = img.pixel(50, 20);
+    EXPECT_NEAR(static_cast<int>(mixed >> 24), 128, 2);
+    EXPECT_EQ((mixed >> 16) & 0xFF, 0u);
+    EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xFF), 127, 2);
+    EXPECT_EQ(renderer->lastDrawCalls(), 1); // same texture and blend: one batch
+}
+
+TEST_F(HeadlessRenderer, BlendFunctionsMapToTheirModes) {
+    struct Case {
+        BlendFunc blend;
+        uint32_t expected; // red (255,0,0,a=128) over (0,0,200); the frame has no alpha channel
+    };
+    const Case cases[] = {
+        {BlendFunc::ALPHA_NON_PREMULTIPLIED, 0x800064FF},
+        {BlendFunc::ADDITIVE, 0x8000C8FF},
+        {BlendFunc::DISABLE, 0xFF0000FF},
+    };
+    for (const Case& c : cases) {
+        renderer->beginFrame(Color4B(0, 0, 200, 255));
+        quad(nullptr, Rect(0, 0, 64, 48), Color4B(255, 0, 0, 128), c.blend);
+        renderer->endFrame();
+        const uint32_t got = frame().pixel(30, 30);
+        for (int shift = 0; shift < 32; shift += 8)
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((c.expected >> shift) & 0xFF), 2)
+                << std::hex << got << " vs " << c.expected;
+    }
+}
+
+TEST_F(HeadlessRenderer, MultiplyBlendUsesACustomMode) {
+    renderer->beginFrame(Color4B(200, 100, 255, 255));
+    quad(nullptr, Rect(0, 0, 64, 48), Color4B(128, 255, 0, 255), BlendFunc{BlendFactor::DstColor, BlendFactor::Zero});
+    renderer->endFrame();
+    const uint32_t got = frame().pixel(30, 30);
+    EXPECT_NEAR(static_cast<int>(got >> 24), 100, 2);
+    EXPECT_NEAR(static_cast<int>((got >> 16) & 0xFF), 100, 2);
+    EXPECT_EQ((got >> 8) & 0xFF, 0u);
+}
+
+TEST_F(HeadlessRenderer, NestedClipsIntersect) {
+    renderer->beginFrame(CLEAR_COLOR);
+    renderer->pushClip(Rect(0, 0, 32, 48));   // left half
+    renderer->pushClip(Rect(16, 24, 48, 24)); // top right quarter and more
+    quad(nullptr, Rect(0, 0, 64, 48), Color4B(255, 0, 0, 255));
+    renderer->popClip();
+    renderer->popClip();
+    // Outside every clip again.
+    quad(nullptr, Rect(60, 0, 4, 4), Color4B(0, 0, 255, 255));
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(20, 10), RED);   // inside both (design 20, 37)
+    EXPECT_EQ(img.pixel(10, 10), CLEAR); // left of the inner clip
+    EXPECT_EQ(img.pixel(40, 10), CLEAR); // right of the outer clip
+    EXPECT_EQ(img.pixel(20, 30), CLEAR); // below the inner clip
+    EXPECT_EQ(img.pixel(62, 46), BLUE);
+    EXPECT_EQ(renderer->lastDrawCalls(), 2);
+
+    renderer->beginFrame(CLEAR_COLOR);
+    renderer->pushClip(Rect(0, 0, 10, 10));
+    renderer->pushClip(Rect(20, 20, 10, 10)); // disjoint: nothing draws
+    quad(nullptr, Rect(0, 0, 64, 48), Color4B(255, 0, 0, 255));
+    renderer->popClip();
+    renderer->popClip();
+    renderer->endFrame();
+    EXPECT_EQ(frame().pixel(5, 43), CLEAR);
+    EXPECT_EQ(renderer->lastDrawCalls(), 0);
+}
+
+TEST_F(HeadlessRenderer, BatchesBreakOnTextureOrBlendChange) {
+    RefPtr<Texture> a = solidTexture(2, 2, {255, 255, 255, 255});
+    RefPtr<Texture> b = solidTexture(2, 2, {255, 255, 255, 255});
+    renderer->beginFrame(CLEAR_COLOR);
+    quad(a.get(), Rect(0, 0, 8, 8), Color4B::WHITE);
+    quad(a.get(), Rect(8, 0, 8, 8), Color4B::WHITE);
+    quad(b.get(), Rect(16, 0, 8, 8), Color4B::WHITE);
+    quad(b.get(), Rect(24, 0, 8, 8), Color4B::WHITE, BlendFunc::ADDITIVE);
+    quad(a.get(), Rect(32, 0, 8, 8), Color4B::WHITE);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->lastDrawCalls(), 4);
+}
+
+TEST_F(HeadlessRenderer, RenderTargetDrawsInItsOwnYUpSpace) {
+    RefPtr<Texture> target = Texture::createTarget(16, 8);
+    ASSERT_TRUE(target);
+    renderer->beginFrame(CLEAR_COLOR);
+    renderer->beginTarget(target.get(), Color4B(0, 0, 0, 0), true);
+    quad(nullptr, Rect(0, 0, 4, 2), Color4B(255, 0, 0, 255)); // bottom left of the target
+    renderer->endTarget();
+    // The target drawn on the frame at design (0,0), 1:1.
+    quad(target.get(), Rect(0, 0, 16, 8), Color4B::WHITE);
+    renderer->endFrame();
+
+    Image pixels;
+    ASSERT_TRUE(renderer->readTarget(target.get(), pixels));
+    ASSERT_EQ(pixels.width(), 16);
+    ASSERT_EQ(pixels.height(), 8);
+    EXPECT_EQ(pixels.pixel(0, 7), RED);
+    EXPECT_EQ(pixels.pixel(3, 6), RED);
+    EXPECT_EQ(pixels.pixel(4, 7), 0u);
+    EXPECT_EQ(pixels.pixel(0, 5), 0u);
+    EXPECT_EQ(pixels.pixel(0, 0), 0u);
+
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(1, 47), RED);
+    EXPECT_EQ(img.pixel(1, 40), CLEAR);
+    EXPECT_EQ(img.pixel(10, 44), CLEAR); // transparent part of the target
+
+    // Texture::pixels of a target reads it afresh.
+    const Image* cpu = target->pixels();
+    ASSERT_NE(cpu, nullptr);
+    EXPECT_EQ(cpu->pixel(0, 7), RED);
+}
+
+TEST_F(HeadlessRenderer, ScreenshotRoundTripsThroughPng) {
+    renderer->beginFrame(CLEAR_COLOR);
+    quad(nullptr, Rect(0, 0, 10, 10), Color4B(255, 0, 0, 255));
+    renderer->endFrame();
+    const std::string file = testsupport::makeTempDir() + "/shot.png";
+    ASSERT_TRUE(frame().savePng(file));
+    Image back;
+    ASSERT_TRUE(back.loadFile(file));
+    EXPECT_EQ(back.width(), 64);
+    EXPECT_EQ(back.pixel(2, 45), RED);
+    EXPECT_EQ(back.pixel(30, 10), CLEAR);
+}
+
+TEST_F(HeadlessRenderer, TexturesSurviveClosingAndReopening) {
+    Image blue(2, 2);
+    for (int i = 0; i < 4; ++i) blue.setPixel(i % 2, i / 2, 0, 0, 255, 255);
+    RefPtr<Texture> texture = Texture::createWithImage(blue, true);
+    RefPtr<Texture> target = Texture::createTarget(4, 4);
+    renderer->beginTarget(target.get(), Color4B(255, 0, 0, 255), true);
+    renderer->endTarget();
+    renderer->close();
+    EXPECT_EQ(texture->sdlTexture(), nullptr);
+    ASSERT_TRUE(target->hasPixels());
+    EXPECT_EQ(target->pixels()->pixel(1, 1), RED);
+
+    ASSERT_TRUE(renderer->open("again", 64, 48, true));
+    renderer->beginFrame(CLEAR_COLOR);
+    quad(texture.get(), Rect(0, 0, 8, 8), Color4B::WHITE);
+    quad(target.get(), Rect(8, 0, 8, 8), Color4B::WHITE);
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(2, 45), BLUE);
+    EXPECT_EQ(img.pixel(10, 45), RED);
+}
