@@ -16,7 +16,7 @@
 #include "Entity/RoleSpine.h"
 #include "stage/core/FileUtils.h"
 
-#include <rapidjson/document.h>
+#include "stage/base/Json.h"
 
 #include <algorithm>
 #include <cstdarg>

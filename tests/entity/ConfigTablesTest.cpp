@@ -7,7 +7,7 @@
 #include "Entity/Level.h"
 #include "Entity/Monster.h"
 
-#include <rapidjson/document.h>
+#include "stage/base/Json.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(ConfigTables, ListAndRectangleKeysUseTheBraceForms) {
     EXPECT_EQ(group, 1);
     EXPECT_EQ(item->getSoundID(2, group), -1);
     {
-        testsupport::ExpectLog outside("Classes/Entity/Item");
+        testsupport::ExpectLog outside("Item.cpp function:");
         EXPECT_EQ(item->getSoundID(3, group), -1);
         EXPECT_EQ(item->getAniID(0), -1);
         EXPECT_EQ(outside.count(), 2);
