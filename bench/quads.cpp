@@ -19,7 +19,8 @@ stage::Texture* quadTexture() {
     stage::Image image(QUAD, QUAD);
     for (int y = 0; y < QUAD; ++y)
         for (int x = 0; x < QUAD; ++x)
-            image.setPixel(x, y, static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 5), 200, (x + y) % 2 ? 255 : 128);
+            image.setPixel(x, y, static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 5), 200,
+                           (x + y) % 2 ? 255 : 128);
     return stage::Texture::createWithImage(image, false);
 }
 
@@ -30,7 +31,9 @@ void finishFrame(SDL_Renderer* r) {
     benchmark::DoNotOptimize(pixel);
 }
 
-float place(int i, int span) { return static_cast<float>((i * 37) % (span - QUAD)); }
+float place(int i, int span) {
+    return static_cast<float>((i * 37) % (span - QUAD));
+}
 
 void RawGeometry(benchmark::State& state) {
     stage::Renderer* renderer = stage::Renderer::getInstance();
@@ -51,7 +54,8 @@ void RawGeometry(benchmark::State& state) {
             vertices.push_back({{x + QUAD, y}, c, {1, 0}});
             vertices.push_back({{x + QUAD, y + QUAD}, c, {1, 1}});
             vertices.push_back({{x, y + QUAD}, c, {0, 1}});
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(base + k);
         }
         SDL_Renderer* r = renderer->sdlRenderer();
         for (auto _ : state) {
@@ -81,7 +85,9 @@ void RendererBatched(benchmark::State& state) {
             for (int i = 0; i < n; ++i) {
                 const float x = place(i, FRAME_W), y = place(i * 7, FRAME_H);
                 const stage::Color4B c = stage::Color4B::WHITE;
-                const stage::Vertex v[4] = {{x, y, 0, 1, c}, {x + QUAD, y, 1, 1, c}, {x + QUAD, y + QUAD, 1, 0, c},
+                const stage::Vertex v[4] = {{x, y, 0, 1, c},
+                                            {x + QUAD, y, 1, 1, c},
+                                            {x + QUAD, y + QUAD, 1, 0, c},
                                             {x, y + QUAD, 0, 0, c}};
                 renderer->drawTriangles(texture.get(), v, 4, idx, 6);
             }
@@ -97,7 +103,19 @@ void RendererBatched(benchmark::State& state) {
 } // namespace
 
 // Repetitions report mean, median and spread; read the median.
-BENCHMARK(RawGeometry)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RendererBatched)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RawGeometry)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(RendererBatched)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

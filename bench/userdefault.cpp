@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class StoreFixture : public benchmark::Fixture {
-public:
+  public:
     void SetUp(const benchmark::State&) override {
         std::string pattern = (fs::temp_directory_path() / "tressmoor-bench-XXXXXX").string();
         dir_ = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
@@ -27,7 +27,7 @@ public:
 
     stage::UserDefault* store = nullptr;
 
-private:
+  private:
     std::string dir_;
 };
 
@@ -46,7 +46,8 @@ BENCHMARK_REGISTER_F(StoreFixture, SetAndFlushOneInt)
 BENCHMARK_DEFINE_F(StoreFixture, HundredSetsThenOneFlush)(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) store->setIntegerForKey(("strItem" + std::to_string(i)).c_str(), ++value);
+        for (int i = 0; i < 100; ++i)
+            store->setIntegerForKey(("strItem" + std::to_string(i)).c_str(), ++value);
         store->flush();
     }
 }

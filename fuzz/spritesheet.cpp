@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto sheet = stage::parseSpriteSheet(data, size, &error);
     if (sheet) {
         for (const auto& frame : sheet->frames) {
-            if (frame.name.empty() || !(frame.rect.size.width > 0) || !(frame.rect.size.height > 0)) __builtin_trap();
+            if (frame.name.empty() || !(frame.rect.size.width > 0) || !(frame.rect.size.height > 0))
+                __builtin_trap();
         }
     }
     return 0;

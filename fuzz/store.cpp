@@ -12,24 +12,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::string& scratchDir() {
-    static const std::string dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "tressmoor-fuzz-store-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        return std::string(made ? made : "/tmp");
-    }();
-    return dir;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stage::setLogLevel(stage::LogLevel::Error);
-    const std::string& dir = scratchDir();
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove(entry.path(), ec);
+    // A fresh folder per input (libFuzzer may end without running exit handlers).
+    std::string dir = (fs::temp_directory_path() / "tressmoor-fuzz-store-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return 0;
     const std::string path = dir + "/UserDefault.sqlite";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -52,5 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store->setIntegerForKey("TotalGoldSum", static_cast<int>(total));
     store->flush();
     stage::UserDefault::destroyInstance();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "stage/audio/SoundInfo.h"
 #include "stage/core/Clock.h"
+#include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
 
@@ -60,11 +61,18 @@ AudioEngine* AudioEngine::getInstance() {
     if (!instance) {
         instance.reset(new AudioEngine());
         instance->openDevice();
+        Director::getInstance()->addFrameHook("audio", [](float) {
+            if (instance) instance->update();
+        });
     }
     return instance.get();
 }
 
-void AudioEngine::end() { instance.reset(); }
+void AudioEngine::end() {
+    if (!instance) return;
+    Director::getInstance()->removeFrameHook("audio");
+    instance.reset();
+}
 
 void AudioEngine::setDevice(Device device) { deviceChoice = device; }
 
@@ -73,7 +81,7 @@ AudioEngine::AudioEngine() = default;
 AudioEngine::~AudioEngine() {
     effects_.clear();
     music_.reset();
-    if (device_) {
+    if (device_ && SDL_WasInit(SDL_INIT_AUDIO) != 0) {
         Mix_HookMusicFinished(nullptr);
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
@@ -271,6 +279,11 @@ std::string AudioEngine::currentMusicPath() {
 bool AudioEngine::isBackgroundMusicLooping() {
     expire();
     return music_ && music_->loop;
+}
+
+double AudioEngine::getBackgroundMusicTime() {
+    expire();
+    return music_ ? music_->playback.elapsed(Clock::gameSeconds()) : 0.0;
 }
 
 void AudioEngine::preloadEffect(const std::string& path) { loadSound(path, false); }

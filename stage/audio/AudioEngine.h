@@ -15,7 +15,8 @@ namespace stage {
 // Without an audio device (SDL's dummy driver, or a device that does not open) everything stays
 // silent but the bookkeeping is the same: what music plays, which effects play, and a one-shot
 // sound ends once its playing time has passed on the game clock. update() runs once per frame on
-// the main thread; it ends finished sounds and takes what the mixer's thread reported.
+// the main thread (a director frame hook named "audio", added when the engine starts); it ends
+// finished sounds and takes what the mixer's thread reported.
 class AudioEngine {
 public:
     static constexpr int CHANNELS = 32;
@@ -47,6 +48,9 @@ public:
     // The path of the music that plays or is paused; "" for none.
     std::string currentMusicPath();
     bool isBackgroundMusicLooping();
+    // Seconds the current music has played since it was started (pauses left out; a loop keeps
+    // counting); 0 for none.
+    double getBackgroundMusicTime();
 
     void preloadEffect(const std::string& path);
     // Pitch is accepted and ignored; pan runs from -1 (left) to 1 (right), gain from 0 to 1.

@@ -28,7 +28,8 @@ size_t sequenceLength(unsigned char lead) {
 
 // CJK ideographs, kana, hangul and their punctuation: a line may break before or after each.
 bool breaksAnywhere(const std::string& text, size_t at) {
-    return static_cast<unsigned char>(text[at]) >= 0xE2 && sequenceLength(static_cast<unsigned char>(text[at])) >= 3;
+    return static_cast<unsigned char>(text[at]) >= 0xE2 &&
+           sequenceLength(static_cast<unsigned char>(text[at])) >= 3;
 }
 
 int widthOf(TTF_Font* font, const std::string& text) {
@@ -38,7 +39,8 @@ int widthOf(TTF_Font* font, const std::string& text) {
 }
 
 void trimSpaces(std::string& s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
 }
 
 // Greedy wrapping of one paragraph.
@@ -50,14 +52,17 @@ void wrapParagraph(TTF_Font* font, const std::string& text, int wrapWidth, std::
     const size_t before = lines.size();
     size_t start = 0;
     while (start < text.size()) {
-        while (start < text.size() && text[start] == ' ') ++start;
+        while (start < text.size() && text[start] == ' ')
+            ++start;
         if (start >= text.size()) break;
         size_t lastBreak = std::string::npos; // byte index where the next line may start
         size_t end = start;
         size_t previous = start;
         while (end < text.size()) {
-            const size_t len = std::min(sequenceLength(static_cast<unsigned char>(text[end])), text.size() - end);
-            if (end > start && (text[end] == ' ' || breaksAnywhere(text, end) || breaksAnywhere(text, previous)))
+            const size_t len =
+                std::min(sequenceLength(static_cast<unsigned char>(text[end])), text.size() - end);
+            if (end > start &&
+                (text[end] == ' ' || breaksAnywhere(text, end) || breaksAnywhere(text, previous)))
                 lastBreak = end;
             if (widthOf(font, text.substr(start, end + len - start)) > wrapWidth && end > start) break;
             previous = end;
@@ -103,7 +108,8 @@ TTF_Font* TextRenderer::font(const TextStyle& style) {
         STAGE_LOG_WARN("bad font size %d for %s", style.pointSize, name.c_str());
         return nullptr;
     }
-    const std::string path = name.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(name);
+    const std::string path =
+        name.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(name);
     if (path.empty()) {
         STAGE_LOG_WARN("missing font: %s", name.empty() ? "(no game font installed)" : name.c_str());
         return nullptr;
@@ -135,7 +141,8 @@ bool TextRenderer::renderToImage(const std::string& utf8, const TextStyle& style
     size_t start = 0;
     while (true) {
         const size_t newline = utf8.find('\n', start);
-        wrapParagraph(f, utf8.substr(start, newline == std::string::npos ? std::string::npos : newline - start),
+        wrapParagraph(f,
+                      utf8.substr(start, newline == std::string::npos ? std::string::npos : newline - start),
                       style.wrapWidth, lines);
         if (newline == std::string::npos) break;
         start = newline + 1;
@@ -163,7 +170,8 @@ bool TextRenderer::renderToImage(const std::string& utf8, const TextStyle& style
         const int y0 = static_cast<int>(i) * lineSkip;
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h && y0 + y < image.height(); ++y) {
-            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+            const auto* row =
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
             for (int px = 0; px < rgba->w && x + px < width; ++px) {
                 const uint8_t* p = row + px * 4;
                 const uint8_t a = static_cast<uint8_t>(p[3] * style.color.a / 255);
@@ -186,7 +194,8 @@ Texture* TextRenderer::renderToTexture(const std::string& utf8, const TextStyle&
 }
 
 void TextRenderer::clearCache() {
-    for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+    for (auto& entry : fonts_)
+        TTF_CloseFont(entry.second);
     fonts_.clear();
 }
 

@@ -27,7 +27,7 @@ struct TextStyle {
 // words or between CJK characters. The picture is as wide as the widest line (or the wrap
 // width), one line height per line, straight alpha, lines aligned within that width.
 class TextRenderer {
-public:
+  public:
     static TextRenderer* getInstance();
 
     // False (and one log line) when the font is missing; empty text gives a one-line-high,
@@ -42,7 +42,7 @@ public:
     int lineHeight(const TextStyle& style);
     void clearCache();
 
-private:
+  private:
     TextRenderer() = default;
     TTF_Font* font(const TextStyle& style);
 

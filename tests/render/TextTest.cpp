@@ -25,7 +25,8 @@ std::pair<int, int> inkColumns(const Image& img, int row0, int row1) {
 int inkPixels(const Image& img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += img.alphaAt(x, y) > 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += img.alphaAt(x, y) > 0;
     return n;
 }
 

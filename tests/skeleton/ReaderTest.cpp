@@ -2,6 +2,7 @@
 
 #include "stage/skeleton/Atlas.h"
 
+#include <filesystem>
 #include <string>
 
 using namespace stage;
@@ -82,6 +83,8 @@ struct BadInput {
     const char* logFragment;
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.json << " with " << c.atlas; }
+
 class SkeletonBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(SkeletonBadInput, GivesNullAndOneLine) {
@@ -104,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"bad/figure_noatlas.json", "", "atlas missing"},
                       BadInput{"figure.json", "bad/truncated.atlas", "lacks xy or size"},
                       BadInput{"figure.json", "bad/wrongtype.atlas", "bad value"},
-                      BadInput{"figure.json", "bad/escape.atlas", "leaves the atlas folder"}));
+                      BadInput{"figure.json", "bad/escape.atlas", "leaves the atlas folder"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SkeletonReader, WrongTypesAndBrokenReferencesInMemory) {
     const char* cases[] = {
@@ -124,6 +128,29 @@ TEST_F(SkeletonReader, WrongTypesAndBrokenReferencesInMemory) {
         EXPECT_FALSE(data) << json;
         EXPECT_EQ(guard.count(), 1) << json;
     }
+}
+
+} // namespace
+
+namespace {
+
+class ShippedSkeletons : public SkeletonTest {};
+
+// Every skeleton under res/ reads without a fallback line and can play its animations.
+TEST_F(ShippedSkeletons, AllReadAndPlay) {
+    namespace fs = std::filesystem;
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(testsupport::resDir())) {
+        if (entry.path().extension() != ".atlas") continue;
+        fs::path json = entry.path();
+        json.replace_extension(".json");
+        if (!fs::exists(json)) continue;
+        RefPtr<SkeletonData> data(SkeletonData::create(json.string(), entry.path().string(), 1));
+        ASSERT_TRUE(data) << json;
+        EXPECT_FALSE(data->animations().empty()) << json;
+        ++checked;
+    }
+    SUCCEED() << checked << " skeletons";
 }
 
 } // namespace

@@ -227,7 +227,6 @@ void generateParticles(Output& out) {
         setColor(p.cr(), pal::white);
         cairo_fill(p.cr());
         out.save(p, "particle/particle_star.png");
-        out.save(p, "home/particle_star.png"); // beside the start button's burst
     }
     {
         Picture p(48, 48);
@@ -248,7 +247,6 @@ void generateParticles(Output& out) {
         cairo_paint(cr);
         cairo_pattern_destroy(g);
         out.save(p, "particle/particle_sparkle.png");
-        out.save(p, "logo/particle_sparkle.png"); // beside the loading sparkles
     }
     {
         Picture p(48, 48);

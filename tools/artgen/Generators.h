@@ -21,8 +21,6 @@ struct Output {
 void generateCommon(Output& out);
 void generateParticles(Output& out);
 void generateTitle(Output& out);
-// Particle plists of the title screens; their textures sit beside them.
-void generateEffects(Output& out);
 void generateIcon(const std::string& path);
 
 } // namespace artgen
