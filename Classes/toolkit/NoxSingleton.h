@@ -1,15 +1,20 @@
 #pragma once
 
+#include "stage/base/Ref.h"
+
+#include <type_traits>
+#include <utility>
+
 namespace nox {
 
-// Base of every lazily created manager: released through a virtual call at teardown.
+// Common base of the toolkit's singletons, so that a manager can hold and release them alike.
 class SingletonBase {
 public:
     virtual ~SingletonBase() = default;
-    virtual void release() { delete this; }
 };
 
-// Created with new on first instance(), kept for the whole process unless destroyed explicitly.
+// Lazily created process-wide instance. A reference-counted singleton is let go with release(),
+// any other with delete.
 template <typename T> class Singleton : public SingletonBase {
 public:
     static T* instance() {
@@ -19,10 +24,12 @@ public:
     static T* getInstance() { return instance(); }
     static bool hasInstance() { return instance_ != nullptr; }
     static void destroyInstance() {
-        if (T* p = instance_) {
-            instance_ = nullptr;
-            p->release();
-        }
+        T* old = std::exchange(instance_, nullptr);
+        if (!old) return;
+        if constexpr (std::is_base_of_v<stage::Ref, T>)
+            old->release();
+        else
+            delete old;
     }
 
 protected:

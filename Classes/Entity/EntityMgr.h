@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stage/base/Ref.h"
+#include "toolkit/NoxSingleton.h"
+
+class Player;
+
+// Creates and owns the one player record.
+class EntityMgr : public stage::Ref, public nox::Singleton<EntityMgr> {
+public:
+    ~EntityMgr() override;
+
+    // Creates the player on the first call (loading every table and the saved state).
+    Player* createPlayer();
+    Player* getPlayer() const { return player_; }
+    void clearPlayer();
+
+private:
+    friend class nox::Singleton<EntityMgr>;
+    EntityMgr() = default;
+    Player* player_ = nullptr;
+};
