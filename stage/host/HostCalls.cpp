@@ -15,7 +15,7 @@ using MethodKey = std::tuple<std::string, std::string, std::string>; // class, n
 struct Registry {
     std::map<MethodKey, HostMethod> methods;
     std::map<std::string, NativeCallback> natives;
-    std::set<MethodKey> warned;
+    std::set<std::pair<MethodKey, char>> warned; // the call, and which fault it had
     HostCalls::AnyMethod anyMethod;
 };
 
@@ -33,10 +33,11 @@ const char* kindName(char kind) {
     }
 }
 
-// Bad calls repeat every frame; one line per class, method and signature is enough to find them.
+// Bad calls repeat every frame; one line per class, method, signature and fault is enough to find
+// them.
 template <typename... Args>
-void warnOnce(const MethodKey& key, const char* format, Args... args) {
-    if (!registry().warned.insert(key).second) return;
+void warnOnce(const MethodKey& key, char fault, const char* format, Args... args) {
+    if (!registry().warned.insert({key, fault}).second) return;
     STAGE_LOG_WARN(format, args...);
 }
 
@@ -55,16 +56,16 @@ std::optional<HostResult> invoke(const std::string& cls, const std::string& name
     std::string params;
     char result = 0;
     if (!HostCalls::parseSignature(signature, params, result)) {
-        warnOnce(key, "host call %s.%s: unsupported signature \"%s\"", cls.c_str(), name.c_str(), signature.c_str());
+        warnOnce(key, 's', "host call %s.%s: unsupported signature \"%s\"", cls.c_str(), name.c_str(), signature.c_str());
         return std::nullopt;
     }
     if (result != wanted) {
-        warnOnce(key, "host call %s.%s%s called for a %s result", cls.c_str(), name.c_str(), signature.c_str(),
+        warnOnce(key, 'r', "host call %s.%s%s called for a %s result", cls.c_str(), name.c_str(), signature.c_str(),
                  kindName(wanted));
         return std::nullopt;
     }
     if (!argsMatch(params, args)) {
-        warnOnce(key, "host call %s.%s%s: %zu arguments do not match the signature", cls.c_str(), name.c_str(),
+        warnOnce(key, 'a', "host call %s.%s%s: %zu arguments do not match the signature", cls.c_str(), name.c_str(),
                  signature.c_str(), args.size());
         return std::nullopt;
     }
@@ -81,7 +82,7 @@ std::optional<HostResult> invoke(const std::string& cls, const std::string& name
     }
     for (const auto& [other, method] : r.methods) {
         if (std::get<0>(other) == cls && std::get<1>(other) == name) {
-            warnOnce(key, "host call %s.%s%s not made: the host registered it as %s", cls.c_str(), name.c_str(),
+            warnOnce(key, 'm', "host call %s.%s%s not made: the host registered it as %s", cls.c_str(), name.c_str(),
                      signature.c_str(), std::get<2>(other).c_str());
             return std::nullopt;
         }

@@ -287,3 +287,38 @@ TEST_F(StoreTest, LockedFileIsNeverMovedAside) {
 }
 
 } // namespace
+
+namespace {
+
+// A lock taken after open only delays the write: the sets stay pending and the next flush saves
+// them.
+TEST_F(StoreTest, FlushBlockedByALockRetriesLater) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("TotalGoldSum", 1);
+    store->flush();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setIntegerForKey("TotalGoldSum", 2);
+    {
+        testsupport::ExpectLog guard("flush failed");
+        store->flush();
+        EXPECT_EQ(guard.count(), 1);
+    }
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    store->flush();
+    sqlite3* check = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &check), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(check, "SELECT text FROM entries WHERE key = 'TotalGoldSum'", -1, &select, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), "2");
+    sqlite3_finalize(select);
+    sqlite3_close(check);
+}
+
+} // namespace
