@@ -1,6 +1,31 @@
-#include <cstdio>
+// The desktop host program: command line, window or headless run, the game.
+#include "shell/AppDelegate.h"
+#include "stage/app/Options.h"
+#include "stage/app/Runner.h"
 
-int main() {
-    std::puts("tressmoor");
-    return 0;
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    stage::Options options;
+    std::string error;
+    if (!stage::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "tressmoor: %s\n%s", error.c_str(), stage::usageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(stage::usageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tressmoor %s\n", TRESSMOOR_VERSION);
+        return 0;
+    }
+    stage::Runner runner(options);
+    if (!runner.setUp(error)) {
+        std::fprintf(stderr, "tressmoor: %s\n", error.c_str());
+        return 1;
+    }
+    AppDelegate app(options.lang == "en" ? 0 : 1);
+    return runner.run(app);
 }

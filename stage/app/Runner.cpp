@@ -73,7 +73,7 @@ bool Runner::setUp(std::string& error) {
         Clock::useSimulated(options_.time);
     else
         Clock::useReal(options_.time);
-    if (options_.seedGiven) random::seedEngine(options_.seed);
+    if (options_.seedGiven) seedEngine(static_cast<uint32_t>(options_.seed));
 
     GLView::setHeadless(options_.headless);
     // The host makes the view, so the game keeps the size given on the command line.

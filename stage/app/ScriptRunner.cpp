@@ -2,14 +2,12 @@
 
 #include "stage/app/Input.h"
 #include "stage/app/Runner.h"
+#include "stage/base/Json.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
 #include "stage/core/UserDefault.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <cerrno>
 #include <cmath>
@@ -69,6 +67,8 @@ void writeStore(Writer& w) {
         double number = 0;
         if (e.type == "bool")
             w.Bool(e.text == "true" || e.text == "1");
+        else if (e.type == "int")
+            w.Int64(std::strtoll(e.text.c_str(), nullptr, 10));
         else if (e.type != "string" && toNumber(e.text, number))
             w.Double(number);
         else

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "stage/app/Application.h"
+
+// The game's start-up: design resolution, scale globals, singletons in their order, day counters.
+class AppDelegate : public stage::Application {
+public:
+    // languageFlag 1 selects the Chinese texts, layouts and voices.
+    explicit AppDelegate(int languageFlag = 1);
+    ~AppDelegate() override;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    void countDays(long now);
+    int languageFlag_;
+};

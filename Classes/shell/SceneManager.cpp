@@ -1,0 +1,71 @@
+#include "shell/SceneManager.h"
+
+#include "minigames/MiniGTools.h"
+#include "scenes/GameScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/LogoScene.h"
+#include "scenes/SelectScene.h"
+#include "stage/core/Director.h"
+#include "stage/core/FileUtils.h"
+#include "stage/core/Log.h"
+#include "stage/core/Scheduler.h"
+#include "stage/render/SpriteFrameCache.h"
+#include "stage/render/TextureCache.h"
+
+using namespace stage;
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::onGameInit() {
+    FileUtils::getInstance()->addSearchPath("res");
+    onStartGame();
+    installMiniGameHooks();
+}
+
+void SceneManager::onStartGame() { onStatusChanged(ESCENE_LOGO); }
+
+void SceneManager::onStatusChanged(int id) {
+    if (id == currentStatus_) return;
+    requestedStatus_ = id;
+    Scene* scene = nullptr;
+    switch (id) {
+    case ESCENE_LOGO: scene = LogoScene::create(); break;
+    case ESCENE_HOME: scene = HomeScene::create(); break;
+    case ESCENE_SELECT: scene = SelectScene::create(); break;
+    case ESCENE_GAME: scene = GameScene::create(); break;
+    default: return;
+    }
+    // The director must never be handed a null scene: stay where we are.
+    if (!scene) {
+        STAGE_LOG_WARN("scene %d could not be built; staying on scene %d", id, currentStatus_);
+        requestedStatus_ = currentStatus_;
+        return;
+    }
+    Director* director = Director::getInstance();
+    if (id == ESCENE_LOGO)
+        director->runWithScene(scene);
+    else
+        director->replaceScene(scene);
+    currentScene_ = scene;
+    currentStatus_ = id;
+}
+
+void SceneManager::gotoMinigame() {
+    STAGE_LOG_INFO("the mini-games are not part of this build yet");
+}
+
+void SceneManager::jieusan() {
+    STAGE_LOG_INFO("mini-game reward: nothing to pay into yet");
+}
+
+void SceneManager::removeUnusedTextures() {
+    SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    Director::getInstance()->getScheduler()->schedule(
+        [](float) { TextureCache::getInstance()->removeUnusedTextures(); }, this, 0.02f, 0, 0, false,
+        "SCHEDULE_CLEAR");
+}
+
+void SceneManager::installMiniGameHooks() {
+    // The host bridge and the sound switch are wired in as they join the game.
+    MiniGTools::getInstance();
+}
