@@ -136,15 +136,23 @@ bool HostCalls::hasMethod(const std::string& cls, const std::string& name, const
     return registry().methods.count(MethodKey{cls, name, signature}) > 0;
 }
 
-void HostCalls::callVoid(const std::string& cls, const std::string& name, const std::string& signature,
+bool HostCalls::callVoid(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args) {
-    invoke(cls, name, signature, args, 'V');
+    return invoke(cls, name, signature, args, 'V').has_value();
 }
 
 bool HostCalls::callBool(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args) {
     std::optional<HostResult> answer = invoke(cls, name, signature, args, 'Z');
     const bool* value = answer ? std::get_if<bool>(&*answer) : nullptr;
+    return value && *value;
+}
+
+std::optional<bool> HostCalls::queryBool(const std::string& cls, const std::string& name,
+                                         const std::string& signature, const std::vector<HostArg>& args) {
+    std::optional<HostResult> answer = invoke(cls, name, signature, args, 'Z');
+    if (!answer) return std::nullopt;
+    const bool* value = std::get_if<bool>(&*answer);
     return value && *value;
 }
 

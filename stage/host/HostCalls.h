@@ -28,12 +28,17 @@ public:
                                HostMethod method);
     static bool hasMethod(const std::string& cls, const std::string& name, const std::string& signature);
 
-    static void callVoid(const std::string& cls, const std::string& name, const std::string& signature,
+    // True when a host method took the call.
+    static bool callVoid(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args = {});
     static bool callBool(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args = {});
     static std::string callString(const std::string& cls, const std::string& name, const std::string& signature,
                                   const std::vector<HostArg>& args = {});
+    // A query that tells a missing method (nullopt) from a false answer, for the few queries
+    // whose answer without a host is not false.
+    static std::optional<bool> queryBool(const std::string& cls, const std::string& name, const std::string& signature,
+                                         const std::vector<HostArg>& args = {});
 
     // A host that answers every method at once (the tests' recording host). It is asked after the
     // registered methods and answers nullopt for a method it does not have.
