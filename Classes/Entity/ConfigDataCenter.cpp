@@ -5,7 +5,7 @@
 #include "Entity/Player.h"
 #include "stage/core/Log.h"
 
-#include <rapidjson/document.h>
+#include "stage/base/Json.h"
 
 namespace {
 rapidjson::Value& openDocument(const char* path) { return *JsonReader::instance()->open(path); }

@@ -17,7 +17,7 @@
 #include "stage/core/Log.h"
 #include "toolkit/NoxUtils.h"
 
-#include <rapidjson/document.h>
+#include "stage/base/Json.h"
 
 namespace {
 

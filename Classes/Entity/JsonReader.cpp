@@ -3,8 +3,7 @@
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "stage/base/Json.h"
 
 JsonReader::~JsonReader() = default;
 
