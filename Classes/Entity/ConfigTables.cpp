@@ -92,7 +92,8 @@ bool recordId(const rapidjson::Value& element, const char* idKey, const char* ta
 
 bool isTable(const rapidjson::Value& json, const char* table) {
     if (json.IsArray()) return true;
-    STAGE_LOG_WARN("%s: the file is not an array of records (table left empty)", table);
+    // A null document is a file that was missing or did not parse: the reader said so already.
+    if (!json.IsNull()) STAGE_LOG_WARN("%s: the file is not an array of records (table left empty)", table);
     return false;
 }
 

@@ -126,3 +126,34 @@ void HairData::removehairdata() {
     current.clear();
     target.clear();
 }
+
+std::vector<int> HairData::editedAttributes(int toolId, std::vector<int> a) {
+    if (a.size() < 4) return a;
+    int& length_ = a[HAIR_LENGTH];
+    int& style = a[HAIR_TYPE];
+    int& curl = a[HAIR_DABO];
+    switch (toolId) {
+    case 3: // scissors
+        if (length_ > 1) --length_;
+        if (style == 5) style = 6;
+        break;
+    case 4: // curling iron
+        if (style == 5 || style == 1) style = 6;
+        curl = 1;
+        break;
+    case 5: // hair grower
+        if (length_ < 4) ++length_;
+        curl = 0;
+        break;
+    case 6: style = 2; break;
+    case 7: style = 3; break;
+    case 8: style = 4; break;
+    case 9:
+        style = 5;
+        curl = 0;
+        break;
+    case 10: style = 6; break;
+    default: break;
+    }
+    return a;
+}

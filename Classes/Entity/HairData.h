@@ -47,6 +47,10 @@ public:
     void IntdatahairID(int s);
     void removehairdata();
 
+    // The attributes after hair tool `toolId` (3 to 10) worked on a section; other tools change
+    // nothing here (dye and accessories are not part of the hair record).
+    static std::vector<int> editedAttributes(int toolId, std::vector<int> attributes);
+
     // A uniform integer from a to b.
     static int getRand(int a, int b);
 

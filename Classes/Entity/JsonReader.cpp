@@ -5,6 +5,7 @@
 
 #include "stage/base/Json.h"
 
+JsonReader::JsonReader() = default;
 JsonReader::~JsonReader() = default;
 
 rapidjson::Document* JsonReader::open(const std::string& path) {

@@ -23,7 +23,7 @@ public:
 
 private:
     friend class nox::Singleton<JsonReader>;
-    JsonReader() = default;
+    JsonReader();
     rapidjson::Document* parse(const std::string& path, const std::string& text);
 
     std::map<std::string, std::unique_ptr<rapidjson::Document>> documents_;

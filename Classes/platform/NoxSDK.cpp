@@ -271,8 +271,8 @@ bool NoxSDK::getIsShowRate() { return callBool("isShowRate"); }
 // ------------------------------------------------------------------------- videos
 
 // Without a host the game still offers its videos; the host decides what a request shows.
-bool NoxSDK::canPlayVideo() { return HostCalls::queryBool(ACTIVITY, "canPlayVideo", BOOL_SIG).value_or(true); }
-bool NoxSDK::CanVideoGift() { return HostCalls::queryBool(ACTIVITY, "canPlayVideoGift", BOOL_SIG).value_or(true); }
+bool NoxSDK::canPlayVideo() { return HostCalls::tryCallBool(ACTIVITY, "canPlayVideo", BOOL_SIG).value_or(true); }
+bool NoxSDK::CanVideoGift() { return HostCalls::tryCallBool(ACTIVITY, "canPlayVideoGift", BOOL_SIG).value_or(true); }
 
 void NoxSDK::startVideoCoolDown(float seconds) {
     videoFlag_ = true;

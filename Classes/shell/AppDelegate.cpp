@@ -1,5 +1,7 @@
 #include "shell/AppDelegate.h"
 
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "stage/app/ScriptRunner.h"
@@ -10,9 +12,39 @@
 #include "toolkit/GTools.h"
 #include "toolkit/NoxLayout.h"
 
+#include <cstdlib>
 #include <string>
 
 using namespace stage;
+
+namespace {
+// The player record's fields by name, numbers as numbers.
+std::string playerJson() {
+    Player* player = EntityMgr::getInstance()->getPlayer();
+    if (!player) return "{}";
+    std::string json = "{";
+    bool first = true;
+    for (const auto& [name, value] : player->dumpFields()) {
+        if (!first) json += ",";
+        first = false;
+        json += "\"" + name + "\":";
+        char* end = nullptr;
+        std::strtod(value.c_str(), &end);
+        const bool number = !value.empty() && end && *end == '\0';
+        if (number) {
+            json += value;
+        } else {
+            json += "\"";
+            for (char c : value) {
+                if (c == '"' || c == '\\') json += '\\';
+                if (static_cast<unsigned char>(c) >= 0x20) json += c;
+            }
+            json += "\"";
+        }
+    }
+    return json + "}";
+}
+} // namespace
 
 AppDelegate::AppDelegate(int languageFlag) : languageFlag_(languageFlag) {}
 
@@ -42,6 +74,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
+    Player* player = EntityMgr::getInstance()->createPlayer();
+    if (player) player->languageFlag = languageFlag_;
+    ScriptRunner::setDumpSection("player", [] { return playerJson(); });
+
     const long now = GTools::currentMachineTime();
     stage::srand48(now);
 
@@ -59,13 +95,22 @@ void AppDelegate::countDays(long now) {
     const int days = store->getIntegerForKey("TIME_DAY", 0);
     if (days > 7) return;
     if (NoxLayout::isSameDay(lastCounted, now)) return;
+    Player* player = EntityMgr::getInstance()->getPlayer();
+    if (player) player->saveroleid(0);
     store->setIntegerForKey("UNVIDEO_NUM", 10);
     store->setIntegerForKey("PERSON_UNVIDEO_NUM", 2);
     store->setIntegerForKey("TIME_JILU", static_cast<int>(now));
     store->flush();
     store->setIntegerForKey("TIME_DAY", days + 1);
     store->flush();
-    if (!store->getBoolForKey("strfirstplay", false)) store->setBoolForKey("strfirstplay", true);
+    if (!store->getBoolForKey("strfirstplay", false)) {
+        store->setBoolForKey("strfirstplay", true);
+        if (player) {
+            player->savetimestrhairRoom(1);
+            player->savetimestrMakeupRoom(1);
+            player->savetimestrdressRoom(1);
+        }
+    }
     store->setBoolForKey("shou", true);
     store->flush();
     store->setBoolForKey("rateclose", false);

@@ -29,13 +29,21 @@ void srand48(long seed) {
     lcgState = ((static_cast<uint64_t>(seed) & 0xFFFFFFFFULL) << 16) | 0x330E;
 }
 
-double drand48() { return static_cast<double>(lcgNext()) / static_cast<double>(uint64_t{1} << 48); }
+double drand48() {
+    return static_cast<double>(lcgNext()) / static_cast<double>(uint64_t{1} << 48);
+}
 
-long lrand48() { return static_cast<long>(lcgNext() >> 17); }
+long lrand48() {
+    return static_cast<long>(lcgNext() >> 17);
+}
 
-void seedEngine(uint32_t seed) { engine().seed(seed); }
+void seedEngine(uint32_t seed) {
+    engine().seed(seed);
+}
 
-uint32_t randomU32() { return static_cast<uint32_t>(engine()()); }
+uint32_t randomU32() {
+    return static_cast<uint32_t>(engine()());
+}
 
 float rand_0_1() {
     // 24 bits fill a float's mantissa exactly, so the result never rounds up to 1.

@@ -35,8 +35,7 @@ std::string formatFloat(double value, bool single) {
 // The reading rule of the store: a read looks only at the stored text, whatever type wrote it.
 // "true" and "false" are 1 and 0; other text must be a whole decimal number; anything else gives
 // the caller's default.
-template <typename T>
-bool parseNumber(const std::string& text, T& out) {
+template <typename T> bool parseNumber(const std::string& text, T& out) {
     if (text == "true" || text == "false") {
         out = text == "true" ? 1 : 0;
         return true;
@@ -48,26 +47,28 @@ bool parseNumber(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == last;
 }
 
-enum class OpenFault { None, Broken, Locked, Other };
+enum class OpenFault { None, Broken, Locked, Foreign, Other };
 
 OpenFault classify(int code) {
     switch (code & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
-    case SQLITE_DONE: return OpenFault::None;
+    case SQLITE_DONE:
+        return OpenFault::None;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return OpenFault::Broken;
+    case SQLITE_NOTADB:
+        return OpenFault::Broken;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return OpenFault::Locked;
-    default: return OpenFault::Other;
+    case SQLITE_LOCKED:
+        return OpenFault::Locked;
+    default:
+        return OpenFault::Other;
     }
 }
 
 class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-    }
+  public:
+    Statement(sqlite3* db, const char* sql) { code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -82,11 +83,12 @@ public:
     std::string column(int index) const {
         const unsigned char* text = sqlite3_column_text(stmt_, index);
         if (!text) return {};
-        return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
+        return std::string(reinterpret_cast<const char*>(text),
+                           static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
     }
     bool columnIsNull(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_NULL; }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     int code_ = SQLITE_OK;
 };
@@ -116,14 +118,14 @@ struct UserDefault::Impl {
     };
 
     std::string path;
-    bool readable = false;           // the file passed its check, its rows can be read
-    sqlite3* db = nullptr;           // null: the store lives in memory for this session
+    bool readable = false;               // the file passed its check, its rows can be read
+    sqlite3* db = nullptr;               // null: the store lives in memory for this session
     std::map<std::string, Value> values; // every entry, as the file holds it plus unflushed sets
     std::set<std::string> dirty;         // keys set or deleted since the last successful flush
 
     void open();
     OpenFault tryOpen(std::string& why);
-    void loadEntries();
+    bool loadEntries();
     void closeDb();
     void moveAside();
     bool writeDirty(int& code);
@@ -181,6 +183,20 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
     readable = true;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // An entries table that is not ours stays exactly as it is, journal mode included.
+    {
+        Statement exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
+        rc = exists.step();
+        if (rc == SQLITE_ROW && !Statement(db, "SELECT key, type, text FROM entries").ok()) {
+            why = "no readable entries table: " + std::string(sqlite3_errmsg(db));
+            return OpenFault::Foreign;
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db);
+            return classify(rc);
+        }
+    }
+
     // A write-ahead log keeps the file readable while another connection writes; FULL syncs the
     // log on every commit, so a flushed set survives a power cut as well as a killed process.
     exec(db, "PRAGMA journal_mode=WAL", &rc);
@@ -203,26 +219,25 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
     return OpenFault::None;
 }
 
-void UserDefault::Impl::loadEntries() {
-    if (!db) return;
+bool UserDefault::Impl::loadEntries() {
     Statement select(db, "SELECT key, type, text FROM entries");
-    if (!select.ok()) {
-        STAGE_LOG_WARN("key-value store %s: no readable entries table (%s)", path.c_str(), sqlite3_errmsg(db));
-        return;
-    }
+    if (!select.ok()) return false;
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {
         if (select.columnIsNull(0)) continue;
         values[select.column(0)] = Value{select.column(1), select.column(2)};
     }
-    if (rc != SQLITE_DONE) STAGE_LOG_WARN("key-value store %s: reading stopped early (%s)", path.c_str(), sqlite3_errmsg(db));
+    if (rc != SQLITE_DONE)
+        STAGE_LOG_WARN("key-value store %s: reading stopped early (%s)", path.c_str(), sqlite3_errmsg(db));
+    return true;
 }
 
 void UserDefault::Impl::moveAside() {
     std::string base = path + ".broken-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string target = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = base + "." + std::to_string(n);
+    for (int n = 1; fs::exists(target, ec); ++n)
+        target = base + "." + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) return;
     // The companions keep their suffixes, so the moved copy still opens with its log.
@@ -240,20 +255,20 @@ void UserDefault::Impl::open() {
         moveAside();
         std::error_code ec;
         if (fs::exists(path, ec)) {
-            STAGE_LOG_WARN("key-value store %s is damaged (%s) and could not be moved aside; keeping it in memory",
-                           path.c_str(), why.c_str());
+            STAGE_LOG_WARN(
+                "key-value store %s is damaged (%s) and could not be moved aside; keeping it in memory",
+                path.c_str(), why.c_str());
             return;
         }
         STAGE_LOG_WARN("key-value store %s is damaged (%s); moved aside as .broken-<time>, starting fresh",
                        path.c_str(), why.c_str());
         fault = tryOpen(why);
     }
-    if (fault == OpenFault::None) {
-        loadEntries();
-        return;
-    }
-    // Busy, locked, read-only or unreachable: read what can be read, never touch the file.
-    if (db && readable) loadEntries();
+    if (fault == OpenFault::None && loadEntries()) return;
+    // Busy, locked, read-only, unreachable or someone else's: read what can be read, never touch
+    // the file.
+    if (fault == OpenFault::None) why = sqlite3_errmsg(db);
+    if (db && readable && fault != OpenFault::Foreign) loadEntries();
     closeDb();
     STAGE_LOG_WARN("key-value store %s cannot be written (%s); keeping values in memory this session",
                    path.c_str(), why.c_str());
@@ -320,14 +335,18 @@ void UserDefault::setStorePath(const std::string& fullPath) {
     configuredPath() = fullPath;
 }
 
-void UserDefault::destroyInstance() { instance().reset(); }
+void UserDefault::destroyInstance() {
+    instance().reset();
+}
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     const Impl::Value* value = impl_->find(key);
     double number;
     if (!value || !parseNumber(value->text, number) || std::isnan(number)) return defaultValue;
-    if (number >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (number <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (number >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (number <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(number); // truncates toward zero
 }
 
@@ -357,13 +376,25 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
     return value ? value->text : defaultValue;
 }
 
-void UserDefault::setIntegerForKey(const char* key, int value) { impl_->set(key, "int", std::to_string(value)); }
-void UserDefault::setFloatForKey(const char* key, float value) { impl_->set(key, "float", formatFloat(value, true)); }
-void UserDefault::setDoubleForKey(const char* key, double value) { impl_->set(key, "double", formatFloat(value, false)); }
-void UserDefault::setBoolForKey(const char* key, bool value) { impl_->set(key, "bool", value ? "true" : "false"); }
-void UserDefault::setStringForKey(const char* key, const std::string& value) { impl_->set(key, "string", value); }
+void UserDefault::setIntegerForKey(const char* key, int value) {
+    impl_->set(key, "int", std::to_string(value));
+}
+void UserDefault::setFloatForKey(const char* key, float value) {
+    impl_->set(key, "float", formatFloat(value, true));
+}
+void UserDefault::setDoubleForKey(const char* key, double value) {
+    impl_->set(key, "double", formatFloat(value, false));
+}
+void UserDefault::setBoolForKey(const char* key, bool value) {
+    impl_->set(key, "bool", value ? "true" : "false");
+}
+void UserDefault::setStringForKey(const char* key, const std::string& value) {
+    impl_->set(key, "string", value);
+}
 
-bool UserDefault::hasKey(const char* key) { return impl_->find(key) != nullptr; }
+bool UserDefault::hasKey(const char* key) {
+    return impl_->find(key) != nullptr;
+}
 
 void UserDefault::deleteValueForKey(const char* key) {
     if (!key || impl_->values.erase(key) == 0) return;
@@ -385,10 +416,13 @@ void UserDefault::flush() {
 std::vector<UserDefault::Entry> UserDefault::entries() {
     std::vector<Entry> list;
     list.reserve(impl_->values.size());
-    for (const auto& [key, value] : impl_->values) list.push_back(Entry{key, value.type, value.text});
+    for (const auto& [key, value] : impl_->values)
+        list.push_back(Entry{key, value.type, value.text});
     return list;
 }
 
-const std::string& UserDefault::path() const { return impl_->path; }
+const std::string& UserDefault::path() const {
+    return impl_->path;
+}
 
 } // namespace stage

@@ -17,6 +17,7 @@ struct Registry {
     std::map<std::string, NativeCallback> natives;
     std::set<std::pair<MethodKey, char>> warned; // the call, and which fault it had
     HostCalls::AnyMethod anyMethod;
+    HostCalls::AnyMethodHas anyMethodHas;
 };
 
 Registry& registry() {
@@ -26,10 +27,14 @@ Registry& registry() {
 
 const char* kindName(char kind) {
     switch (kind) {
-    case 'V': return "void";
-    case 'Z': return "boolean";
-    case 'S': return "String";
-    default: return "?";
+    case 'V':
+        return "void";
+    case 'Z':
+        return "boolean";
+    case 'S':
+        return "String";
+    default:
+        return "?";
     }
 }
 
@@ -50,23 +55,25 @@ bool argsMatch(const std::string& params, const std::vector<HostArg>& args) {
     return true;
 }
 
-std::optional<HostResult> invoke(const std::string& cls, const std::string& name, const std::string& signature,
-                                 const std::vector<HostArg>& args, char wanted) {
+std::optional<HostResult> invoke(const std::string& cls, const std::string& name,
+                                 const std::string& signature, const std::vector<HostArg>& args,
+                                 char wanted) {
     MethodKey key{cls, name, signature};
     std::string params;
     char result = 0;
     if (!HostCalls::parseSignature(signature, params, result)) {
-        warnOnce(key, 's', "host call %s.%s: unsupported signature \"%s\"", cls.c_str(), name.c_str(), signature.c_str());
+        warnOnce(key, 's', "host call %s.%s: unsupported signature \"%s\"", cls.c_str(), name.c_str(),
+                 signature.c_str());
         return std::nullopt;
     }
     if (result != wanted) {
-        warnOnce(key, 'r', "host call %s.%s%s called for a %s result", cls.c_str(), name.c_str(), signature.c_str(),
-                 kindName(wanted));
+        warnOnce(key, 'r', "host call %s.%s%s called for a %s result", cls.c_str(), name.c_str(),
+                 signature.c_str(), kindName(wanted));
         return std::nullopt;
     }
     if (!argsMatch(params, args)) {
-        warnOnce(key, 'a', "host call %s.%s%s: %zu arguments do not match the signature", cls.c_str(), name.c_str(),
-                 signature.c_str(), args.size());
+        warnOnce(key, 'a', "host call %s.%s%s: %zu arguments do not match the signature", cls.c_str(),
+                 name.c_str(), signature.c_str(), args.size());
         return std::nullopt;
     }
 
@@ -82,8 +89,8 @@ std::optional<HostResult> invoke(const std::string& cls, const std::string& name
     }
     for (const auto& [other, method] : r.methods) {
         if (std::get<0>(other) == cls && std::get<1>(other) == name) {
-            warnOnce(key, 'm', "host call %s.%s%s not made: the host registered it as %s", cls.c_str(), name.c_str(),
-                     signature.c_str(), std::get<2>(other).c_str());
+            warnOnce(key, 'm', "host call %s.%s%s not made: the host registered it as %s", cls.c_str(),
+                     name.c_str(), signature.c_str(), std::get<2>(other).c_str());
             return std::nullopt;
         }
     }
@@ -125,15 +132,17 @@ void HostCalls::registerMethod(const std::string& cls, const std::string& name, 
     std::string params;
     char result = 0;
     if (!parseSignature(signature, params, result) || !method) {
-        STAGE_LOG_WARN("host method %s.%s not registered: unsupported signature \"%s\" or no handler", cls.c_str(),
-                       name.c_str(), signature.c_str());
+        STAGE_LOG_WARN("host method %s.%s not registered: unsupported signature \"%s\" or no handler",
+                       cls.c_str(), name.c_str(), signature.c_str());
         return;
     }
     registry().methods[MethodKey{cls, name, signature}] = std::move(method);
 }
 
 bool HostCalls::hasMethod(const std::string& cls, const std::string& name, const std::string& signature) {
-    return registry().methods.count(MethodKey{cls, name, signature}) > 0;
+    const Registry& r = registry();
+    if (r.methods.count(MethodKey{cls, name, signature}) > 0) return true;
+    return r.anyMethod && r.anyMethodHas && r.anyMethodHas(cls, name, signature);
 }
 
 bool HostCalls::callVoid(const std::string& cls, const std::string& name, const std::string& signature,
@@ -148,22 +157,25 @@ bool HostCalls::callBool(const std::string& cls, const std::string& name, const 
     return value && *value;
 }
 
-std::optional<bool> HostCalls::queryBool(const std::string& cls, const std::string& name,
-                                         const std::string& signature, const std::vector<HostArg>& args) {
+std::string HostCalls::callString(const std::string& cls, const std::string& name,
+                                  const std::string& signature, const std::vector<HostArg>& args) {
+    std::optional<HostResult> answer = invoke(cls, name, signature, args, 'S');
+    const std::string* value = answer ? std::get_if<std::string>(&*answer) : nullptr;
+    return value ? *value : std::string();
+}
+
+std::optional<bool> HostCalls::tryCallBool(const std::string& cls, const std::string& name,
+                                           const std::string& signature, const std::vector<HostArg>& args) {
     std::optional<HostResult> answer = invoke(cls, name, signature, args, 'Z');
     if (!answer) return std::nullopt;
     const bool* value = std::get_if<bool>(&*answer);
     return value && *value;
 }
 
-std::string HostCalls::callString(const std::string& cls, const std::string& name, const std::string& signature,
-                                  const std::vector<HostArg>& args) {
-    std::optional<HostResult> answer = invoke(cls, name, signature, args, 'S');
-    const std::string* value = answer ? std::get_if<std::string>(&*answer) : nullptr;
-    return value ? *value : std::string();
+void HostCalls::setAnyMethod(AnyMethod method, AnyMethodHas has) {
+    registry().anyMethod = std::move(method);
+    registry().anyMethodHas = std::move(has);
 }
-
-void HostCalls::setAnyMethod(AnyMethod method) { registry().anyMethod = std::move(method); }
 
 void HostCalls::registerNative(const std::string& name, NativeCallback callback) {
     if (!callback) {
@@ -183,8 +195,12 @@ void HostCalls::callNative(const std::string& name, const std::vector<HostArg>& 
     callback(args);
 }
 
-bool HostCalls::hasNative(const std::string& name) { return registry().natives.count(name) > 0; }
+bool HostCalls::hasNative(const std::string& name) {
+    return registry().natives.count(name) > 0;
+}
 
-void HostCalls::clear() { registry() = Registry{}; }
+void HostCalls::clear() {
+    registry() = Registry{};
+}
 
 } // namespace stage

@@ -22,10 +22,11 @@ using NativeCallback = std::function<void(const std::vector<HostArg>& args)>;
 // Ljava/lang/String; for parameters and V, Z or Ljava/lang/String; for the result, e.g. "()Z",
 // "(IIII)V", "(Ljava/lang/String;)V". Main thread only.
 class HostCalls {
-public:
+  public:
     // Replaces an earlier registration of the same class, name and signature.
     static void registerMethod(const std::string& cls, const std::string& name, const std::string& signature,
                                HostMethod method);
+    // Whether a call with exactly this class, name and signature reaches a host method.
     static bool hasMethod(const std::string& cls, const std::string& name, const std::string& signature);
 
     // True when a host method took the call.
@@ -33,19 +34,23 @@ public:
                          const std::vector<HostArg>& args = {});
     static bool callBool(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args = {});
-    static std::string callString(const std::string& cls, const std::string& name, const std::string& signature,
-                                  const std::vector<HostArg>& args = {});
-    // A query that tells a missing method (nullopt) from a false answer, for the few queries
-    // whose answer without a host is not false.
-    static std::optional<bool> queryBool(const std::string& cls, const std::string& name, const std::string& signature,
-                                         const std::vector<HostArg>& args = {});
+    static std::string callString(const std::string& cls, const std::string& name,
+                                  const std::string& signature, const std::vector<HostArg>& args = {});
+    // The host's answer, or nullopt when no host method took the call (for queries whose answer
+    // without a host is not false).
+    static std::optional<bool> tryCallBool(const std::string& cls, const std::string& name,
+                                           const std::string& signature,
+                                           const std::vector<HostArg>& args = {});
 
     // A host that answers every method at once (the tests' recording host). It is asked after the
-    // registered methods and answers nullopt for a method it does not have.
+    // registered methods and answers nullopt for a method it does not have; `has` tells the same
+    // without calling.
     using AnyMethod = std::function<std::optional<HostResult>(const std::string& cls, const std::string& name,
                                                               const std::string& signature,
                                                               const std::vector<HostArg>& args)>;
-    static void setAnyMethod(AnyMethod method);
+    using AnyMethodHas =
+        std::function<bool(const std::string& cls, const std::string& name, const std::string& signature)>;
+    static void setAnyMethod(AnyMethod method, AnyMethodHas has);
 
     // The game's native entry points, called by the host by name.
     static void registerNative(const std::string& name, NativeCallback callback);

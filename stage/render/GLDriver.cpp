@@ -30,7 +30,8 @@ void keepGLDriverLoaded() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (const char* name : {"libGL.so.1", "libGLESv2.so.2", "libEGL.so.1", "libGLX_mesa.so.0"}) loadForever(name);
+    for (const char* name : {"libGL.so.1", "libGLESv2.so.2", "libEGL.so.1", "libGLX_mesa.so.0"})
+        loadForever(name);
     void* eglMesa = loadForever("libEGL_mesa.so.0");
 
     // Mesa's loader looks in LIBGL_DRIVERS_PATH first, else in "dri" beside its own libraries.

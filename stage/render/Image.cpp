@@ -47,7 +47,8 @@ bool Image::loadData(const uint8_t* data, size_t size) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < height_; ++y)
         std::memcpy(pixels_.data() + rowBytes * static_cast<size_t>(y),
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y),
                     rowBytes);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -59,8 +60,8 @@ bool Image::savePng(const std::string& fullPath) const {
         STAGE_LOG_WARN("cannot save an empty image: %s", fullPath.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_,
-                                                              32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         STAGE_LOG_WARN("cannot save image %s: %s", fullPath.c_str(), SDL_GetError());
         return false;
@@ -73,15 +74,19 @@ bool Image::savePng(const std::string& fullPath) const {
 
 uint32_t Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    const uint8_t* p =
+        pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-uint8_t Image::alphaAt(int x, int y) const { return static_cast<uint8_t>(pixel(x, y) & 0xFF); }
+uint8_t Image::alphaAt(int x, int y) const {
+    return static_cast<uint8_t>(pixel(x, y) & 0xFF);
+}
 
 void Image::setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    uint8_t* p =
+        pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     p[0] = r;
     p[1] = g;
     p[2] = b;

@@ -9,12 +9,12 @@ namespace stage {
 // CPU pixels, RGBA8 straight alpha, top row first. The pixel work the game measures (paint boards,
 // coverage, pixel hit tests) runs on these.
 class Image {
-public:
+  public:
     Image() = default;
     Image(int width, int height); // transparent black
 
-    bool loadFile(const std::string& name);                      // through FileUtils; logs when missing
-    bool loadData(const uint8_t* data, size_t size);             // PNG (or anything SDL_image reads)
+    bool loadFile(const std::string& name);          // through FileUtils; logs when missing
+    bool loadData(const uint8_t* data, size_t size); // PNG (or anything SDL_image reads)
     bool savePng(const std::string& fullPath) const;
 
     int width() const { return width_; }
@@ -27,7 +27,7 @@ public:
     uint8_t alphaAt(int x, int y) const;
     void setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;

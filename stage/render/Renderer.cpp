@@ -29,15 +29,24 @@ struct Surface {
 
 SDL_BlendFactor sdlFactor(BlendFactor f) {
     switch (f) {
-    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
-    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
-    case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-    case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
-    case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
-    case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
-    case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::Zero:
+        return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One:
+        return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcAlpha:
+        return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+        return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstColor:
+        return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusSrcColor:
+        return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcColor:
+        return SDL_BLENDFACTOR_SRC_COLOR;
+    case BlendFactor::DstAlpha:
+        return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+        return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
     }
     return SDL_BLENDFACTOR_ONE;
 }
@@ -57,8 +66,9 @@ SDL_BlendMode builtinBlend(BlendFunc f, bool* exact) {
 
 SDL_BlendMode customBlend(BlendFunc f) {
     // Alpha accumulates as in normal blending, so targets stay straight alpha.
-    return SDL_ComposeCustomBlendMode(sdlFactor(f.src), sdlFactor(f.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(sdlFactor(f.src), sdlFactor(f.dst), SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
 }
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out) {
@@ -126,7 +136,8 @@ struct Renderer::Impl {
         const SDL_BlendMode builtin = builtinBlend(blend, &exact);
         if (!exact) {
             const SDL_BlendMode custom = customBlend(blend);
-            const int rc = texture ? SDL_SetTextureBlendMode(texture, custom) : SDL_SetRenderDrawBlendMode(renderer, custom);
+            const int rc = texture ? SDL_SetTextureBlendMode(texture, custom)
+                                   : SDL_SetRenderDrawBlendMode(renderer, custom);
             if (rc == 0) return;
         }
         if (texture)
@@ -149,8 +160,9 @@ struct Renderer::Impl {
             SDL_RenderSetClipRect(renderer, &s.clips.back());
         SDL_Texture* texture = batchTexture ? batchTexture->sdlTexture() : nullptr;
         applyBlend(texture, batchBlend);
-        if (SDL_RenderGeometry(renderer, texture, batchVertices.data(), static_cast<int>(batchVertices.size()),
-                               batchIndices.data(), static_cast<int>(batchIndices.size())) != 0)
+        if (SDL_RenderGeometry(renderer, texture, batchVertices.data(),
+                               static_cast<int>(batchVertices.size()), batchIndices.data(),
+                               static_cast<int>(batchIndices.size())) != 0)
             STAGE_LOG_ERROR("draw failed: %s", SDL_GetError());
         ++drawCalls;
         batchVertices.clear();
@@ -211,11 +223,13 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
             // Leave room for the window's title bar and frame.
-            const float fit = std::min(static_cast<float>(usable.w) / static_cast<float>(frameWidth),
-                                       static_cast<float>(usable.h) * 0.94f / static_cast<float>(frameHeight));
+            const float fit =
+                std::min(static_cast<float>(usable.w) / static_cast<float>(frameWidth),
+                         static_cast<float>(usable.h) * 0.94f / static_cast<float>(frameHeight));
             if (fit < 1) {
                 windowWidth = std::max(1, static_cast<int>(std::floor(static_cast<float>(frameWidth) * fit)));
-                windowHeight = std::max(1, static_cast<int>(std::floor(static_cast<float>(frameHeight) * fit)));
+                windowHeight =
+                    std::max(1, static_cast<int>(std::floor(static_cast<float>(frameHeight) * fit)));
             }
         }
     }
@@ -229,7 +243,8 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
     for (const char* name : {"opengl", "opengles2"}) {
         const int index = findDriver(name);
         if (index < 0) continue;
-        d.renderer = SDL_CreateRenderer(d.window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        d.renderer =
+            SDL_CreateRenderer(d.window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (d.renderer) break;
         STAGE_LOG_INFO("render driver %s unavailable: %s", name, SDL_GetError());
     }
@@ -255,8 +270,8 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
     d.designHeight = static_cast<float>(frameHeight);
     d.drawCalls = d.lastDrawCalls = 0;
     d.layoutFrame();
-    STAGE_LOG_INFO("renderer %s, frame %dx%d, window %dx%d%s", d.driver.c_str(), frameWidth, frameHeight, windowWidth,
-                   windowHeight, headless ? " (headless)" : "");
+    STAGE_LOG_INFO("renderer %s, frame %dx%d, window %dx%d%s", d.driver.c_str(), frameWidth, frameHeight,
+                   windowWidth, windowHeight, headless ? " (headless)" : "");
     return true;
 }
 
@@ -276,9 +291,15 @@ void Renderer::close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Renderer::isOpen() const { return impl_->renderer != nullptr; }
-bool Renderer::isHeadless() const { return impl_->headless; }
-std::string Renderer::driverName() const { return impl_->driver; }
+bool Renderer::isOpen() const {
+    return impl_->renderer != nullptr;
+}
+bool Renderer::isHeadless() const {
+    return impl_->headless;
+}
+std::string Renderer::driverName() const {
+    return impl_->driver;
+}
 
 void Renderer::setDesignSize(float width, float height) {
     if (!(width > 0) || !(height > 0)) {
@@ -291,7 +312,9 @@ void Renderer::setDesignSize(float width, float height) {
     impl_->layoutFrame();
 }
 
-Size Renderer::getDesignSize() const { return {impl_->designWidth, impl_->designHeight}; }
+Size Renderer::getDesignSize() const {
+    return {impl_->designWidth, impl_->designHeight};
+}
 Size Renderer::getFrameSize() const {
     return {static_cast<float>(impl_->frameWidth), static_cast<float>(impl_->frameHeight)};
 }
@@ -309,7 +332,8 @@ Vec2 Renderer::windowToDesign(int x, int y) const {
             py = py * static_cast<float>(d.frame.pixelHeight) / static_cast<float>(wh);
         }
     }
-    return {(px - d.frame.offsetX) / d.frame.scale, d.frame.designHeight - (py - d.frame.offsetY) / d.frame.scale};
+    return {(px - d.frame.offsetX) / d.frame.scale,
+            d.frame.designHeight - (py - d.frame.offsetY) / d.frame.scale};
 }
 
 void Renderer::beginFrame(Color4B clear) {
@@ -369,10 +393,12 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
     const int base = static_cast<int>(d.batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        d.batchVertices.push_back(SDL_Vertex{d.toPixels(s, v.x, v.y), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+        d.batchVertices.push_back(SDL_Vertex{d.toPixels(s, v.x, v.y),
+                                             SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
                                              SDL_FPoint{v.u, v.v}});
     }
-    for (int i = 0; i < indexCount; ++i) d.batchIndices.push_back(base + indices[i]);
+    for (int i = 0; i < indexCount; ++i)
+        d.batchIndices.push_back(base + indices[i]);
 }
 
 void Renderer::pushClip(const Rect& r) {
@@ -382,7 +408,8 @@ void Renderer::pushClip(const Rect& r) {
     const SDL_FPoint topLeft = d.toPixels(s, r.getMinX(), r.getMaxY());
     const SDL_FPoint bottomRight = d.toPixels(s, r.getMaxX(), r.getMinY());
     const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
-    const int x1 = static_cast<int>(std::lround(bottomRight.x)), y1 = static_cast<int>(std::lround(bottomRight.y));
+    const int x1 = static_cast<int>(std::lround(bottomRight.x)),
+              y1 = static_cast<int>(std::lround(bottomRight.y));
     SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     const SDL_Rect outer = s.clips.empty() ? SDL_Rect{0, 0, s.pixelWidth, s.pixelHeight} : s.clips.back();
     intersect(clip, outer, &clip);
@@ -397,7 +424,9 @@ void Renderer::popClip() {
     if (!s.clips.empty()) s.clips.pop_back();
 }
 
-void Renderer::flush() { impl_->flush(); }
+void Renderer::flush() {
+    impl_->flush();
+}
 
 void Renderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
     Impl& d = *impl_;
@@ -415,7 +444,8 @@ void Renderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
         if (clearFirst) {
             Image cleared(target->width(), target->height());
             for (int y = 0; y < cleared.height(); ++y)
-                for (int x = 0; x < cleared.width(); ++x) cleared.setPixel(x, y, clear.r, clear.g, clear.b, clear.a);
+                for (int x = 0; x < cleared.width(); ++x)
+                    cleared.setPixel(x, y, clear.r, clear.g, clear.b, clear.a);
             target->updatePixels(cleared);
         }
         return;
@@ -481,8 +511,12 @@ bool Renderer::readTarget(Texture* target, Image& out) {
     return ok;
 }
 
-SDL_Renderer* Renderer::sdlRenderer() const { return impl_->renderer; }
-SDL_Window* Renderer::sdlWindow() const { return impl_->window; }
+SDL_Renderer* Renderer::sdlRenderer() const {
+    return impl_->renderer;
+}
+SDL_Window* Renderer::sdlWindow() const {
+    return impl_->window;
+}
 
 void Renderer::setFullscreen(bool on) {
     Impl& d = *impl_;
@@ -490,7 +524,11 @@ void Renderer::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) d.fullscreen = on;
 }
 
-bool Renderer::isFullscreen() const { return impl_->fullscreen; }
-int Renderer::lastDrawCalls() const { return impl_->lastDrawCalls; }
+bool Renderer::isFullscreen() const {
+    return impl_->fullscreen;
+}
+int Renderer::lastDrawCalls() const {
+    return impl_->lastDrawCalls;
+}
 
 } // namespace stage

@@ -28,7 +28,7 @@ struct Vertex {
 // are batched into one geometry call. Coordinates are design units; the renderer maps the design
 // rectangle onto the window (letterboxed, never distorted) or onto the bound render target.
 class Renderer {
-public:
+  public:
     static Renderer* getInstance();
 
     // Opens the window (or the offscreen driver when headless). frameSize is the window's size in
@@ -81,7 +81,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-private:
+  private:
     Renderer();
     ~Renderer();
     struct Impl;

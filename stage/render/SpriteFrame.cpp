@@ -4,7 +4,8 @@
 
 namespace stage {
 
-SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize) {
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated, Vec2 offset,
+                                 Size originalSize) {
     auto* frame = new SpriteFrame();
     if (!frame->init(texture, rect, rotated, offset, originalSize)) {
         delete frame;

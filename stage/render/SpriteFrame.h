@@ -13,8 +13,9 @@ namespace stage {
 // trimmed picture's centre relative to the original picture's centre (pixels, y up);
 // originalSize is the picture's size before trimming.
 class SpriteFrame : public Ref {
-public:
-    static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
+  public:
+    static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated, Vec2 offset,
+                               Size originalSize);
     // The whole texture as one frame.
     static SpriteFrame* createWithTexture(Texture* texture);
 
@@ -24,7 +25,7 @@ public:
     Vec2 getOffset() const { return offset_; }
     Size getOriginalSize() const { return originalSize_; }
 
-private:
+  private:
     SpriteFrame() = default;
     bool init(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
 

@@ -65,8 +65,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
         const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
         if (f.rect.origin.x + w > tw || f.rect.origin.y + h > th) {
-            STAGE_LOG_WARN("bad sprite sheet %s: %s lies outside its %dx%d texture", plist.c_str(), f.name.c_str(),
-                           texture->width(), texture->height());
+            STAGE_LOG_WARN("bad sprite sheet %s: %s lies outside its %dx%d texture", plist.c_str(),
+                           f.name.c_str(), texture->width(), texture->height());
             return false;
         }
     }
@@ -107,7 +107,8 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     // A file whose frames are all gone may be loaded again.
     for (auto it = framesOfFile_.begin(); it != framesOfFile_.end();) {
         bool any = false;
-        for (const std::string& name : it->second) any = any || frames_.count(name);
+        for (const std::string& name : it->second)
+            any = any || frames_.count(name);
         it = any ? std::next(it) : framesOfFile_.erase(it);
     }
 }
@@ -115,7 +116,8 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = framesOfFile_.find(keyFor(plist));
     if (it == framesOfFile_.end()) return;
-    for (const std::string& name : it->second) frames_.erase(name);
+    for (const std::string& name : it->second)
+        frames_.erase(name);
     framesOfFile_.erase(it);
 }
 

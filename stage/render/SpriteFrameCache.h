@@ -12,7 +12,7 @@ namespace stage {
 // Sprite frames by name, from texture-packer plist sheets. The sheet's texture is named in its
 // metadata, relative to the plist's folder, and loaded through the TextureCache.
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache* getInstance();
 
     // A missing or damaged plist, or a missing texture, adds nothing and logs one line. Adding
@@ -27,7 +27,7 @@ public:
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeAll();
 
-private:
+  private:
     SpriteFrameCache() = default;
     std::string keyFor(const std::string& plist) const;
 

@@ -15,7 +15,9 @@ using tinyxml2::XMLElement;
 // Sizes and positions beyond this are damage, not art.
 constexpr float LIMIT = 65536;
 
-bool isNamed(const XMLElement* e, const char* name) { return e && std::strcmp(e->Name(), name) == 0; }
+bool isNamed(const XMLElement* e, const char* name) {
+    return e && std::strcmp(e->Name(), name) == 0;
+}
 
 // The value element after <key>name</key> in a plist dict, or null.
 const XMLElement* dictGet(const XMLElement* dict, const char* key) {
@@ -33,8 +35,10 @@ const XMLElement* dictGetAny(const XMLElement* dict, const char* a, const char* 
 }
 
 bool parseNumber(const char* begin, const char* end, float* out) {
-    while (begin < end && *begin == ' ') ++begin;
-    while (end > begin && end[-1] == ' ') --end;
+    while (begin < end && *begin == ' ')
+        ++begin;
+    while (end > begin && end[-1] == ' ')
+        --end;
     if (begin < end && *begin == '+') ++begin;
     if (begin == end) return false;
     double value = 0;
@@ -106,7 +110,8 @@ bool parseFrame(const XMLElement* dict, SpriteSheetFrame* f, std::string* why) {
         const XMLElement* ow = dictGet(dict, "originalWidth");
         const XMLElement* oh = dictGet(dict, "originalHeight");
         if (ow || oh) {
-            if (!parseScalar(ow, &source[0]) || !parseScalar(oh, &source[1])) return (*why = "bad source size", false);
+            if (!parseScalar(ow, &source[0]) || !parseScalar(oh, &source[1]))
+                return (*why = "bad source size", false);
             haveSource = true;
         }
         f->rotated = false;
@@ -115,7 +120,8 @@ bool parseFrame(const XMLElement* dict, SpriteSheetFrame* f, std::string* why) {
     if (haveSource && (source[0] < 0 || source[1] < 0)) return (*why = "negative source size", false);
     f->rect = Rect(r[0], r[1], r[2], r[3]);
     f->offset = Vec2(offset[0], offset[1]);
-    f->originalSize = haveSource && source[0] > 0 && source[1] > 0 ? Size(source[0], source[1]) : Size(r[2], r[3]);
+    f->originalSize =
+        haveSource && source[0] > 0 && source[1] > 0 ? Size(source[0], source[1]) : Size(r[2], r[3]);
     return true;
 }
 
@@ -142,8 +148,8 @@ std::optional<SpriteSheet> parseSpriteSheet(const uint8_t* data, size_t size, st
     if (metadata && !isNamed(metadata, "dict")) return (why = "metadata is not a dict", std::nullopt);
     if (const XMLElement* format = metadata ? dictGet(metadata, "format") : nullptr) {
         int value = -1;
-        if (!isNamed(format, "integer") || format->QueryIntText(&value) != tinyxml2::XML_SUCCESS || value < 0 ||
-            value > 3)
+        if (!isNamed(format, "integer") || format->QueryIntText(&value) != tinyxml2::XML_SUCCESS ||
+            value < 0 || value > 3)
             return (why = "unknown format", std::nullopt);
     }
     sheet.textureFileName = stringValue(metadata, "textureFileName");
@@ -158,11 +164,14 @@ std::optional<SpriteSheet> parseSpriteSheet(const uint8_t* data, size_t size, st
         SpriteSheetFrame frame;
         frame.name = name;
         std::string reason;
-        if (!parseFrame(e->NextSiblingElement(), &frame, &reason)) return (why = frame.name + ": " + reason, std::nullopt);
+        if (!parseFrame(e->NextSiblingElement(), &frame, &reason))
+            return (why = frame.name + ": " + reason, std::nullopt);
         sheet.frames.push_back(frame);
         // Format 3 lists other names for the same picture.
-        if (const XMLElement* aliases = dictGet(e->NextSiblingElement(), "aliases"); isNamed(aliases, "array")) {
-            for (const XMLElement* a = aliases->FirstChildElement("string"); a; a = a->NextSiblingElement("string")) {
+        if (const XMLElement* aliases = dictGet(e->NextSiblingElement(), "aliases");
+            isNamed(aliases, "array")) {
+            for (const XMLElement* a = aliases->FirstChildElement("string"); a;
+                 a = a->NextSiblingElement("string")) {
                 if (!a->GetText() || !*a->GetText()) continue;
                 SpriteSheetFrame alias = frame;
                 alias.name = a->GetText();

@@ -51,7 +51,8 @@ Texture* Texture::createTarget(int width, int height) {
     texture->height_ = height;
     texture->target_ = true;
     if (SDL_Renderer* r = openRenderer()) {
-        texture->sdl_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        texture->sdl_ =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!texture->sdl_) {
             STAGE_LOG_WARN("cannot create render target %dx%d: %s", width, height, SDL_GetError());
             delete texture;
@@ -82,7 +83,8 @@ bool Texture::upload(const Image& image) {
     if (!sdl_) {
         sdl_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!sdl_) {
-            STAGE_LOG_WARN("cannot create texture %dx%d %s: %s", width_, height_, path_.c_str(), SDL_GetError());
+            STAGE_LOG_WARN("cannot create texture %dx%d %s: %s", width_, height_, path_.c_str(),
+                           SDL_GetError());
             return false;
         }
         SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -122,8 +124,8 @@ const Image* Texture::pixels() {
 
 void Texture::updatePixels(const Image& image) {
     if (image.width() != width_ || image.height() != height_) {
-        STAGE_LOG_WARN("pixel update of %dx%d for a %dx%d texture %s", image.width(), image.height(), width_, height_,
-                       path_.c_str());
+        STAGE_LOG_WARN("pixel update of %dx%d for a %dx%d texture %s", image.width(), image.height(), width_,
+                       height_, path_.c_str());
         return;
     }
     if (pixels_)
@@ -142,7 +144,8 @@ bool Texture::prepareForDraw() {
     if (sdl_) return true;
     if (!openRenderer()) return false;
     if (target_) {
-        sdl_ = SDL_CreateTexture(openRenderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        sdl_ = SDL_CreateTexture(openRenderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
+                                 height_);
         if (!sdl_) return false;
         SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         gpuTextures().insert(this);

@@ -13,7 +13,7 @@ namespace stage {
 // A GPU texture with, optionally, the CPU pixels it was made from. Headless runs without a
 // renderer still keep size and pixels, so layout and pixel tests work everywhere.
 class Texture : public Ref {
-public:
+  public:
     static Texture* createWithImage(const Image& image, bool keepPixels);
     static Texture* createTarget(int width, int height); // render target (RenderTexture)
     ~Texture() override;
@@ -43,7 +43,7 @@ public:
     // contents as CPU pixels; the others upload again at their next draw.
     static void forgetAllGpuTextures();
 
-private:
+  private:
     Texture() = default;
     bool upload(const Image& image);
 

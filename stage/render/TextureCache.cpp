@@ -16,7 +16,9 @@ std::string TextureCache::keyFor(const std::string& name) const {
     return path.empty() ? name : path;
 }
 
-Texture* TextureCache::addImage(const std::string& name) { return addImage(name, false); }
+Texture* TextureCache::addImage(const std::string& name) {
+    return addImage(name, false);
+}
 
 Texture* TextureCache::addImage(const std::string& name, bool keepPixels) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(name);
@@ -65,6 +67,8 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+}
 
 } // namespace stage

@@ -11,7 +11,7 @@ namespace stage {
 // Textures by file, loaded once. Images are cached under their resolved path, so two names of
 // the same file share one texture; textures made elsewhere can be added under any key.
 class TextureCache {
-public:
+  public:
     static TextureCache* getInstance();
 
     // Loads through FileUtils; a missing or unreadable file gives null and one log line.
@@ -28,7 +28,7 @@ public:
     void removeAll();
     size_t size() const { return textures_.size(); }
 
-private:
+  private:
     TextureCache() = default;
     std::string keyFor(const std::string& name) const;
 

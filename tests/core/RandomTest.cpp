@@ -23,9 +23,11 @@ TEST(Random48, SequencesEqualTheCLibrarys) {
 TEST(RandomEngine, SeedRepeatsTheDraws) {
     stage::seedEngine(42);
     std::vector<uint32_t> first;
-    for (int i = 0; i < 8; ++i) first.push_back(stage::randomU32());
+    for (int i = 0; i < 8; ++i)
+        first.push_back(stage::randomU32());
     stage::seedEngine(42);
-    for (uint32_t value : first) EXPECT_EQ(stage::randomU32(), value);
+    for (uint32_t value : first)
+        EXPECT_EQ(stage::randomU32(), value);
 }
 
 TEST(RandomEngine, DrawsStayInTheirRanges) {

@@ -25,7 +25,7 @@ using stage::UserDefault;
 namespace {
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = testsupport::makeTempDir();
         path_ = dir_ + "/UserDefault.sqlite";
@@ -91,9 +91,10 @@ TEST_F(StoreTest, ValuesOfEveryTypeSurviveReopen) {
     EXPECT_EQ(store->getIntegerForKey("unflushed"), 9);
 
     std::vector<std::string> keys;
-    for (const auto& entry : store->entries()) keys.push_back(entry.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"DressLock", "MakeupLock", "TotalGoldSum", "empty", "lowest", "name",
-                                              "precise", "unflushed", "volume"}));
+    for (const auto& entry : store->entries())
+        keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"DressLock", "MakeupLock", "TotalGoldSum", "empty", "lowest",
+                                              "name", "precise", "unflushed", "volume"}));
     EXPECT_EQ(store->entries()[0].type, "bool");
     EXPECT_TRUE(brokenFiles().empty());
 }
@@ -174,7 +175,8 @@ TEST_F(StoreTest, FlushedValueSurvivesKill) {
         std::string value = std::to_string(round * 1000 + 7);
         std::vector<std::string> argvText = {writer, path_, "TotalGoldSum", value};
         std::vector<char*> argv;
-        for (std::string& a : argvText) argv.push_back(a.data());
+        for (std::string& a : argvText)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
         int spawned = posix_spawn(&pid, writer.c_str(), &actions, nullptr, argv.data(), environ);
@@ -202,7 +204,8 @@ TEST_F(StoreTest, FlushedValueSurvivesKill) {
 TEST_F(StoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
     // A real store with enough rows to span many pages, cut short.
     UserDefault* store = UserDefault::getInstance();
-    for (int i = 0; i < 300; ++i) store->setStringForKey(("strItem" + std::to_string(i)).c_str(), std::string(200, 'x'));
+    for (int i = 0; i < 300; ++i)
+        store->setStringForKey(("strItem" + std::to_string(i)).c_str(), std::string(200, 'x'));
     store->flush();
     UserDefault::destroyInstance();
     std::string real = readFile(path_);
@@ -210,7 +213,8 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
 
     std::mt19937 rng(7);
     std::string noise(8192, '\0');
-    for (char& c : noise) c = static_cast<char>(rng());
+    for (char& c : noise)
+        c = static_cast<char>(rng());
 
     struct Case {
         std::string label;
@@ -224,7 +228,8 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir_))
+            fs::remove(entry.path());
         writeFile(path_, c.bytes);
         if (c.withLog) writeFile(path_ + "-wal", "not a log");
 
@@ -255,7 +260,8 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
 TEST_F(StoreTest, LockedFileIsNeverMovedAside) {
     for (const char* mode : {"WAL", "DELETE"}) {
         SCOPED_TRACE(mode);
-        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir_))
+            fs::remove(entry.path());
         UserDefault::getInstance()->setIntegerForKey("TotalGoldSum", 500);
         UserDefault::destroyInstance();
 
@@ -263,7 +269,8 @@ TEST_F(StoreTest, LockedFileIsNeverMovedAside) {
         ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
         std::string hold = std::string("PRAGMA journal_mode=") + mode +
                            "; BEGIN EXCLUSIVE; UPDATE entries SET text = '1' WHERE key = 'TotalGoldSum';";
-        ASSERT_EQ(sqlite3_exec(other, hold.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        ASSERT_EQ(sqlite3_exec(other, hold.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other);
 
         {
             testsupport::ExpectLog guard("cannot be written");
@@ -313,12 +320,38 @@ TEST_F(StoreTest, FlushBlockedByALockRetriesLater) {
     sqlite3* check = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &check), SQLITE_OK);
     sqlite3_stmt* select = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(check, "SELECT text FROM entries WHERE key = 'TotalGoldSum'", -1, &select, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(check, "SELECT text FROM entries WHERE key = 'TotalGoldSum'", -1, &select,
+                                 nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), "2");
     sqlite3_finalize(select);
     sqlite3_close(check);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreTest, ForeignTableIsLeftAlone) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE entries (a, b); INSERT INTO entries VALUES (1, 2)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string before = readFile(path_);
+    {
+        testsupport::ExpectLog guard("cannot be written (no readable entries table");
+        UserDefault* store = UserDefault::getInstance();
+        EXPECT_EQ(guard.count(), 1);
+        store->setIntegerForKey("TotalGoldSum", 3);
+        store->flush();
+        EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 3);
+        UserDefault::destroyInstance();
+    }
+    EXPECT_TRUE(readFile(path_) == before) << "the foreign file was changed";
+    EXPECT_TRUE(brokenFiles().empty());
 }
 
 } // namespace

@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     store->flush();
     std::printf("flushed %s\n", argv[3]);
     std::fflush(stdout);
-    for (;;) pause();
+    for (;;)
+        pause();
 }

@@ -16,13 +16,19 @@ using namespace stage;
 
 namespace {
 
-std::string fixture(const std::string& name) { return testsupport::fixturesDir() + "/render/" + name; }
+// Beside this file, so the suite finds its fixtures however it is started.
+std::string fixture(const std::string& name) {
+    const std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../fixtures/render/" + name;
+}
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // Cache tests run without a renderer, on CPU textures, unless a test opens one.
 class Caches : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         temp = testsupport::makeTempDir();
         std::filesystem::create_directories(temp + "/img");
@@ -176,20 +182,27 @@ TEST_F(Caches, DamagedSheetsAddNothing) {
         {"truncated", plist(frame, texture).substr(0, 90), "not XML"},
         {"bad rect", plist("<key>a</key><dict><key>frame</key><string>{{0,0},{4}}</string></dict>", texture),
          "bad frame rect"},
-        {"text in rect", plist("<key>a</key><dict><key>frame</key><string>{{0,x},{4,4}}</string></dict>", texture),
+        {"text in rect",
+         plist("<key>a</key><dict><key>frame</key><string>{{0,x},{4,4}}</string></dict>", texture),
          "bad frame rect"},
-        {"zero size", plist("<key>a</key><dict><key>frame</key><string>{{0,0},{0,4}}</string></dict>", texture),
+        {"zero size",
+         plist("<key>a</key><dict><key>frame</key><string>{{0,0},{0,4}}</string></dict>", texture),
          "out of range"},
         {"rotated not bool",
-         plist("<key>a</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>rotated</key><string>yes</string>"
+         plist("<key>a</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>rotated</"
+               "key><string>yes</string>"
                "</dict>",
                texture),
          "bad rotated"},
-        {"no rect", plist("<key>a</key><dict><key>offset</key><string>{0,0}</string></dict>", texture), "without a rect"},
-        {"outside texture", plist("<key>a</key><dict><key>frame</key><string>{{30,0},{4,4}}</string></dict>", texture),
+        {"no rect", plist("<key>a</key><dict><key>offset</key><string>{0,0}</string></dict>", texture),
+         "without a rect"},
+        {"outside texture",
+         plist("<key>a</key><dict><key>frame</key><string>{{30,0},{4,4}}</string></dict>", texture),
          "outside its 32x16 texture"},
-        {"climbs out", plist(frame, "<key>textureFileName</key><string>../sheet.png</string>"), "outside its folder"},
-        {"missing texture", plist(frame, "<key>textureFileName</key><string>nope.png</string>"), "missing image"},
+        {"climbs out", plist(frame, "<key>textureFileName</key><string>../sheet.png</string>"),
+         "outside its folder"},
+        {"missing texture", plist(frame, "<key>textureFileName</key><string>nope.png</string>"),
+         "missing image"},
         {"unknown format", plist(frame, "<key>format</key><integer>7</integer>" + texture), "unknown format"},
         {"no frames", plist("", texture), "no frames"},
     };

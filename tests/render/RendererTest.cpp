@@ -17,7 +17,7 @@ constexpr uint32_t CLEAR = 0x202020FF;
 const Color4B CLEAR_COLOR{0x20, 0x20, 0x20, 0xFF};
 
 class HeadlessRenderer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(renderer->open("test", 64, 48, true)); }
     void TearDown() override {
         renderer->close();
@@ -46,7 +46,8 @@ protected:
 Texture* solidTexture(int w, int h, Color4B c) {
     Image image(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.setPixel(x, y, c.r, c.g, c.b, c.a);
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, c.r, c.g, c.b, c.a);
     return Texture::createWithImage(image, false);
 }
 
@@ -81,7 +82,8 @@ TEST_F(HeadlessRenderer, QuadLandsAtItsDesignRectWithYUp) {
 TEST_F(HeadlessRenderer, AsymmetricTriangleShowsOrientation) {
     renderer->beginFrame(CLEAR_COLOR);
     // Right angle at the design's bottom left: filled near the bottom-left pixel corner only.
-    const Vertex v[3] = {{0, 0, 0, 0, {0, 0, 255, 255}}, {64, 0, 0, 0, {0, 0, 255, 255}}, {0, 48, 0, 0, {0, 0, 255, 255}}};
+    const Vertex v[3] = {
+        {0, 0, 0, 0, {0, 0, 255, 255}}, {64, 0, 0, 0, {0, 0, 255, 255}}, {0, 48, 0, 0, {0, 0, 255, 255}}};
     const int idx[3] = {0, 1, 2};
     renderer->drawTriangles(nullptr, v, 3, idx, 3);
     renderer->endFrame();
@@ -111,7 +113,7 @@ TEST_F(HeadlessRenderer, DesignSizeIsLetterboxedWithoutDistortion) {
 TEST_F(HeadlessRenderer, VertexColourModulatesTextureAndAlphaBlends) {
     RefPtr<Texture> white = solidTexture(4, 4, {255, 255, 255, 255});
     renderer->beginFrame(Color4B(0, 0, 255, 255));
-    quad(white.get(), Rect(0, 0, 32, 48), Color4B(0, 255, 0, 255));   // green by modulation
+    quad(white.get(), Rect(0, 0, 32, 48), Color4B(0, 255, 0, 255));  // green by modulation
     quad(white.get(), Rect(32, 0, 32, 48), Color4B(255, 0, 0, 128)); // half red over blue
     renderer->endFrame();
     const Image img = frame();
@@ -139,14 +141,16 @@ TEST_F(HeadlessRenderer, BlendFunctionsMapToTheirModes) {
         renderer->endFrame();
         const uint32_t got = frame().pixel(30, 30);
         for (int shift = 0; shift < 32; shift += 8)
-            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((c.expected >> shift) & 0xFF), 2)
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF),
+                        static_cast<int>((c.expected >> shift) & 0xFF), 2)
                 << std::hex << got << " vs " << c.expected;
     }
 }
 
 TEST_F(HeadlessRenderer, MultiplyBlendUsesACustomMode) {
     renderer->beginFrame(Color4B(200, 100, 255, 255));
-    quad(nullptr, Rect(0, 0, 64, 48), Color4B(128, 255, 0, 255), BlendFunc{BlendFactor::DstColor, BlendFactor::Zero});
+    quad(nullptr, Rect(0, 0, 64, 48), Color4B(128, 255, 0, 255),
+         BlendFunc{BlendFactor::DstColor, BlendFactor::Zero});
     renderer->endFrame();
     const uint32_t got = frame().pixel(30, 30);
     EXPECT_NEAR(static_cast<int>(got >> 24), 100, 2);
@@ -243,7 +247,8 @@ TEST_F(HeadlessRenderer, ScreenshotRoundTripsThroughPng) {
 
 TEST_F(HeadlessRenderer, TexturesSurviveClosingAndReopening) {
     Image blue(2, 2);
-    for (int i = 0; i < 4; ++i) blue.setPixel(i % 2, i / 2, 0, 0, 255, 255);
+    for (int i = 0; i < 4; ++i)
+        blue.setPixel(i % 2, i / 2, 0, 0, 255, 255);
     RefPtr<Texture> texture = Texture::createWithImage(blue, true);
     RefPtr<Texture> target = Texture::createTarget(4, 4);
     renderer->beginTarget(target.get(), Color4B(255, 0, 0, 255), true);

@@ -19,7 +19,7 @@ namespace testsupport {
 //   ... play ...
 //   EXPECT_EQ(host.calls("showBannerAD").size(), 1u);
 class FakeHost {
-public:
+  public:
     struct Call {
         std::string cls;
         std::string method;
@@ -47,7 +47,7 @@ public:
     // Fires a native callback of the game, as the host would.
     void fire(const std::string& native, const std::vector<stage::HostArg>& args = {});
 
-private:
+  private:
     std::vector<Call> calls_;
     std::map<std::string, bool> bools_;
     std::map<std::string, std::string> strings_;

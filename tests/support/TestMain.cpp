@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ctime>
 #include <unistd.h>
 
 namespace testsupport {
@@ -57,6 +58,10 @@ std::string makeTempDir() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // ctest hands discovered tests only part of their environment; make the rest certain here.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("TZ", "Europe/Berlin", 0);
+    tzset();
     stage::setLogLevel(stage::LogLevel::Info);
     stage::setLogSink([](stage::LogLevel level, const std::string& line) {
         if (level < stage::LogLevel::Warn) return;

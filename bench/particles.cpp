@@ -1,0 +1,76 @@
+// Cost of one 200-particle system per frame: the simulation step alone, and building and drawing
+// its quads through the headless renderer.
+#include "stage/base/Ref.h"
+#include "stage/core/Director.h"
+#include "stage/core/Scene.h"
+#include "stage/particles/ParticleEmitter.h"
+#include "stage/particles/ParticleSystem.h"
+#include "stage/render/Renderer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+stage::ParticleConfig twoHundred() {
+    stage::ParticleConfig c;
+    c.totalParticles = 200;
+    c.life = 1;
+    c.lifeVar = 0.3f;
+    c.angle = 90;
+    c.angleVar = 180;
+    c.speed = 200;
+    c.speedVar = 60;
+    c.gravity = {0, -300};
+    c.radialAccel = 20;
+    c.tangentialAccel = 30;
+    c.startSize = 30;
+    c.endSize = 10;
+    c.startSpinVar = 90;
+    c.endSpin = 360;
+    c.startColor = {1, 0.8f, 0.4f, 1};
+    c.endColor = {1, 0.5f, 0.7f, 0};
+    c.emissionRateOverride = 400; // keeps the system full
+    return c;
+}
+
+void BM_UpdateOneFullSystem(benchmark::State& state) {
+    stage::ParticleEmitter emitter(twoHundred(), 1);
+    for (int i = 0; i < 120; ++i)
+        emitter.update(1.0f / 60, {});
+    for (auto _ : state) {
+        emitter.update(1.0f / 60, {});
+        benchmark::DoNotOptimize(emitter.particles().data());
+    }
+    state.counters["particles"] = emitter.getParticleCount();
+}
+BENCHMARK(BM_UpdateOneFullSystem)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DrawOneFullSystem(benchmark::State& state) {
+    stage::Renderer* renderer = stage::Renderer::getInstance();
+    if (!renderer->open("bench", 640, 960, true)) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    auto* director = stage::Director::getInstance();
+    stage::Scene* scene = stage::Scene::create();
+    director->runWithScene(scene);
+    stage::ParticleSystem* system = stage::ParticleSystem::createWithConfig(twoHundred(), "bench");
+    system->setPosition(320, 480);
+    scene->addChild(system);
+    for (int i = 0; i < 120; ++i)
+        director->mainLoop(1.0f / 60, false);
+    for (auto _ : state) {
+        renderer->beginFrame(stage::Color4B(0, 0, 0, 255));
+        scene->visit(renderer, stage::AffineTransform::IDENTITY);
+        renderer->flush();
+        renderer->endFrame();
+    }
+    director->reset();
+    renderer->close();
+    stage::AutoreleasePool::drain();
+}
+BENCHMARK(BM_DrawOneFullSystem)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Draw.h"
+
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// Where the generators write, and what they wrote (res-relative), for the summary and the checks.
+struct Output {
+    std::string resDir;
+    std::vector<std::string> written;
+    std::vector<std::string> placeholders;
+
+    void save(const Picture& picture, const std::string& relPath);
+    void note(const std::string& relPath) { written.push_back(relPath); }
+    std::string path(const std::string& relPath) const { return resDir + "/" + relPath; }
+};
+
+void generateCommon(Output& out);
+void generateParticles(Output& out);
+void generateTitle(Output& out);
+void generateIcon(const std::string& path);
+
+} // namespace artgen
