@@ -1,5 +1,6 @@
 #include "toolkit/GTools.h"
 
+#include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
@@ -30,3 +31,10 @@ stage::Rect GTools::toWorldRect(stage::Node* node) {
 }
 
 long GTools::currentMachineTime() { return static_cast<long>(stage::Clock::now()); }
+
+void GTools::showNativeWithRect(const stage::Rect& rect, bool centred) {
+    const int x = centred ? -1 : static_cast<int>(rect.origin.x * GAME_DESTINY_X);
+    NoxSDK::showNativeAdWithRect(x, static_cast<int>(rect.origin.y * GAME_DESTINY_Y),
+                                 static_cast<int>(rect.size.width * GAME_DESTINY_X),
+                                 static_cast<int>(rect.size.height * GAME_DESTINY_Y), 0);
+}

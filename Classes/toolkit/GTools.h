@@ -21,6 +21,9 @@ public:
     // The node's bounding box in world space (origin converted, size kept).
     stage::Rect toWorldRect(stage::Node* node);
     static long currentMachineTime();
+    // Asks the host for a native advert over `rect` (design units), in screen pixels; a centred
+    // advert passes x = -1.
+    static void showNativeWithRect(const stage::Rect& rect, bool centred);
 
     std::vector<std::string> texts;
 };

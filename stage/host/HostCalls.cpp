@@ -145,9 +145,9 @@ bool HostCalls::hasMethod(const std::string& cls, const std::string& name, const
     return r.anyMethod && r.anyMethodHas && r.anyMethodHas(cls, name, signature);
 }
 
-void HostCalls::callVoid(const std::string& cls, const std::string& name, const std::string& signature,
+bool HostCalls::callVoid(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args) {
-    invoke(cls, name, signature, args, 'V');
+    return invoke(cls, name, signature, args, 'V').has_value();
 }
 
 bool HostCalls::callBool(const std::string& cls, const std::string& name, const std::string& signature,

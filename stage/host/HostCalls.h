@@ -29,7 +29,8 @@ class HostCalls {
     // Whether a call with exactly this class, name and signature reaches a host method.
     static bool hasMethod(const std::string& cls, const std::string& name, const std::string& signature);
 
-    static void callVoid(const std::string& cls, const std::string& name, const std::string& signature,
+    // True when a host method took the call.
+    static bool callVoid(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args = {});
     static bool callBool(const std::string& cls, const std::string& name, const std::string& signature,
                          const std::vector<HostArg>& args = {});

@@ -1,0 +1,172 @@
+#include "desktop/DesktopHost.h"
+
+#include "desktop/DesktopServices.h"
+#include "desktop/HostCards.h"
+#include "platform/NoxSDK.h"
+#include "stage/app/Options.h"
+#include "stage/core/Clock.h"
+#include "stage/core/Director.h"
+#include "stage/core/FileUtils.h"
+#include "stage/core/Log.h"
+#include "stage/host/HostCalls.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using stage::HostArg;
+using stage::HostCalls;
+using stage::HostResult;
+
+namespace {
+
+constexpr float REWARD_SECONDS = 5;
+constexpr int SHARE_GIFT = 125;
+
+// Rewarded requests and the native callback that reports each one done.
+struct VideoRequest {
+    const char* method;
+    const char* completion; // null: the game already heard of it when it asked
+};
+constexpr VideoRequest VIDEO_REQUESTS[] = {
+    {"playRewardVideo", "finishWatchView"},
+    {"playLuckyVideo", "finishLuckyWatchView"},
+    {"playVideoGift", nullptr},
+    {"playVideoAD", "watchVideoCompleteFree"},
+    {"showGift", "watchVideoCompleteFree"},
+    {"playVideoGiftAD", "watchVideoCompleteGift"},
+    {"showGiftAD", "watchVideoCompleteGift"},
+    {"showGiftRewardAD", "watchVideoCompleteReward"},
+};
+
+constexpr const char* REWARD_QUERIES[] = {
+    "isIncludeAd",          "isShowJiLi",          "hasAwardVideoAd",
+    "hasAwardINTERSTITIALAd", "hasAwardVideoGiftAd", "hasAwardINTERSTITIALGiftAd",
+    "hasAwardVideoReardAd", "hasAwardINTERSTITIALRewardAd", "canPlayVideo",
+    "canPlayVideoGift",
+};
+// Adverts never show on the desktop, nor is there a store page to rate on.
+constexpr const char* FALSE_QUERIES[] = {"isNativeLoaded", "canShowOptAD", "isNativeWithPop", "isDevAdSwitch",
+                                         "isShowRate",     "isshowEmailTip", "getfacebooktype"};
+struct SilentMethod {
+    const char* name;
+    const char* signature;
+};
+constexpr SilentMethod SILENT_METHODS[] = {
+    {"showBannerAD", "()V"},         {"hideBannerAD", "()V"},
+    {"showOptAD", "(IIII)V"},        {"hideOptAD", "()V"},
+    {"showNativeAdWithRect", "(IIIII)V"}, {"showNativeAdForLoading", "()V"},
+    {"hideNativeAd", "()V"},         {"showPopAD", "(Ljava/lang/String;)V"},
+    {"showSuccessAdBegin", "()V"},   {"showSuccessAdEnd", "()V"},
+    {"devAdClick", "()V"},
+};
+
+const std::string* textArg(const std::vector<HostArg>& args) {
+    return args.size() == 1 ? std::get_if<std::string>(&args[0]) : nullptr;
+}
+
+void reg(const char* name, const char* signature, stage::HostMethod method) {
+    HostCalls::registerMethod(NoxSDK::ACTIVITY, name, signature, std::move(method));
+}
+void regBool(const char* name, bool answer) {
+    reg(name, "()Z", [answer](const std::vector<HostArg>&) { return HostResult(answer); });
+}
+void regVoid(const char* name, const char* signature, std::function<void(const std::vector<HostArg>&)> body) {
+    reg(name, signature, [body = std::move(body)](const std::vector<HostArg>& args) {
+        body(args);
+        return HostResult();
+    });
+}
+
+std::string dataFolder() { return stage::FileUtils::getInstance()->getWritablePath(); }
+std::string picturesFolder() { return desktop::userPicturesFolder() + "/Tressmoor"; }
+
+void showRewardCard(const char* method, const char* completion) {
+    const std::string native = completion ? completion : "";
+    stage::Node* card = desktop::createRewardCard(REWARD_SECONDS, [native] {
+        if (!native.empty()) HostCalls::callNative(native);
+    });
+    if (!desktop::showCard(card)) STAGE_LOG_INFO("desktop host: %s while a card shows (ignored)", method);
+}
+
+void sendEmail(const std::vector<HostArg>& args) {
+    const std::string* path = textArg(args);
+    const std::string folder = picturesFolder();
+    if (!path || !desktop::isInsideFolder(*path, folder)) {
+        STAGE_LOG_WARN("sendEmail: refused a picture outside %s", folder.c_str());
+        return;
+    }
+    if (!std::filesystem::is_regular_file(*path)) {
+        STAGE_LOG_WARN("sendEmail: no picture at %s", path->c_str());
+        return;
+    }
+    const std::string mailer = desktop::findProgram("xdg-email");
+    if (!mailer.empty() &&
+        desktop::startProgram(mailer, {"--utf8", "--subject", "My Tressmoor picture", "--attach", *path})) {
+        STAGE_LOG_INFO("sendEmail: %s handed to xdg-email", path->c_str());
+        return;
+    }
+    const std::string message = desktop::writeEmail(dataFolder() + "outbox", *path, stage::Clock::now());
+    if (!message.empty()) STAGE_LOG_INFO("sendEmail: message left in %s", message.c_str());
+}
+
+// The social gift is the host's to give, once per data folder.
+void share() {
+    STAGE_LOG_INFO("share: the desktop has no social network to share to");
+    const std::string marker = dataFolder() + "shared";
+    if (std::filesystem::exists(marker)) return;
+    std::ofstream(marker) << stage::Clock::now() << "\n";
+    HostCalls::callNative("finishgift", {SHARE_GIFT});
+}
+
+void exitAD() {
+    stage::Node* card = desktop::createQuitCard([](bool yes) {
+        if (!yes) return;
+        HostCalls::callNative("gameExitComplete");
+        stage::Director::getInstance()->end();
+    });
+    if (!desktop::showCard(card)) STAGE_LOG_INFO("desktop host: exitAD while a card shows (ignored)");
+}
+
+} // namespace
+
+void installDesktopHost(const stage::Options& options) {
+    const bool rewards = !options.noRewards;
+    for (const char* query : REWARD_QUERIES) regBool(query, rewards);
+    for (const char* query : FALSE_QUERIES) regBool(query, false);
+    regBool("giftype", true); // a gift from this host is coins
+    for (const SilentMethod& m : SILENT_METHODS) regVoid(m.name, m.signature, [](const std::vector<HostArg>&) {});
+
+    for (const VideoRequest& request : VIDEO_REQUESTS) {
+        const char* method = request.method;
+        const char* completion = request.completion;
+        regVoid(method, "()V", [rewards, method, completion](const std::vector<HostArg>&) {
+            if (!rewards) {
+                STAGE_LOG_INFO("desktop host: %s with the reward features off (ignored)", method);
+                return;
+            }
+            showRewardCard(method, completion);
+        });
+    }
+
+    regVoid("share", "()V", [](const std::vector<HostArg>&) { share(); });
+    regVoid("comment", "()V",
+            [](const std::vector<HostArg>&) { STAGE_LOG_INFO("comment: the desktop has no store page to rate on"); });
+    regVoid("showParentsMail", "()V",
+            [](const std::vector<HostArg>&) { STAGE_LOG_INFO("showParentsMail: no parents' page on the desktop"); });
+    regVoid("showfacebook", "()V",
+            [](const std::vector<HostArg>&) { STAGE_LOG_INFO("showfacebook: no social page on the desktop"); });
+    regVoid("sendEmail", "(Ljava/lang/String;)V", sendEmail);
+    reg("getCaptureImgPath", "()Ljava/lang/String;", [](const std::vector<HostArg>&) {
+        return HostResult(desktop::newPicturePath(picturesFolder(), stage::Clock::now()));
+    });
+    regVoid("flushCameraEnviroment", "(Ljava/lang/String;)V", [](const std::vector<HostArg>& args) {
+        const std::string* path = textArg(args);
+        if (path) STAGE_LOG_INFO("picture saved: %s", path->c_str());
+    });
+    regVoid("censusEventTimes", "(Ljava/lang/String;)V", [](const std::vector<HostArg>& args) {
+        if (const std::string* name = textArg(args))
+            desktop::appendEvent(dataFolder() + "events.jsonl", *name, stage::Clock::now());
+    });
+    regVoid("exitAD", "()V", [](const std::vector<HostArg>&) { exitAD(); });
+}

@@ -1,0 +1,308 @@
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopServices.h"
+#include "desktop/HostCards.h"
+#include "platform/BridgeFixture.h"
+#include "stage/app/Input.h"
+#include "stage/app/Options.h"
+#include "stage/core/EventDispatcher.h"
+#include "stage/render/Image.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testsupport::ExpectLog;
+
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) files.push_back(entry.path().string());
+    return files;
+}
+
+std::vector<uint8_t> unbase64(const std::string& text) {
+    static const std::string ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<uint8_t> out;
+    uint32_t bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        const size_t v = ALPHABET.find(c);
+        if (v == std::string::npos) continue;
+        bits = bits << 6 | static_cast<uint32_t>(v);
+        if ((count += 6) >= 8) {
+            count -= 8;
+            out.push_back(static_cast<uint8_t>(bits >> count));
+        }
+    }
+    return out;
+}
+
+// The desktop host over a headless game, with a private home folder and no outside programs on
+// PATH (no xdg-user-dir, no xdg-email).
+class DesktopHost : public BridgeFixture {
+protected:
+    void SetUp() override {
+        BridgeFixture::SetUp();
+        home = dir + "/home";
+        fs::create_directories(home);
+        fs::create_directories(dir + "/bin");
+        keep("HOME", home);
+        keep("PATH", dir + "/bin");
+        keep("XDG_CONFIG_HOME", home + "/.config");
+        install(false);
+    }
+    void TearDown() override {
+        BridgeFixture::TearDown();
+        for (const auto& [name, value] : saved) {
+            if (value.first)
+                setenv(name.c_str(), value.second.c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    void keep(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        saved[name] = {old != nullptr, old ? old : ""};
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    void install(bool noRewards) {
+        stage::Options options;
+        options.noRewards = noRewards;
+        installDesktopHost(options);
+        NoxSDK::getInstance();
+    }
+    void tap(stage::Vec2 at) {
+        stage::input::touchDown(at);
+        stage::input::touchUp(at);
+        frame();
+    }
+    stage::Vec2 centreOf(const std::string& path) {
+        stage::Node* node = stage::ScriptRunner::findVisibleNode(path);
+        EXPECT_NE(node, nullptr) << path;
+        if (!node) return {};
+        const stage::Rect r = node->getWorldBounds();
+        return {r.getMidX(), r.getMidY()};
+    }
+
+    std::string home;
+    std::map<std::string, std::pair<bool, std::string>> saved;
+};
+
+TEST_F(DesktopHost, AnswersQueriesAsADesktopWithRewards) {
+    EXPECT_TRUE(NoxSDK::getisIncludeAd());
+    EXPECT_TRUE(NoxSDK::getisShowJiLi());
+    EXPECT_TRUE(NoxSDK::hasAwardVideoAd());
+    EXPECT_TRUE(NoxSDK::hasAwardINTERSTITIALRewardAd());
+    EXPECT_TRUE(NoxSDK::canPlayVideo());
+    EXPECT_TRUE(NoxSDK::gettype());
+    EXPECT_FALSE(NoxSDK::haveNativeAd());
+    EXPECT_FALSE(NoxSDK::CanShowOptAD());
+    EXPECT_FALSE(NoxSDK::getIsShowRate());
+    EXPECT_FALSE(NoxSDK::showEmailTip());
+    EXPECT_FALSE(NoxSDK::getfacebooktype());
+    NoxSDK::showBannerAD();
+    NoxSDK::showPopAD("home");
+    NoxSDK::showNativeWithRect(stage::Rect(0, 0, 10, 10), 0);
+    frame();
+    EXPECT_FALSE(desktop::isCardShowing()); // no advert ever shows
+}
+
+TEST_F(DesktopHost, RewardVideoIsACountdownCardThatThenReportsCompletion) {
+    watch("ENotify_Finish_WatchVideo");
+    int gameTouches = 0;
+    auto* listener = stage::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](stage::Touch*, stage::Event*) { return ++gameTouches > 0; };
+    stage::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+
+    NoxSDK::playVideo();
+    ASSERT_NE(stage::ScriptRunner::findVisibleNode("RewardCard"), nullptr);
+    EXPECT_NE(stage::ScriptRunner::findVisibleNode("RewardCard/title"), nullptr);
+    EXPECT_NE(stage::ScriptRunner::findVisibleNode("RewardCard/countdown"), nullptr);
+    tap(stage::Vec2(20, 20)); // the game hears nothing while the card shows
+    EXPECT_EQ(gameTouches, 0);
+    seconds(4.9);
+    EXPECT_EQ(posts["ENotify_Finish_WatchVideo"], 0);
+    seconds(0.1);
+    EXPECT_EQ(posts["ENotify_Finish_WatchVideo"], 1);
+    EXPECT_FALSE(desktop::isCardShowing());
+    tap(stage::Vec2(20, 20));
+    EXPECT_EQ(gameTouches, 1);
+}
+
+TEST_F(DesktopHost, EachRewardRequestEndsInItsNotification) {
+    struct Case {
+        std::function<void()> request;
+        const char* notification;
+    } cases[] = {
+        {NoxSDK::playluckyVideo, "ENotify_LUCKY_WatchVideo"},
+        {[] { NoxSDK::PlayVideoAD(nullptr, nullptr); }, "rewardfree"},
+        {[] { NoxSDK::ShowGift(nullptr, nullptr); }, "rewardfree"},
+        {[] { NoxSDK::playVideoGiftAD(nullptr, nullptr); }, "ENotify_Finish_BOXWatchVideo"},
+        {[] { NoxSDK::showGiftAD(nullptr, nullptr); }, "ENotify_Finish_BOXWatchVideo"},
+        {[] { NoxSDK::showRewardAD(nullptr, nullptr); }, "ENotify_LUCKY_WatchVideo"},
+    };
+    for (const Case& c : cases) {
+        watch(c.notification);
+        posts[c.notification] = 0;
+        c.request();
+        EXPECT_TRUE(desktop::isCardShowing()) << c.notification;
+        seconds(5.1);
+        EXPECT_EQ(posts[c.notification], 1) << c.notification;
+        EXPECT_FALSE(desktop::isCardShowing()) << c.notification;
+    }
+}
+
+TEST_F(DesktopHost, NoRewardsTurnsTheRewardFeaturesOff) {
+    stage::HostCalls::clear();
+    install(true);
+    watch("ENotify_Finish_WatchVideo");
+    EXPECT_FALSE(NoxSDK::getisIncludeAd());
+    EXPECT_FALSE(NoxSDK::hasAwardVideoGiftAd());
+    EXPECT_FALSE(NoxSDK::canPlayVideo());
+    EXPECT_FALSE(NoxSDK::CanVideoGift());
+    NoxSDK::playVideo();
+    EXPECT_FALSE(desktop::isCardShowing());
+    seconds(6);
+    EXPECT_EQ(posts["ENotify_Finish_WatchVideo"], 0);
+}
+
+TEST_F(DesktopHost, EmailWithoutXdgEmailLeavesOneMessageInTheOutbox) {
+    const std::string path = NoxSDK::getCaptureImgPath();
+    ASSERT_EQ(path.rfind(home + "/Pictures/Tressmoor/", 0), 0u) << path;
+    ASSERT_TRUE(stage::Image(3, 2).savePng(path));
+    NoxSDK::FlushCapturePicture(path);
+    EXPECT_NE(NoxSDK::getCaptureImgPath(), path); // every picture gets a path of its own
+
+    NoxSDK::shareToEmail(path);
+    const std::vector<std::string> outbox = filesIn(dir + "/outbox");
+    ASSERT_EQ(outbox.size(), 1u);
+    EXPECT_EQ(fs::path(outbox[0]).extension(), ".eml");
+    const std::string mail = readText(outbox[0]);
+    for (const char* header : {"MIME-Version: 1.0\r\n", "Subject: ", "Date: ", "Content-Type: multipart/mixed; boundary=",
+                               "Content-Type: image/png", "Content-Transfer-Encoding: base64\r\n",
+                               "Content-Disposition: attachment; filename=\""})
+        EXPECT_NE(mail.find(header), std::string::npos) << header;
+
+    // The attachment decodes back into the picture.
+    const size_t start = mail.find("\r\n\r\n", mail.find("Content-Disposition: attachment"));
+    const size_t end = mail.find("\r\n--", start);
+    ASSERT_NE(start, std::string::npos);
+    const std::vector<uint8_t> png = unbase64(mail.substr(start, end - start));
+    stage::Image decoded;
+    ASSERT_TRUE(decoded.loadData(png.data(), png.size()));
+    EXPECT_EQ(decoded.width(), 3);
+    EXPECT_EQ(decoded.height(), 2);
+}
+
+TEST_F(DesktopHost, EmailOfAFileOutsideThePicturesFolderIsRefused) {
+    const std::string folder = home + "/Pictures/Tressmoor";
+    fs::create_directories(folder);
+    std::ofstream(home + "/secret.png") << "not yours";
+    for (const std::string& path : {home + "/secret.png", folder + "/../../secret.png", std::string("/etc/passwd"),
+                                    std::string("relative.png"), std::string()}) {
+        ExpectLog guard("refused");
+        NoxSDK::shareToEmail(path);
+        EXPECT_EQ(guard.count(), 1) << path;
+    }
+    EXPECT_TRUE(filesIn(dir + "/outbox").empty());
+}
+
+TEST_F(DesktopHost, AnalyticsEventsLandInEventsJsonl) {
+    NoxSDK::ShowUmEvent("MINIGAME_UM");
+    seconds(2);
+    NoxSDK::ShowUmEvent("GIFT_\"UM\"\n");
+    EXPECT_EQ(readText(dir + "/events.jsonl"), "{\"time\":1773133200,\"event\":\"MINIGAME_UM\"}\n"
+                                               "{\"time\":1773133202,\"event\":\"GIFT_\\\"UM\\\"\\u000a\"}\n");
+}
+
+TEST_F(DesktopHost, ShareGivesTheSocialGiftOnce) {
+    player()->totalGoldSum = 100;
+    NoxSDK::share();
+    NoxSDK::share();
+    EXPECT_EQ(player()->totalGoldSum, 225);
+}
+
+TEST_F(DesktopHost, QuitCardAsksAndYesEndsTheGameAfterTheKeptCallback) {
+    int exits = 0;
+    NoxSDK::exitAD([&] { ++exits; });
+    ASSERT_NE(stage::ScriptRunner::findVisibleNode("QuitCard"), nullptr);
+    tap(centreOf("QuitCard/no"));
+    EXPECT_FALSE(desktop::isCardShowing());
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(stage::Director::getInstance()->isQuitRequested());
+
+    NoxSDK::exitAD([&] { ++exits; });
+    tap(centreOf("QuitCard/yes"));
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(stage::Director::getInstance()->isQuitRequested());
+    EXPECT_FALSE(desktop::isCardShowing());
+}
+
+TEST(DesktopServices, PicturesFolderFromUserDirs) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/kid/Bilder"},
+        {"XDG_PICTURES_DIR=\"/media/photos\"\n", "/media/photos"},
+        {"XDG_PICTURES_DIR=relative\n", ""},
+        {"XDG_PICTURES_DIR=\"pics\"\n", ""},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(desktop::picturesFromUserDirs(c.text, "/home/kid"), c.expected) << c.text;
+}
+
+TEST(DesktopServices, InsideFolderAndBase64) {
+    EXPECT_TRUE(desktop::isInsideFolder("/p/Tressmoor/a.png", "/p/Tressmoor"));
+    EXPECT_TRUE(desktop::isInsideFolder("/p/Tressmoor/sub/a.png", "/p/Tressmoor/"));
+    EXPECT_FALSE(desktop::isInsideFolder("/p/Tressmoor", "/p/Tressmoor"));
+    EXPECT_FALSE(desktop::isInsideFolder("/p/TressmoorX/a.png", "/p/Tressmoor"));
+    EXPECT_FALSE(desktop::isInsideFolder("/p/Tressmoor/../a.png", "/p/Tressmoor"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
+    for (const auto& [plain, encoded] : cases) {
+        const std::string text = plain;
+        EXPECT_EQ(desktop::base64(std::vector<uint8_t>(text.begin(), text.end())), encoded) << plain;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesktopHost, EmailGoesThroughXdgEmailWithTheFileAsOneArgument) {
+    const std::string record = dir + "/xdg-email-args";
+    {
+        std::ofstream script(dir + "/bin/xdg-email");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record << ".tmp' && /bin/mv '" << record << ".tmp' '" << record
+               << "'\n";
+    }
+    fs::permissions(dir + "/bin/xdg-email", fs::perms::owner_all);
+    const std::string folder = home + "/Pictures/Tressmoor";
+    fs::create_directories(folder);
+    const std::string path = folder + "/a b;$(touch x).png"; // never seen by a shell
+    ASSERT_TRUE(stage::Image(1, 1).savePng(path));
+
+    NoxSDK::shareToEmail(path);
+    for (int i = 0; i < 200 && !fs::exists(record); ++i) usleep(10000);
+    EXPECT_EQ(readText(record), "--utf8\n--subject\nMy Tressmoor picture\n--attach\n" + path + "\n");
+    EXPECT_TRUE(filesIn(dir + "/outbox").empty());
+    EXPECT_FALSE(fs::exists("x"));
+}
+
+} // namespace
