@@ -1,6 +1,7 @@
 // The desktop host program: command line, window or headless run, the game.
 #include "Entity/ContentChecker.h"
 #include "Entity/EntityMgr.h"
+#include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tressmoor: %s\n", error.c_str());
         return 1;
     }
+    installDesktopHost(options);
     if (options.checkContent) {
         // Loads every table and checks what they name, without opening any screen.
         EntityMgr::getInstance()->createPlayer();
