@@ -1,6 +1,8 @@
 #include "shell/SceneManager.h"
 
 #include "minigames/MiniGTools.h"
+#include "platform/NoxSDK.h"
+#include "sound/SoundManage.h"
 #include "scenes/GameScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LogoScene.h"
@@ -66,6 +68,17 @@ void SceneManager::removeUnusedTextures() {
 }
 
 void SceneManager::installMiniGameHooks() {
-    // The host bridge and the sound switch are wired in as they join the game.
-    MiniGTools::getInstance();
+    MiniGTools* tools = MiniGTools::getInstance();
+    tools->soundEnabledHook = [] { return SoundManage::getInstance()->isSoundOn(); };
+    tools->nativeAdLoadedHook = [] { return NoxSDK::haveNativeAd(); };
+    tools->showNativeAdHook = [](const Rect& rect, int kind) { NoxSDK::showNativeWithRect(rect, kind); };
+    tools->hideNativeAdHook = [] { NoxSDK::hideNativeAd(); };
+    tools->showLoadingNativeAdHook = [] { NoxSDK::showNativeAdForLoading(); };
+    tools->pop1Hook = [] { NoxSDK::showPopADBegin(true); };
+    tools->pop2Hook = [] { NoxSDK::showPopADEnd(true); };
+    tools->pop2ConfirmHook = [] { NoxSDK::showPopAD("pause"); };
+    tools->normalPopHook = [] { NoxSDK::showPopAD("littlegame"); };
+    tools->hidePopHook = [] { NoxSDK::exitAD(nullptr); };
+    tools->rejectPopAndNativeHook = [] { return NoxSDK::IsNativeWithPop(); };
+    tools->randomPopAvailableHook = [] { return NoxSDK::CheckPopAdShow(); };
 }

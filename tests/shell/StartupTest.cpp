@@ -1,3 +1,4 @@
+#include "minigames/MiniGTools.h"
 #include "shell/AppDelegate.h"
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
@@ -83,6 +84,9 @@ TEST_F(Startup, CountsEachNewDayUntilEight) {
     EXPECT_EQ(day(), 1);
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("strfirstplay"));
     EXPECT_EQ(SceneManager::getInstance()->getCurrentStatus(), ESCENE_LOGO);
+    // The mini-games hear the salon's sound switch through their hook table.
+    EXPECT_TRUE(MiniGTools::getInstance()->isSoundEnabled());
+    EXPECT_FALSE(MiniGTools::getInstance()->isPopAdLoaded()); // never wired
     start(first + 3600); // same day
     EXPECT_EQ(day(), 1);
     for (int d = 1; d <= 9; ++d) start(first + d * 86400L);
