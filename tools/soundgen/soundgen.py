@@ -37,10 +37,10 @@ def fmt():
     return ["-r", RATE, "-c", "1", "-b", "16"]
 
 
-def synth(duration, *spec, effects=()):
-    """One synthesized part: `spec` is what follows sox's `synth DURATION`."""
+def synth(duration, *parts, effects=()):
+    """One synthesized part: `parts` is what follows sox's `synth DURATION`."""
     out = tmp()
-    sox("-n", *fmt(), out, "synth", duration, *spec, *effects)
+    sox("-n", *fmt(), out, "synth", duration, *parts, *effects)
     return out
 
 
