@@ -62,27 +62,33 @@ public:
             return;
         }
         for (const auto& v : doc.GetArray())
-            if (v.IsString()) placeholders_.insert(v.GetString());
+            if (v.IsString()) placeholders_.insert(std::string("res/") + v.GetString());
         report.placeholders.assign(placeholders_.begin(), placeholders_.end());
     }
 
-    // A named file: pictures must exist (a placeholder picture is still a file); other files may
-    // be missing while the manifest lists them.
+    // A named file must exist (a placeholder picture is still a file).
     void file(const std::string& name, const std::string& where) {
         if (name.empty() || name == "NA") {
             fault("%s: no file named", where.c_str());
             return;
         }
-        if (stage::FileUtils::getInstance()->isFileExist(name)) return;
-        const bool picture = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-        if (!picture && placeholders_.count(name)) return;
-        fault("%s: missing file %s", where.c_str(), name.c_str());
+        if (!stage::FileUtils::getInstance()->isFileExist(name))
+            fault("%s: missing file %s", where.c_str(), name.c_str());
+    }
+    // A hit-animation timeline not made yet is listed as left to do rather than as a fault.
+    void timeline(const std::string& name, const std::string& where) {
+        if (name.empty() || stage::FileUtils::getInstance()->isFileExist(name)) {
+            if (name.empty()) fault("%s: no file named", where.c_str());
+            return;
+        }
+        if (pendingTimelines_.insert(name).second) report.placeholders.push_back(name + " (timeline not made yet)");
     }
     void optionalFile(const std::string& name, const std::string& where) {
         if (name != "NA") file(name, where);
     }
 
     std::set<std::string> placeholders_;
+    std::set<std::string> pendingTimelines_;
 };
 
 std::string at(const char* table, int id) { return std::string(table) + " " + std::to_string(id); }
@@ -368,7 +374,7 @@ ContentReport checkContent() {
             c.fault("Lucky.json prize %d: coins (type 0) or the reset item (type 1, price 235)", id);
     }
     if (!commons->getCommonDataByID(1)) c.fault("commonData.json: the starting coins (id 1) missing");
-    for (const auto& [id, ani] : anis->records()) c.file(ani->FilePath, at("Ani.json animation", id));
+    for (const auto& [id, ani] : anis->records()) c.timeline(ani->FilePath, at("Ani.json animation", id));
 
     const rapidjson::Value& texts = *JsonReader::instance()->open(ConfigDataCenter::MESSAGE_BOX);
     for (rapidjson::SizeType language = 0; language < 2; ++language) {

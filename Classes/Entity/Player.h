@@ -171,8 +171,8 @@ public:
     // Rebuilds the problem list from the configuration (a visit starts over).
     void reloadMonsterList();
 
-    // Every field of the record by name, numbers as numbers and texts as JSON strings (the
-    // automation dump).
+    // Every field of the record by name (the automation dump): numbers in decimal, flags as
+    // true/false, the per-tool arrays and the maps in JSON notation.
     std::vector<std::pair<std::string, std::string>> dumpFields() const;
 
 private:

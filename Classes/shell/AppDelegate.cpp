@@ -2,6 +2,7 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "stage/app/ScriptRunner.h"
@@ -84,6 +85,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     SceneManager* scenes = SceneManager::getInstance();
     scenes->onGameInit();
     ScriptRunner::setDumpSection("scene", [] { return std::to_string(SceneManager::getInstance()->getCurrentStatus()); });
+
+    // The bridge catches the customer timers up on the time the game was closed.
+    NoxSDK::getInstance();
+    NoxSDK::updateTickPerson();
 
     countDays(now);
     return true;

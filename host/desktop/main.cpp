@@ -1,4 +1,7 @@
 // The desktop host program: command line, window or headless run, the game.
+#include "Entity/ContentChecker.h"
+#include "Entity/EntityMgr.h"
+#include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
@@ -25,6 +28,16 @@ int main(int argc, char** argv) {
     if (!runner.setUp(error)) {
         std::fprintf(stderr, "tressmoor: %s\n", error.c_str());
         return 1;
+    }
+    installDesktopHost(options);
+    if (options.checkContent) {
+        // Loads every table and checks what they name, without opening any screen.
+        EntityMgr::getInstance()->createPlayer();
+        const ContentReport report = checkContent();
+        for (const auto& fault : report.faults) std::printf("fault: %s\n", fault.c_str());
+        for (const auto& placeholder : report.placeholders) std::printf("placeholder: %s\n", placeholder.c_str());
+        std::printf("%zu faults, %zu placeholders left\n", report.faults.size(), report.placeholders.size());
+        return report.faults.empty() ? 0 : 1;
     }
     AppDelegate app(options.lang == "en" ? 0 : 1);
     return runner.run(app);

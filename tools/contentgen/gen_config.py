@@ -439,14 +439,14 @@ def write_placeholders():
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "wb") as f:
                 f.write(png_bytes(PALETTE[zlib.crc32(path.encode()) % len(PALETTE)]))
+        listed = path[len("res/"):]  # the manifest is relative to res/
         with open(full, "rb") as f:
             if f.read() in FLAT:
-                manifest.add(path)
+                manifest.add(listed)
             else:
-                manifest.discard(path)
-    for path in sorted(other_files):
-        if not os.path.exists(os.path.join(ROOT, path)):
-            manifest.add(path)
+                manifest.discard(listed)
+    # Only existing pictures belong in the manifest; the animation timelines are made elsewhere.
+    manifest = {p for p in manifest if not p.startswith("res/")}
     with open(manifest_path, "w", encoding="utf-8") as f:
         json.dump(sorted(manifest), f, indent=1)
         f.write("\n")
