@@ -131,7 +131,7 @@ def ani_logo():
     frames = 72
     for i, colour in enumerate(("rose", "lavender", "mint")):
         name = "Dot_%d" % (i + 1)
-        x, y = 138 + 26 * i, -12
+        x, y = 68 + 26 * i, -14
         dots.append(sprite(name, "res/logo/loading_dot_%s.png" % colour, (x, y)))
         start = 12 * i
         rest = [{"f": 0, "v": [x, y]}] if start else []
@@ -146,7 +146,7 @@ def ani_logo():
         {"f": frames // 2, "v": [1.04, 1.04], "ease": "inout"},
         {"f": frames, "v": [1, 1]},
     ]})
-    children = [sprite("Sprite_1", "res/logo/logo_loading.png", (-40, 0))] + dots
+    children = [sprite("Sprite_1", "res/logo/logo_loading.png", (-110, 0))] + dots
     return document(children, [{"name": "ani_loading", "frames": frames, "loop": True, "tracks": tracks}],
                     size=(0, 0), root_name="Ani_logo")
 
