@@ -86,21 +86,24 @@ TEST_F(TitleLayouts, EveryLookedUpChildIsThereAndButtonsTakeTouches) {
     }
 }
 
-// The two purchase dialogs share one file and each hides the other's card: the widgets both use
-// must stay visible with either card hidden.
-TEST_F(TitleLayouts, PurchaseDialogWidgetsSurviveEitherCardHidden) {
+// One file serves two forms: the coin-or-video offer looks its widgets up from the root and must
+// land in its own card, the tool purchase looks them up inside its card.
+TEST_F(TitleLayouts, PurchaseDialogWidgetsBelongToTheCardThatShows) {
     for (const char* file : {"Dialog_image.csb", "Dialog_image_CH.csb"}) {
-        for (const char* hidden : {"common_diban_1", "common_diban_Item"}) {
-            SCOPED_TRACE(std::string(file) + " without " + hidden);
-            Node* root = ui::LayoutReader::createNode(file);
-            ASSERT_NE(root, nullptr);
-            root->findChildByName(hidden)->setVisible(false);
-            for (const char* name : {"Text_1", "AtlasLabel_1", "Image_icon", "Image_close", "Button_coin"}) {
-                bool shown = true;
-                for (Node* n = root->findChildByName(name); n; n = n->getParent()) shown = shown && n->isVisible();
-                EXPECT_TRUE(shown) << name;
-            }
-        }
+        SCOPED_TRACE(file);
+        Node* root = ui::LayoutReader::createNode(file);
+        ASSERT_NE(root, nullptr);
+        Node* offer = root->findChildByName("common_diban_1");
+        Node* purchase = root->findChildByName("common_diban_Item");
+        ASSERT_TRUE(offer && purchase);
+        auto inside = [](Node* n, Node* card) {
+            while (n && n != card) n = n->getParent();
+            return n == card;
+        };
+        for (const char* name : {"Text_1", "AtlasLabel_1", "Image_icon", "Image_close", "Button_coin", "Button_video"})
+            EXPECT_TRUE(inside(root->findChildByName(name), offer)) << name;
+        for (const char* name : {"Text_1", "AtlasLabel_1", "Image_icon", "Image_close", "Button_coin"})
+            EXPECT_TRUE(inside(purchase->findChildByName(name), purchase)) << name;
     }
 }
 

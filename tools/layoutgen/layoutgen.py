@@ -196,26 +196,35 @@ def messagebox(lang):
 
 # ---------------------------------------------------------------- the special dialogs
 
+def coin_button(pos):
+    # The price goes on the right half of the pill, beside its coin.
+    return button("Button_coin", "res/common/common_btn_coin.png", pos, children=[
+        digits("AtlasLabel_1", "0", (138, 48), gold=False, scale=1.3),
+    ])
+
+
 def dialog_image(lang):
-    # Shared by the coin-or-video offer (card "common_diban_1") and the tool purchase (card
-    # "common_diban_Item"): each form hides the other card. The widgets both forms use are looked
-    # up by name in the whole tree, so they sit beside the cards, not inside either.
+    # One file for two forms: the coin-or-video offer shows the card "common_diban_1" and finds
+    # its widgets from the root, so that card comes first; the tool purchase shows the card
+    # "common_diban_Item" and finds its own widgets inside it.
     c = CAPTIONS[lang]
     return document([
         veil("Panel_1"),
         image("common_diban_1", "res/common/common_diban_1.png", (CX, CY), children=[
-            label("Text_caption", c["unlock"], (270, 378), size=30, color=ROSE_DARK),
-            button("Button_video", "res/common/common_btn_video.png", (270, 10)),
+            label("Text_caption", c["unlock"], (270, 370), size=32, color=ROSE_DARK),
+            label("Text_1", "", (270, 318), size=34),
+            image("Image_icon", "res/common/common_star.png", (270, 210)),
+            coin_button((148, 70)),
+            button("Button_video", "res/common/common_btn_video.png", (392, 70)),
+            close_button((512, 392)),
         ]),
         image("common_diban_Item", "res/common/common_diban_item.png", (CX, CY), children=[
-            label("Text_caption", c["new_tool"], (270, 478), size=30, color="#FFFFFF"),
+            label("Text_1", "", (270, 462), size=30, color="#FFFFFF"),
+            label("Text_caption", c["new_tool"], (270, 400), size=32, color=ROSE_DARK),
+            image("Image_icon", "res/common/common_star.png", (270, 270)),
+            coin_button((270, 90)),
+            close_button((512, 452)),
         ]),
-        label("Text_1", "", (CX, 610), size=36),
-        image("Image_icon", "res/common/common_star.png", (CX, 500)),
-        button("Button_coin", "res/common/common_btn_coin.png", (CX, 370), children=[
-            digits("AtlasLabel_1", "0", (140, 48), gold=False, scale=1.3),
-        ]),
-        close_button((CX + 250, CY + 195)),
     ])
 
 
