@@ -109,9 +109,11 @@ TEST(TitleLayouts, EveryLookedUpChildIsThereAndButtonsTakeTouches) {
             // Every picture a node names is committed (a missing one would be a fallback line).
             std::vector<std::string> path;
             walk(root, path, [&](const rapidjson::Value& node, const std::vector<std::string>& at) {
-                for (const char* key : {"image", "normal", "pressed", "disabled", "atlas", "bgImage"})
-                    if (node.HasMember(key))
+                for (const char* key : {"image", "normal", "pressed", "disabled", "atlas", "bgImage"}) {
+                    if (node.HasMember(key)) {
                         EXPECT_TRUE(resExists(node[key].GetString())) << at.back() << " " << node[key].GetString();
+                    }
+                }
             });
         }
     }
