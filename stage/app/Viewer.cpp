@@ -9,6 +9,10 @@
 #include "stage/particles/ParticleSystem.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/skeleton/SkeletonData.h"
+#ifdef STAGE_HAVE_LAYOUT_READER
+#include "stage/ui/LayoutReader.h"
+#include "stage/ui/Timeline.h"
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -196,11 +200,41 @@ Node* Viewer::openParticles(const std::string& path, std::string& error) {
     return system;
 }
 
+// Layouts need the layout reader, which is not built in yet: until STAGE_HAVE_LAYOUT_READER is
+// defined (and this switch goes), a layout gets a clear message instead of a picture.
+#ifdef STAGE_HAVE_LAYOUT_READER
+Node* Viewer::openLayout(const std::string& path, const std::string& text, std::string& error) {
+    Node* root = ui::LayoutReader::createNode(path);
+    ui::Timeline* timeline = root ? ui::LayoutReader::createTimeline(path) : nullptr;
+    if (!root || !timeline) {
+        error = "not a layout the game can read";
+        return nullptr;
+    }
+    // The timeline answers for names, but only the document lists them in order.
+    std::vector<std::string> names;
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    if (!doc.HasParseError() && doc.IsObject() && doc.HasMember("animations") && doc["animations"].IsArray()) {
+        for (const auto& a : doc["animations"].GetArray())
+            if (a.IsObject() && a.HasMember("name") && a["name"].IsString()) names.push_back(a["name"].GetString());
+    }
+    if (!options_.play.empty() && !timeline->hasAnimation(options_.play)) {
+        error = "no animation " + options_.play + " (it has: " + joinNames(names) + ")";
+        return nullptr;
+    }
+    playing_ = options_.play.empty() && !names.empty() ? names.front() : options_.play;
+    root->runAction(timeline);
+    if (!playing_.empty()) timeline->play(playing_, true);
+    const Size size = root->getContentSize();
+    centre(root, Rect(Vec2(0, 0), size), Director::getInstance()->getWinSize());
+    return root;
+}
+#else
 Node* Viewer::openLayout(const std::string&, const std::string&, std::string& error) {
-    // The layout reader is not part of this build yet.
     error = "layouts cannot be viewed yet: this build has no layout reader";
     return nullptr;
 }
+#endif
 
 bool Viewer::applicationDidFinishLaunching() {
     if (!scene_) return false;
