@@ -101,7 +101,7 @@ std::string largestSkeleton() {
     return best;
 }
 
-// The whole load (JSON, atlas; the page texture stays cached after the first round).
+// The whole load: JSON, atlas and its page picture (the atlas decodes its page afresh each time).
 void BM_LoadLargestGameSkeleton(benchmark::State& state) {
     stage::setLogLevel(stage::LogLevel::Error);
     const std::string file = largestSkeleton();
