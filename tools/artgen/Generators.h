@@ -22,5 +22,6 @@ void generateCommon(Output& out);
 void generateParticles(Output& out);
 void generateTitle(Output& out);
 void generateIcon(const std::string& path);
+void generateItems(Output& out);
 
 } // namespace artgen
