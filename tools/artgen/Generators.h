@@ -22,6 +22,7 @@ void generateCommon(Output& out);
 void generateParticles(Output& out);
 void generateTitle(Output& out);
 void generateCustomer(Output& out);
+void generateDialogs(Output& out);
 void generateIcon(const std::string& path);
 
 } // namespace artgen

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     artgen::generateParticles(out);
     artgen::generateTitle(out);
     artgen::generateCustomer(out);
+    artgen::generateDialogs(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;
