@@ -11,8 +11,8 @@
 
 using stage::Vec2;
 
-GraphicsBoard* GraphicsBoard::Create(const std::string& picture, const std::string& brush, EGraphicsBoardMode mode,
-                                     const stage::Color4B& colour, bool) {
+GraphicsBoard* GraphicsBoard::Create(const std::string& picture, const std::string& brush,
+                                     EGraphicsBoardMode mode, const stage::Color4B& colour, bool) {
     auto* board = new GraphicsBoard();
     if (!board->initWithFiles(picture, brush, mode, colour)) {
         delete board;
@@ -22,11 +22,12 @@ GraphicsBoard* GraphicsBoard::Create(const std::string& picture, const std::stri
     return board;
 }
 
-bool GraphicsBoard::initWithFiles(const std::string& picture, const std::string& brush, EGraphicsBoardMode mode,
-                                  const stage::Color4B& colour) {
+bool GraphicsBoard::initWithFiles(const std::string& picture, const std::string& brush,
+                                  EGraphicsBoardMode mode, const stage::Color4B& colour) {
     if (!Node::init()) return false;
     if (!paint::findBoardProgram(mode)) {
-        STAGE_LOG_WARN("paint board %s: no board program for mode %d", picture.c_str(), static_cast<int>(mode));
+        STAGE_LOG_WARN("paint board %s: no board program for mode %d", picture.c_str(),
+                       static_cast<int>(mode));
         return false;
     }
     stage::Texture* source = stage::TextureCache::getInstance()->addImage(picture, true);
@@ -114,7 +115,8 @@ void GraphicsBoard::rebuildStamp() {
     stamp_.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const paint::Rgba t = texels.texelAt(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(h - y) - 0.5f));
+            const paint::Rgba t =
+                texels.texelAt(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(h - y) - 0.5f));
             const uint8_t a = paint::mul255(t.a, opacity);
             uint8_t* d = &stamp_.rgba[(static_cast<size_t>(y) * w + x) * 4];
             d[0] = paint::mul255(paint::mul255(t.r, c.r), a);
@@ -138,7 +140,8 @@ void GraphicsBoard::stampAt(const Vec2& parentPoint) {
 
 void GraphicsBoard::BrushMove(const Vec2& from, const Vec2& to) {
     lastStamps_ = 0;
-    for (const Vec2& p : paint::strokeStamps(from, to)) stampAt(p);
+    for (const Vec2& p : paint::strokeStamps(from, to))
+        stampAt(p);
 }
 
 void GraphicsBoard::BrushClick(const Vec2& point) {
@@ -151,9 +154,13 @@ void GraphicsBoard::fill(paint::Rgba premultiplied) {
     touch({0, 0, layer_.width, layer_.height});
 }
 
-void GraphicsBoard::ClearRenderTexture() { fill({0, 0, 0, 0}); }
+void GraphicsBoard::ClearRenderTexture() {
+    fill({0, 0, 0, 0});
+}
 
-void GraphicsBoard::ClearHuiChengRenderTexture() { fill({255, 255, 255, 255}); }
+void GraphicsBoard::ClearHuiChengRenderTexture() {
+    fill({255, 255, 255, 255});
+}
 
 void GraphicsBoard::touch(const paint::PixelBox& box) {
     if (box.empty()) return;

@@ -21,8 +21,8 @@ class GraphicsBoard : public stage::Node {
   public:
     // Null when either image is missing or the mode names no board program. The last flag has no
     // effect.
-    static GraphicsBoard* Create(const std::string& picture, const std::string& brush, EGraphicsBoardMode mode,
-                                 const stage::Color4B& colour, bool unused = false);
+    static GraphicsBoard* Create(const std::string& picture, const std::string& brush,
+                                 EGraphicsBoardMode mode, const stage::Color4B& colour, bool unused = false);
 
     // Picks the mode's compositing kernel; an unknown mode keeps the current one.
     void SetShader(const EGraphicsBoardMode& mode);

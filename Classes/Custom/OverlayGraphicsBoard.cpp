@@ -42,18 +42,24 @@ void OverlayGraphicsBoard::SetEraser(stage::Sprite* brush, bool fill) {
 void OverlayGraphicsBoard::stroke(const Vec2& from, const Vec2& to) {
     if (layers_.empty()) return;
     stage::RefPtr<GraphicsBoard> latest = layers_.back();
-    for (size_t i = 0; i + 1 < layers_.size(); ++i) layers_[i]->removeFromParent();
+    for (size_t i = 0; i + 1 < layers_.size(); ++i)
+        layers_[i]->removeFromParent();
     layers_.assign(1, latest);
     const stage::AffineTransform toLocal = getNodeToParentTransform().inverse();
     latest->BrushMove(toLocal.apply(from), toLocal.apply(to));
 }
 
-void OverlayGraphicsBoard::BrushMove(const Vec2& from, const Vec2& to) { stroke(from, to); }
+void OverlayGraphicsBoard::BrushMove(const Vec2& from, const Vec2& to) {
+    stroke(from, to);
+}
 
-void OverlayGraphicsBoard::EraserMove(const Vec2& from, const Vec2& to) { stroke(from, to); }
+void OverlayGraphicsBoard::EraserMove(const Vec2& from, const Vec2& to) {
+    stroke(from, to);
+}
 
 void OverlayGraphicsBoard::ClearGraphicsBoards() {
-    for (const auto& layer : layers_) layer->removeFromParent();
+    for (const auto& layer : layers_)
+        layer->removeFromParent();
     layers_.clear();
     current_.clear();
 }
@@ -62,5 +68,6 @@ void OverlayGraphicsBoard::setAnchorPoint(const Vec2& anchor) {
     // The overlay has no size, so its own anchor moves nothing; its layers carry it.
     Node::setAnchorPoint(anchor);
     layerAnchor_ = anchor;
-    for (const auto& layer : layers_) layer->setAnchorPoint(anchor);
+    for (const auto& layer : layers_)
+        layer->setAnchorPoint(anchor);
 }

@@ -24,7 +24,9 @@ class OverlayGraphicsBoard : public stage::Node {
     // Pushes a new Stencil layer on top; null (and nothing changes) when it cannot be made.
     GraphicsBoard* ChangeGraphicsBoard(const std::string& picture, const std::string& brush,
                                        const stage::Color4B& colour, bool unused = false);
-    bool IsCurrentNative(const std::string& picture) const { return !current_.empty() && picture == current_; }
+    bool IsCurrentNative(const std::string& picture) const {
+        return !current_.empty() && picture == current_;
+    }
     GraphicsBoard* getLatestGraphicsBoard() const;
     const std::vector<stage::RefPtr<GraphicsBoard>>& getLayers() const { return layers_; }
 

@@ -20,11 +20,17 @@ Rgba composeColorWithPalette(Rgba p, Rgba l) {
     return withAlpha(mul255(p.r, l.r), mul255(p.g, l.g), mul255(p.b, l.b), p.a != 0 ? l.a : 0);
 }
 
-Rgba composeColorWithStencil(Rgba p, Rgba l) { return withAlpha(l.r, l.g, l.b, mul255(l.a, p.a)); }
+Rgba composeColorWithStencil(Rgba p, Rgba l) {
+    return withAlpha(l.r, l.g, l.b, mul255(l.a, p.a));
+}
 
-Rgba composeStencil(Rgba p, Rgba l) { return withAlpha(p.r, p.g, p.b, mul255(p.a, l.a)); }
+Rgba composeStencil(Rgba p, Rgba l) {
+    return withAlpha(p.r, p.g, p.b, mul255(p.a, l.a));
+}
 
-Rgba composeEraserWithPalette(Rgba p, Rgba l) { return withAlpha(p.r, p.g, p.b, mul255(p.a, 255u - l.a)); }
+Rgba composeEraserWithPalette(Rgba p, Rgba l) {
+    return withAlpha(p.r, p.g, p.b, mul255(p.a, 255u - l.a));
+}
 
 namespace {
 constexpr std::array<BoardProgram, 5> PROGRAMS{{

@@ -23,7 +23,9 @@ struct Rgba {
 };
 
 // x * y / 255, rounded to nearest.
-constexpr uint8_t mul255(unsigned x, unsigned y) { return static_cast<uint8_t>((x * y + 127) / 255); }
+constexpr uint8_t mul255(unsigned x, unsigned y) {
+    return static_cast<uint8_t>((x * y + 127) / 255);
+}
 
 // One board mode: picture and paint (both straight alpha) to the pixel the player sees (straight).
 using ComposeKernel = Rgba (*)(Rgba picture, Rgba paint);

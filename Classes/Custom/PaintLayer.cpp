@@ -42,7 +42,8 @@ std::vector<stage::Vec2> strokeStamps(stage::Vec2 from, stage::Vec2 to) {
     const int n = static_cast<int>(std::min(d, 1.0e6f));
     points.reserve(static_cast<size_t>(n));
     const stage::Vec2 delta = to - from;
-    for (int i = 0; i < n; ++i) points.push_back(from + delta * (static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 0; i < n; ++i)
+        points.push_back(from + delta * (static_cast<float>(i) / static_cast<float>(n)));
     return points;
 }
 
@@ -91,7 +92,8 @@ PixelBox stampBrush(PaintLayer& layer, const BrushStamp& brush, stage::Vec2 cent
                 for (int c = 0; c < 4; ++c)
                     d[c] = static_cast<uint8_t>(std::min(255u, s[c] + unsigned{mul255(d[c], keep)}));
             } else {
-                for (int c = 0; c < 4; ++c) d[c] = mul255(d[c], keep);
+                for (int c = 0; c < 4; ++c)
+                    d[c] = mul255(d[c], keep);
             }
         }
     }

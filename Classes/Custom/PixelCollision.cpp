@@ -38,8 +38,8 @@ bool PixelCollision::collide(stage::Sprite* a, stage::Sprite* b, const stage::Re
     if (!(x1 > x0) || !(y1 > y0)) return false;
     const paint::SpriteTexels texelsA(a), texelsB(b);
     if (!texelsA.valid() || !texelsB.valid()) return false;
-    return paint::opaquePixelsOverlap(texelsA, a->getWorldToNodeTransform(), texelsB, b->getWorldToNodeTransform(),
-                                      stage::Rect(x0, y0, x1 - x0, y1 - y0));
+    return paint::opaquePixelsOverlap(texelsA, a->getWorldToNodeTransform(), texelsB,
+                                      b->getWorldToNodeTransform(), stage::Rect(x0, y0, x1 - x0, y1 - y0));
 }
 
 namespace paint {

@@ -19,7 +19,8 @@ SpriteTexels::SpriteTexels(stage::Sprite* sprite) {
     const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
     // Corners bottom-left, bottom-right, top-right, top-left, in texture pixels.
     stage::Vec2 px[4];
-    for (int i = 0; i < 4; ++i) px[i] = {q.uv[i].x * tw, q.uv[i].y * th};
+    for (int i = 0; i < 4; ++i)
+        px[i] = {q.uv[i].x * tw, q.uv[i].y * th};
     quadMin = q.pos[0];
     quadMax = q.pos[2];
     if (!(quadMax.x > quadMin.x) || !(quadMax.y > quadMin.y)) return;

@@ -54,13 +54,15 @@ class Board : public PaintFixture {
 };
 
 TEST_F(Board, StrokeOfTenPointSevenUnitsStampsTenTimesAndNotAtItsEnd) {
-    auto* board = place(GraphicsBoard::Create(solid("pic", 32, 4, RED), solid("dot", 1, 1, WHITE),
-                                              EGraphicsBoardMode::Stencil, stage::Color4B(255, 255, 255, 255)));
+    auto* board =
+        place(GraphicsBoard::Create(solid("pic", 32, 4, RED), solid("dot", 1, 1, WHITE),
+                                    EGraphicsBoardMode::Stencil, stage::Color4B(255, 255, 255, 255)));
     ASSERT_NE(board, nullptr);
     // Stamps at x = 10.5 + 1.07 i: pixels 10..17, then 19 (18.99 is still 17.99 + 1.07) and 20.
     board->BrushMove(at(board, 10.5f, 0.5f), at(board, 10.5f + 10.7f, 0.5f));
     EXPECT_EQ(board->lastStampCount(), 10);
-    const PixelSet expected{{10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0}, {17, 0}, {19, 0}, {20, 0}};
+    const PixelSet expected{{10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0},
+                            {15, 0}, {16, 0}, {17, 0}, {19, 0}, {20, 0}};
     EXPECT_EQ(paintedPixels(board->render_texture()), expected);
 
     board->BrushMove(at(board, 25.5f, 2.5f), at(board, 26.4f, 2.5f)); // 0.9 units
@@ -73,8 +75,9 @@ TEST_F(Board, StrokeCoverageOnAnAsymmetricPictureLandsTopLeft) {
     // upside down or mirrored would paint transparent reference pixels and measure 0.
     const std::string reference =
         picture("corner", 20, 10, [](int x, int y) { return x < 10 && y < 5 ? RED : NONE; });
-    auto* board = place(GraphicsBoard::Create(reference, solid("bar", 1, 5, WHITE), EGraphicsBoardMode::Stencil,
-                                              stage::Color4B(255, 255, 255, 255)));
+    auto* board =
+        place(GraphicsBoard::Create(reference, solid("bar", 1, 5, WHITE), EGraphicsBoardMode::Stencil,
+                                    stage::Color4B(255, 255, 255, 255)));
     ASSERT_NE(board, nullptr);
     // 9.7 units, nine stamps at 0.5 + 9.7 i / 9: every column 0..9 but 7.
     board->BrushMove(at(board, 0.5f, 2.5f), at(board, 10.2f, 2.5f));
@@ -112,8 +115,9 @@ TEST_F(Board, OneOpaqueTenthPaintedFailsAtMostOneTenthAndPassesAtLeastOneTenth) 
 
 TEST_F(Board, ReferenceWithoutOpaquePixelAnswersNoToEveryCheck) {
     const std::string reference = solid("empty", 8, 8, NONE);
-    auto* board = place(GraphicsBoard::Create(reference, solid("dot", 1, 1, WHITE), EGraphicsBoardMode::Stencil,
-                                              stage::Color4B(255, 255, 255, 255)));
+    auto* board =
+        place(GraphicsBoard::Create(reference, solid("dot", 1, 1, WHITE), EGraphicsBoardMode::Stencil,
+                                    stage::Color4B(255, 255, 255, 255)));
     ASSERT_NE(board, nullptr);
     for (int pass = 0; pass < 2; ++pass) {
         const auto r = paint::coverageRatio(coverageOf(*board, reference));
@@ -127,8 +131,9 @@ TEST_F(Board, ReferenceWithoutOpaquePixelAnswersNoToEveryCheck) {
 
 TEST_F(Board, DustResetEraserAndFillSetTheLayerAsTheyPromise) {
     const std::string reference = solid("dust", 10, 10, {200, 200, 200, 255});
-    auto* board = place(GraphicsBoard::Create(reference, solid("dot", 1, 1, WHITE), EGraphicsBoardMode::Stencil,
-                                              stage::Color4B(255, 255, 255, 255)));
+    auto* board =
+        place(GraphicsBoard::Create(reference, solid("dot", 1, 1, WHITE), EGraphicsBoardMode::Stencil,
+                                    stage::Color4B(255, 255, 255, 255)));
     ASSERT_NE(board, nullptr);
     board->ClearHuiChengRenderTexture();
     EXPECT_TRUE(paint::passesCoverageCheck(paint::CoverageCheck::PaintedAlmostAll,

@@ -56,9 +56,9 @@ TEST(BoardKernels, EachModeComposesPictureAndPaintAsItsNameSays) {
         ASSERT_NE(program, nullptr);
         ASSERT_EQ(findBoardKernel(program->name), program->kernel);
         const Rgba o = program->kernel(c.picture, c.paint);
-        EXPECT_EQ(o, c.expected) << program->name << " picture a=" << int{c.picture.a} << " paint rgb="
-                                 << int{c.paint.r} << " a=" << int{c.paint.a} << " -> " << int{o.r} << ","
-                                 << int{o.g} << "," << int{o.b} << "," << int{o.a};
+        EXPECT_EQ(o, c.expected) << program->name << " picture a=" << int{c.picture.a}
+                                 << " paint rgb=" << int{c.paint.r} << " a=" << int{c.paint.a} << " -> "
+                                 << int{o.r} << "," << int{o.g} << "," << int{o.b} << "," << int{o.a};
     }
 }
 
@@ -127,8 +127,8 @@ TEST(Coverage, ChecksCompareAtThePrecisionEachLimitIsGivenIn) {
         {{10, 9}, false, false, false, true}, // 0.89999998f is below the double 0.9
         {{100, 90}, false, false, false, true},
         {{50, 45}, false, false, false, true},
-        {{10, 1}, false, false, true, true},  // 0.10000000149 is above the double 0.1
-        {{10, 5}, false, false, true, true},  // 0.5 in single precision is exactly the limit
+        {{10, 1}, false, false, true, true}, // 0.10000000149 is above the double 0.1
+        {{10, 5}, false, false, true, true}, // 0.5 in single precision is exactly the limit
         {{10, 10}, true, false, false, true},
         {{20, 19}, true, false, false, true},
         {{10, 0}, false, true, true, false},
