@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     artgen::generateCommon(out);
     artgen::generateParticles(out);
     artgen::generateTitle(out);
+    artgen::generateDialogs(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;
