@@ -186,6 +186,8 @@ void Timeline::step(float dt) {
     if (!playing_ || paused_ || !anim_ || !target_) return;
     frame_ += dt * data_->fps;
     const auto end = static_cast<float>(anim_->frames);
+    // Frame sums of 1/60 s steps drift by a hair; a frame that close to the end is the end.
+    if (std::fabs(frame_ - std::round(frame_)) < 1e-3f) frame_ = std::round(frame_);
     if (loop_ && end > 0) {
         if (frame_ < end) {
             apply(frame_);
