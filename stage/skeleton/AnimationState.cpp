@@ -45,8 +45,8 @@ std::optional<AnimationState::Entry> AnimationState::makeEntry(const std::string
     return e;
 }
 
-void AnimationState::queue(Kind kind, int trackIndex, const Entry& entry, const Event* event) {
-    Pending p{kind, trackIndex, entry.id, entry.animation->name, event ? *event : Event{}};
+void AnimationState::queue(Kind kind, int trackIndex, const Entry& entry, const SkeletonEvent* event) {
+    Pending p{kind, trackIndex, entry.id, entry.animation->name, event ? *event : SkeletonEvent{}};
     pending_.push_back(std::move(p));
 }
 
@@ -154,14 +154,14 @@ void AnimationState::play(int trackIndex, Entry& entry, double to) {
             first = false;
         }
         for (; k <= last; k += 1) {
-            for (const Event& e : a.events)
+            for (const SkeletonEvent& e : a.events)
                 if (due(k * d + e.time)) queue(Kind::Event, trackIndex, entry, &e);
             if (due((k + 1) * d)) queue(Kind::Complete, trackIndex, entry);
         }
         return;
     }
     if (entry.ended) return; // a finished one-shot holds its last pose
-    for (const Event& e : a.events)
+    for (const SkeletonEvent& e : a.events)
         if (due(e.time)) queue(Kind::Event, trackIndex, entry, &e);
     if (due(d)) {
         queue(Kind::Complete, trackIndex, entry);

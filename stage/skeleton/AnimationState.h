@@ -20,7 +20,7 @@ class Skeleton;
 class AnimationState {
 public:
     using Listener = std::function<void(int track, const std::string& animation)>;
-    using EventListener = std::function<void(int track, const std::string& animation, const Event& event)>;
+    using EventListener = std::function<void(int track, const std::string& animation, const SkeletonEvent& event)>;
 
     explicit AnimationState(Skeleton& skeleton);
     ~AnimationState();
@@ -83,12 +83,12 @@ private:
         int track;
         unsigned entry;
         std::string animation;
-        Event event;
+        SkeletonEvent event;
     };
 
     Track* track(int index, bool create);
     std::optional<Entry> makeEntry(const std::string& name, bool loop);
-    void queue(Kind kind, int trackIndex, const Entry& entry, const Event* event = nullptr);
+    void queue(Kind kind, int trackIndex, const Entry& entry, const SkeletonEvent* event = nullptr);
     void endEntry(int trackIndex, Entry& entry);
     void advance(int trackIndex, Track& t, double dt);
     void play(int trackIndex, Entry& entry, double to);

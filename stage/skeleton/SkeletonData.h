@@ -69,7 +69,7 @@ struct EventData {
     std::string stringValue;
 };
 
-struct Event {
+struct SkeletonEvent {
     const EventData* data = nullptr;
     float time = 0;
     int intValue = 0;
@@ -126,7 +126,7 @@ struct Animation {
     std::vector<BoneTimeline> bones;
     std::vector<SlotColorTimeline> colors;
     std::vector<SlotAttachmentTimeline> attachments;
-    std::vector<Event> events; // ascending time
+    std::vector<SkeletonEvent> events; // ascending time
 
     // Poses the skeleton at `time` seconds into the animation (already wrapped for loops). Only
     // what the animation keys changes; keys ahead of the first one leave the value alone.

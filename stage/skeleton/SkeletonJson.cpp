@@ -449,7 +449,7 @@ bool SkeletonJsonReader::readEventTimeline(Animation& animation, const Value& ev
     const std::string where = animation.name + "/events";
     if (!events.IsArray()) return fail(where + " is not an array");
     for (const Value& k : events.GetArray()) {
-        Event event;
+        SkeletonEvent event;
         const float previous = animation.events.empty() ? 0 : animation.events.back().time;
         std::string name;
         if (!keyTime(k, event.time, previous, where) || !text(k, "name", "", name, where)) return false;

@@ -16,7 +16,7 @@ struct Recorder {
         state.setStartListener([this](int, const std::string& a) { calls.push_back("start:" + a); });
         state.setEndListener([this](int, const std::string& a) { calls.push_back("end:" + a); });
         state.setCompleteListener([this](int, const std::string& a) { calls.push_back("complete:" + a); });
-        state.setEventListener([this](int, const std::string& a, const Event& e) {
+        state.setEventListener([this](int, const std::string& a, const SkeletonEvent& e) {
             calls.push_back("event:" + a + ":" + e.data->name);
         });
     }
@@ -113,7 +113,7 @@ TEST_F(AnimationStateTest, TimeScaleAndMissingAnimation) {
 TEST_F(AnimationStateTest, ListenerMaySwitchAnimationsMidUpdate) {
     // The home screen's start button: the end of "once" moves on; later events of the replaced
     // loop are not delivered.
-    state->setEventListener([&](int, const std::string& a, const Event& e) {
+    state->setEventListener([&](int, const std::string& a, const SkeletonEvent& e) {
         recorder.calls.push_back("event:" + a + ":" + e.data->name);
         if (e.data->name == "step") state->setAnimation(0, "once", false);
     });
