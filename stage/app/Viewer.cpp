@@ -9,10 +9,8 @@
 #include "stage/particles/ParticleSystem.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/skeleton/SkeletonData.h"
-#ifdef STAGE_HAVE_LAYOUT_READER
 #include "stage/ui/LayoutReader.h"
 #include "stage/ui/Timeline.h"
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +26,7 @@ namespace {
 
 constexpr float DESIGN_WIDTH = 640;
 constexpr float CHECKER = 32; // side of one board square, design units
-constexpr float FIT = 0.9f;   // share of the window a large file may fill
+constexpr float FIT = 0.9f;   // share of the window a file larger than it is shrunk to
 // Cream under pictures; a neutral grey under particles, whose pale tints vanish on cream.
 const Color4F CREAM(1.0f, 0xF6 / 255.0f, 0xEC / 255.0f, 1);
 const Color4F CREAM_DARK(0xF1 / 255.0f, 0xE4 / 255.0f, 0xD6 / 255.0f, 1);
@@ -79,8 +77,8 @@ DrawNode* checkerBoard(const Size& size, const Color4F& light, const Color4F& da
 // centre to the window's centre.
 void centre(Node* node, const Rect& box, const Size& window) {
     float scale = 1;
-    if (box.size.width > 0 && box.size.height > 0)
-        scale = std::min({1.0f, FIT * window.width / box.size.width, FIT * window.height / box.size.height});
+    if (box.size.width > window.width || box.size.height > window.height)
+        scale = std::min(FIT * window.width / box.size.width, FIT * window.height / box.size.height);
     node->setScale(scale);
     const Vec2 anchor = node->isIgnoreAnchorPointForPosition() ? Vec2() : node->getAnchorPointInPoints();
     node->setPosition(window.width / 2 - (box.getMidX() - anchor.x) * scale,
@@ -200,9 +198,6 @@ Node* Viewer::openParticles(const std::string& path, std::string& error) {
     return system;
 }
 
-// Layouts need the layout reader, which is not built in yet: until STAGE_HAVE_LAYOUT_READER is
-// defined (and this switch goes), a layout gets a clear message instead of a picture.
-#ifdef STAGE_HAVE_LAYOUT_READER
 Node* Viewer::openLayout(const std::string& path, const std::string& text, std::string& error) {
     Node* root = ui::LayoutReader::createNode(path);
     ui::Timeline* timeline = root ? ui::LayoutReader::createTimeline(path) : nullptr;
@@ -229,12 +224,6 @@ Node* Viewer::openLayout(const std::string& path, const std::string& text, std::
     centre(root, Rect(Vec2(0, 0), size), Director::getInstance()->getWinSize());
     return root;
 }
-#else
-Node* Viewer::openLayout(const std::string&, const std::string&, std::string& error) {
-    error = "layouts cannot be viewed yet: this build has no layout reader";
-    return nullptr;
-}
-#endif
 
 bool Viewer::applicationDidFinishLaunching() {
     if (!scene_) return false;

@@ -50,7 +50,7 @@ int contentPixels(const stage::Image& image) {
 
 } // namespace
 
-TEST(Viewer, ShowsSkeletonsAndParticlesAndSavesAPicture) {
+TEST(Viewer, ShowsEachKindOfFileAndSavesAPicture) {
     struct Case {
         const char* arguments;
         int minimumContent; // sampled pixels (every second one each way) that are not board
@@ -58,6 +58,9 @@ TEST(Viewer, ShowsSkeletonsAndParticlesAndSavesAPicture) {
         {"--view res/home/start.json --play xunhuan", 2000},
         {"--view res/home/start.json", 2000}, // the first animation
         {"--view res/home/effect_start_dianji.plist", 50},
+        {"--view res/logo/Ani_logo.csb --play ani_loading", 300},
+        {"--view res/logo/Ani_logo.csb", 300},
+        {"--view res/home.csb", 50000}, // as large as the window: shown whole
     };
     for (const Case& c : cases) {
         const std::string dir = testsupport::makeTempDir();
@@ -95,6 +98,7 @@ TEST(Viewer, AFileItCannotShowIsOneClearLineAndExitOne) {
         {"--view " + dir + "/lonely/start.json", "no atlas beside it (start.atlas)"},
         {"--view res/home/start.json --play dance", "no animation dance (it has: chuxian, xunhuan, start)"},
         {"--view res/home/effect_start_dianji.plist --play burst", "a particle file has no animations"},
+        {"--view res/logo/Ani_logo.csb --play dance", "no animation dance (it has: ani_loading)"},
     };
     for (const Case& c : cases) {
         std::string output;
