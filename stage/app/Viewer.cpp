@@ -2,6 +2,7 @@
 
 #include "stage/app/Runner.h"
 #include "stage/base/Json.h"
+#include "stage/base/Ref.h"
 #include "stage/core/Director.h"
 #include "stage/core/DrawNode.h"
 #include "stage/core/FileUtils.h"
@@ -143,6 +144,8 @@ bool Viewer::open(std::string& error) {
     }
     if (!content) {
         error = "cannot view " + name + ": " + error;
+        // No frame will run to let go of what was read before the fault.
+        AutoreleasePool::drain();
         return false;
     }
     scene_ = Scene::create();

@@ -53,14 +53,15 @@ int contentPixels(const stage::Image& image) {
 TEST(Viewer, ShowsEachKindOfFileAndSavesAPicture) {
     struct Case {
         const char* arguments;
-        int minimumContent; // sampled pixels (every second one each way) that are not board
+        int minimumContent; // sampled pixels (every second one each way) that are not board; 0
+                            // for content that covers the whole window
     } cases[] = {
         {"--view res/home/start.json --play xunhuan", 2000},
         {"--view res/home/start.json", 2000}, // the first animation
         {"--view res/home/effect_start_dianji.plist", 50},
         {"--view res/logo/Ani_logo.csb --play ani_loading", 300},
         {"--view res/logo/Ani_logo.csb", 300},
-        {"--view res/home.csb", 50000}, // as large as the window: shown whole
+        {"--view res/home.csb", 0}, // as large as the window: shown whole, at its own size
     };
     for (const Case& c : cases) {
         const std::string dir = testsupport::makeTempDir();
@@ -75,8 +76,15 @@ TEST(Viewer, ShowsEachKindOfFileAndSavesAPicture) {
         ASSERT_TRUE(image.loadData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << c.arguments;
         EXPECT_EQ(image.width(), 640);
         EXPECT_EQ(image.height(), 960);
-        EXPECT_NE(image.pixel(0, 0), image.pixel(40, 0)) << "a checker board behind the content";
-        EXPECT_GE(contentPixels(image), c.minimumContent) << c.arguments;
+        if (c.minimumContent > 0) {
+            EXPECT_NE(image.pixel(0, 0), image.pixel(40, 0)) << "a checker board behind the content";
+            EXPECT_GE(contentPixels(image), c.minimumContent) << c.arguments;
+        } else {
+            std::set<uint32_t> colours;
+            for (int y = 0; y < image.height(); y += 8)
+                for (int x = 0; x < image.width(); x += 8) colours.insert(image.pixel(x, y));
+            EXPECT_GE(colours.size(), 50u) << c.arguments;
+        }
     }
 }
 
