@@ -21,6 +21,8 @@ struct Output {
 void generateCommon(Output& out);
 void generateParticles(Output& out);
 void generateTitle(Output& out);
+void generateDialogs(Output& out);
 void generateIcon(const std::string& path);
+void generateItems(Output& out);
 
 } // namespace artgen

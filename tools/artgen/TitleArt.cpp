@@ -96,8 +96,9 @@ void logoBackground(Output& out) {
 }
 
 void loadingText(Output& out, const std::string& label, const std::string& rel) {
+    // Right-aligned: the loading layout's bouncing dots follow the caption in either language.
     Picture p(320, 80);
-    text(p.cr(), label, 160, 40, 46, pal::white, 5);
+    text(p.cr(), label, 312 - textWidth(p.cr(), label, 46) / 2, 40, 46, pal::white, 5);
     out.save(p, rel);
 }
 
@@ -688,8 +689,8 @@ void homeButtons(Output& out) {
 
 void generateTitle(Output& out) {
     logoBackground(out);
-    loadingText(out, "Loading...", "logo/logo_loading.png");
-    loadingText(out, "加载中...", "UI_CH/logo_loading.png");
+    loadingText(out, "Loading", "logo/logo_loading.png");
+    loadingText(out, "加载中", "UI_CH/logo_loading.png");
     loadingSkeleton(out);
     splash(out);
     homeBackground(out);

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     artgen::generateCommon(out);
     artgen::generateParticles(out);
     artgen::generateTitle(out);
+    artgen::generateDialogs(out);
+    artgen::generateItems(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

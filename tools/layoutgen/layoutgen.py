@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Writes the layout files of the title screens and the dialogs (format: docs/formats.md, "Layouts").
+
+    tools/layoutgen/layoutgen.py            # into the checkout's res/
+    tools/layoutgen/layoutgen.py --res DIR  # somewhere else
+
+Each screen is described below with a few helpers; the English and Chinese variants of a dialog
+share one description and differ only in their captions and caption pictures. The design size is
+640 x 960; positions are in the parent's space from its bottom-left corner, y up.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+W, H = 640, 960
+CX, CY = W // 2, H // 2
+
+# The dim veil behind every popup: plum, a little more than half opaque.
+VEIL = {"bgColor": "#3A2540", "bgOpacity": 150}
+PLUM = "#5A3E5D"
+ROSE_DARK = "#D9557F"
+
+CAPTIONS = {
+    "en": {
+        "reward": "Rewards",
+        "new_tool": "New tool!",
+        "unlock": "Unlock it!",
+        "locked": "Keep playing!",
+        "unlock_pre": "Unlocks at level",
+        "unlock_post": "",
+        "next_guests": "New guests arrive in",
+        "skips_left": "Free skips today:",
+        "tip": "Ideas? Write to us in Settings!",
+    },
+    "zh": {
+        "reward": "奖励",
+        "new_tool": "新工具！",
+        "unlock": "解锁它！",
+        "locked": "继续加油！",
+        "unlock_pre": "达到",
+        "unlock_post": "级解锁",
+        "next_guests": "新客人即将到来",
+        "skips_left": "今日免费跳过：",
+        "tip": "有想法？在设置里给我们写信！",
+    },
+}
+
+# Pictures whose captions are drawn into them: the Chinese ones live under UI_CH/.
+BUTTON_PICTURES = {
+    "en": {"ok": "res/common/common_btn_ok.png", "yes": "res/common/common_btn_yes.png",
+           "no": "res/common/common_btn_no.png", "skip": "res/common/common_btn_skip.png"},
+    "zh": {"ok": "res/UI_CH/common_btn_ok.png", "yes": "res/UI_CH/common_btn_yes.png",
+           "no": "res/UI_CH/common_btn_no.png", "skip": "res/UI_CH/common_btn_skip.png"},
+}
+
+
+def node(kind, name, pos=None, children=None, **keys):
+    n = {"type": kind, "name": name}
+    if pos is not None:
+        n["pos"] = list(pos)
+    n.update(keys)
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(name, picture, pos, children=None, **keys):
+    return node("ImageView", name, pos, children, image=picture, **keys)
+
+
+def sprite(name, picture, pos, **keys):
+    return node("Sprite", name, pos, image=picture, **keys)
+
+
+def button(name, normal, pos, pressed=None, children=None, **keys):
+    b = {"normal": normal}
+    if pressed:
+        b["pressed"] = pressed
+    return node("Button", name, pos, children, **b, **keys)
+
+
+def panel(name, pos, size, children=None, **keys):
+    return node("Panel", name, pos, children, size=list(size), **keys)
+
+
+def label(name, text, pos, size=28, color=PLUM, **keys):
+    return node("Text", name, pos, text=text, fontSize=size, color=color, **keys)
+
+
+def digits(name, text, pos, gold=True, scale=1.0, **keys):
+    atlas = "res/common/shuzi_gold.png" if gold else "res/common/shuzi.png"
+    extra = {"scale": scale} if scale != 1.0 else {}
+    return node("TextAtlas", name, pos, text=text, atlas=atlas, itemSize=[20, 28], startChar="0",
+                **extra, **keys)
+
+
+def veil(name):
+    # Full-screen and touch enabled, so that nothing behind the popup takes a touch.
+    return panel(name, (0, 0), (W, H), touch=True, **VEIL)
+
+
+def close_button(pos):
+    return image("Image_close", "res/common/common_btn_close.png", pos, touch=True)
+
+
+def document(root_children, animations=None, size=(W, H), root_name="Scene"):
+    doc = {"layout": 1, "size": list(size), "fps": 60,
+           "root": {"type": "Node", "name": root_name, "size": list(size), "children": root_children}}
+    if animations:
+        doc["animations"] = animations
+    return doc
+
+
+# ---------------------------------------------------------------- logo and loading screen
+
+def logo():
+    # Behind the white splash at start-up; the loading screen before a visit shows it as it is.
+    return document([
+        image("Image_bg", "res/logo/logo_bg.png", (CX, CY)),
+        panel("Panel_person", (CX, 360), (0, 0)),   # the mascot stands here (skeleton origin)
+        panel("Panel_loading", (CX, 200), (0, 0)),  # the "Loading" caption with its dots
+    ])
+
+
+def ani_logo():
+    # The caption is right-aligned in its picture, so the dots follow the text in both languages.
+    dots = []
+    tracks = []
+    frames = 72
+    for i, colour in enumerate(("rose", "lavender", "mint")):
+        name = "Dot_%d" % (i + 1)
+        x, y = 68 + 26 * i, -14
+        dots.append(sprite(name, "res/logo/loading_dot_%s.png" % colour, (x, y)))
+        start = 12 * i
+        rest = [{"f": 0, "v": [x, y]}] if start else []
+        tracks.append({"node": name, "property": "position", "keys": rest + [
+            {"f": start, "v": [x, y], "ease": "out"},
+            {"f": start + 12, "v": [x, y + 18], "ease": "in"},
+            {"f": start + 24, "v": [x, y]},
+            {"f": frames, "v": [x, y]},
+        ]})
+    tracks.append({"node": "Sprite_1", "property": "scale", "keys": [
+        {"f": 0, "v": [1, 1], "ease": "inout"},
+        {"f": frames // 2, "v": [1.04, 1.04], "ease": "inout"},
+        {"f": frames, "v": [1, 1]},
+    ]})
+    children = [sprite("Sprite_1", "res/logo/logo_loading.png", (-110, 0))] + dots
+    return document(children, [{"name": "ani_loading", "frames": frames, "loop": True, "tracks": tracks}],
+                    size=(0, 0), root_name="Ani_logo")
+
+
+# ---------------------------------------------------------------- home screen
+
+def home():
+    return document([
+        image("Image_bg", "res/home/home_bg.png", (CX, CY)),
+        panel("Panel_person", (CX, 250), (0, 0)),   # the salon front stands here
+        panel("Panel_touch", (0, 0), (W, H), touch=True),
+        panel("Panel_star", (CX, 150), (0, 0)),     # the start button's centre
+        panel("Panel_biaoti", (CX, 820), (0, 0)),   # the title ribbon's centre
+        button("Button_more", "res/home/home_btn_more.png", (70, 890)),
+        button("Button_coins", "res/home/home_btn_coins.png", (CX, 910)),
+        button("Button_mini", "res/home/home_btn_mini.png", (78, 96)),
+        button("Button_game", "res/home/home_btn_game.png", (562, 96)),
+        button("Button_setting", "res/home/home_btn_setting.png", (570, 894)),
+        label("Text_tip", CAPTIONS["en"]["tip"] + "\n" + CAPTIONS["zh"]["tip"], (W - 16, 820), size=20,
+              anchor=[1, 0.5], align="right", color="#FFFFFF"),
+    ])
+
+
+# ---------------------------------------------------------------- message box
+
+def messagebox(lang):
+    c, pics = CAPTIONS[lang], BUTTON_PICTURES[lang]
+    # The OK box moves its card 170 down and leaves the buttons where they are; the Yes/No box
+    # leaves the card and the No button and moves the Yes button 170 down. So the card is authored
+    # 170 above where the OK box shows it, and the Yes button 170 above its row.
+    card_w, card_h = 560, 360
+    return document([
+        veil("Panel_geceng"),
+        image("Image_bg", "res/common/common_tankuang_bg.png", (CX, CY + 170), children=[
+            label("Text_text", "", (card_w / 2, card_h / 2 + 20), size=34, area=[460, 0]),
+            label("Text_1", c["reward"], (card_w / 2, 250), size=40, color=ROSE_DARK),
+            image("Image_10", "res/common/common_gold.png", (card_w / 2 - 60, 160)),
+            digits("AtlasLabel_1", "100", (card_w / 2 + 50, 160), scale=1.6),
+        ]),
+        # Where a native advert may sit under a Yes/No box; the code places it.
+        panel("Panel_1", (20, 250), (600, 300), visible=False),
+        button("Button_ok", pics["ok"], (CX, 300)),
+        button("Button_yes", pics["yes"], (CX - 130, 470 + 170)),
+        button("Button_no", pics["no"], (CX + 130, 470)),
+    ])
+
+
+# ---------------------------------------------------------------- the special dialogs
+
+def coin_button(pos):
+    # The price goes on the right half of the pill, beside its coin.
+    return button("Button_coin", "res/common/common_btn_coin.png", pos, children=[
+        digits("AtlasLabel_1", "0", (138, 48), gold=False, scale=1.3),
+    ])
+
+
+def dialog_image(lang):
+    # One file for two forms: the coin-or-video offer shows the card "common_diban_1" and finds
+    # its widgets from the root, so that card comes first; the tool purchase shows the card
+    # "common_diban_Item" and finds its own widgets inside it.
+    c = CAPTIONS[lang]
+    return document([
+        veil("Panel_1"),
+        image("common_diban_1", "res/common/common_diban_1.png", (CX, CY), children=[
+            label("Text_caption", c["unlock"], (270, 370), size=32, color=ROSE_DARK),
+            label("Text_1", "", (270, 318), size=34),
+            image("Image_icon", "res/common/common_star.png", (270, 210)),
+            coin_button((148, 70)),
+            button("Button_video", "res/common/common_btn_video.png", (392, 70)),
+            close_button((512, 392)),
+        ]),
+        image("common_diban_Item", "res/common/common_diban_item.png", (CX, CY), children=[
+            label("Text_1", "", (270, 462), size=30, color="#FFFFFF"),
+            label("Text_caption", c["new_tool"], (270, 400), size=32, color=ROSE_DARK),
+            image("Image_icon", "res/common/common_star.png", (270, 270)),
+            coin_button((270, 90)),
+            close_button((512, 452)),
+        ]),
+    ])
+
+
+def dialog_text(lang):
+    c = CAPTIONS[lang]
+    card_w = 540
+    row = [label("Text_unlock", c["unlock_pre"], (200 if c["unlock_post"] else 220, 80), size=30)]
+    number_x = 270 if c["unlock_post"] else 410
+    row.append(digits("AtlasLabel_1", "1", (number_x, 80), scale=1.5))
+    if c["unlock_post"]:
+        row.append(label("Text_unlock_2", c["unlock_post"], (350, 80), size=30))
+    return document([
+        veil("Panel_1"),
+        image("common_diban_1", "res/common/common_diban_1.png", (CX, CY), children=[
+            label("title", c["locked"], (card_w / 2, 350), size=38, color=ROSE_DARK),
+            image("Image_icon", "res/common/common_star.png", (card_w / 2, 220)),
+            image("Image_lock", "res/common/common_button_suo.png", (card_w / 2 + 70, 170), scale=0.6),
+            *row,
+            close_button((card_w - 20, 400)),
+        ]),
+    ])
+
+
+def dialog_time(lang):
+    c, pics = CAPTIONS[lang], BUTTON_PICTURES[lang]
+    card_w = 540
+    return document([
+        veil("Panel_1"),
+        image("common_diban_1", "res/common/common_diban_1.png", (CX, CY), children=[
+            label("Text_caption", c["next_guests"], (card_w / 2, 350), size=34, color=ROSE_DARK),
+            image("Image_clock", "res/common/common_clock.png", (150, 240)),
+            label("Text_2", "", (320, 240), size=48),
+            image("Image_video", pics["skip"], (card_w / 2, 120), touch=True),
+            label("Text_skips", c["skips_left"], (card_w / 2 - 20, 42), size=26),
+            label("Text_num", "0", (card_w / 2 + 130, 42), size=30, color=ROSE_DARK),
+            close_button((card_w - 20, 400)),
+        ]),
+    ])
+
+
+def layouts():
+    files = {
+        "logo.csb": logo(),
+        "logo/Ani_logo.csb": ani_logo(),
+        "home.csb": home(),
+    }
+    for lang, suffix in (("en", ""), ("zh", "_CH")):
+        files["messagebox%s.csb" % suffix] = messagebox(lang)
+        files["Dialog_image%s.csb" % suffix] = dialog_image(lang)
+        files["Dialog_text%s.csb" % suffix] = dialog_text(lang)
+        files["Dialog_Time%s.csb" % suffix] = dialog_time(lang)
+    return files
+
+
+def whole(value):
+    """Whole floats written as integers, so that the files read as they were meant."""
+    if isinstance(value, float) and value.is_integer():
+        return int(value)
+    if isinstance(value, dict):
+        return {k: whole(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [whole(v) for v in value]
+    return value
+
+
+def dumps(value, indent=0):
+    """JSON with one node key per line; short lists and small key objects stay on one line."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    simple = all(not isinstance(v, (dict, list)) or (isinstance(v, list) and len(json.dumps(v)) < 40)
+                 for v in (value.values() if isinstance(value, dict) else value)) \
+        if isinstance(value, (dict, list)) else True
+    if simple and len(flat) + indent < 96:
+        return flat
+    pad = " " * indent
+    if isinstance(value, dict):
+        items = ['%s "%s": %s' % (pad, k, dumps(v, indent + 1)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [pad + " " + dumps(v, indent + 1) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--res", default=os.path.normpath(os.path.join(here, "..", "..", "res")))
+    args = parser.parse_args()
+    for rel, doc in sorted(layouts().items()):
+        path = os.path.join(args.res, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(dumps(whole(doc)) + "\n")
+        print(rel)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
