@@ -15,6 +15,7 @@
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
 #include "stage/core/FileUtils.h"
+#include "stage/skeleton/SkeletonData.h"
 
 #include "stage/base/Json.h"
 
@@ -332,6 +333,41 @@ ContentReport checkContent() {
         c.file(s->Image_2, where + " Image_2");
         c.file(s->Image_3, where + " Image_3");
     }
+
+    // The dressing skeleton must have every slot and attachment the table names, the two
+    // animations the rooms play and the blink events they listen to.
+    {
+        const char* json = "res/person/spine/renwu.json";
+        const std::string bytes = stage::FileUtils::getInstance()->getStringFromFile(json);
+        stage::RefPtr<stage::SkeletonData> skeleton(
+            bytes.empty() ? nullptr : stage::SkeletonData::createWithJson(bytes.data(), bytes.size(), nullptr, 1, json));
+        if (!skeleton) {
+            c.fault("%s: missing or unreadable", json);
+        } else {
+            for (const RoleSpine* s : spines->inFileOrder()) {
+                const int slot = skeleton->findSlot(s->BslotName);
+                if (slot < 0)
+                    c.fault("%s: no slot \"%s\" (Role_spine.json slot %d)", json, s->BslotName.c_str(), s->ID);
+                else if (!skeleton->attachment(slot, s->attachmentName))
+                    c.fault("%s: slot \"%s\" has no attachment \"%s\" (Role_spine.json slot %d)", json,
+                            s->BslotName.c_str(), s->attachmentName.c_str(), s->ID);
+            }
+            for (const char* animation : {"stand", "stand1"})
+                if (!skeleton->findAnimation(animation)) c.fault("%s: no animation \"%s\"", json, animation);
+            for (const char* event : {"event01", "event02"})
+                if (!skeleton->findEvent(event)) c.fault("%s: no event \"%s\"", json, event);
+        }
+        // The check runs outside the frame loop, so nothing else drains the pool.
+        stage::AutoreleasePool::drain();
+    }
+    // Dirty-hair overlays, by the length of the front section.
+    for (int length = 1; length <= 4; ++length)
+        for (const char* pattern : {"res/hair/hair_zangfa_0%d.png", "res/hair/hair_hui_0%d.png",
+                                    "res/hair/hair_shuye_0%d.png"}) {
+            char name[64];
+            std::snprintf(name, sizeof name, pattern, length);
+            c.file(name, "dirty-hair overlay");
+        }
 
     // Wish pools.
     if (const RandomData* pools = randoms->getRandomDataByID(0)) {

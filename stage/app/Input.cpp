@@ -4,10 +4,13 @@
 #include "stage/core/EventDispatcher.h"
 #include "stage/core/Touch.h"
 
+#include <SDL.h>
+
 namespace stage::input {
 
 namespace {
 Touch* current = nullptr;
+TextHandler textHandler;
 EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 } // namespace
 
@@ -45,6 +48,28 @@ bool isTouching() { return current != nullptr; }
 void back() {
     dispatcher()->dispatchKey(KeyCode::Back, true);
     dispatcher()->dispatchKey(KeyCode::Back, false);
+}
+
+void setTextHandler(TextHandler handler) {
+    const bool was = static_cast<bool>(textHandler);
+    textHandler = std::move(handler);
+    const bool now = static_cast<bool>(textHandler);
+    if (was == now || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (now)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+bool hasTextHandler() { return static_cast<bool>(textHandler); }
+
+void typeText(const std::string& utf8) {
+    // A copy: the handler may end editing and replace itself.
+    if (TextHandler handler = textHandler) handler(TextKey::Text, utf8);
+}
+
+void typeKey(TextKey key) {
+    if (TextHandler handler = textHandler) handler(key, "");
 }
 
 } // namespace stage::input

@@ -160,6 +160,14 @@ int Runner::windowLoop(Application& app) {
                     input::touchUp(renderer->windowToDesign(e.button.x, e.button.y));
                 }
                 break;
+            case SDL_TEXTINPUT: input::typeText(e.text.text); break;
+            case SDL_KEYDOWN:
+                if (input::hasTextHandler()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) input::typeKey(input::TextKey::Backspace);
+                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                        input::typeKey(input::TextKey::Enter);
+                }
+                break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input::back();
                 if (e.key.keysym.sym == SDLK_F11) renderer->setFullscreen(!renderer->isFullscreen());

@@ -14,6 +14,7 @@ class Button : public Widget {
 public:
     static Button* create();
     static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "");
+    ~Button() override;
     bool init() override;
     const char* typeName() const override { return "Button"; }
 
@@ -24,6 +25,9 @@ public:
     void loadTexturePressed(const std::string& file);
     void loadTextureDisabled(const std::string& file);
     const std::string& getNormalFile() const { return normalFile_; }
+    // The picture drawn now: pressed while held inside, disabled when disabled or not bright
+    // (each only when it has a picture of its own), else normal.
+    Sprite* getShownRenderer() const;
 
     void setTitleText(const std::string& text);
     std::string getTitleText() const;

@@ -12,6 +12,7 @@ class ImageView : public Widget {
 public:
     static ImageView* create();
     static ImageView* create(const std::string& file);
+    ~ImageView() override;
     bool init() override;
     const char* typeName() const override { return "ImageView"; }
 

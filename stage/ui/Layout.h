@@ -12,6 +12,7 @@ namespace ui {
 class Layout : public Widget {
 public:
     static Layout* create();
+    ~Layout() override;
     const char* typeName() const override { return "Panel"; }
 
     void setBackGroundColor(const Color3B& color);

@@ -20,6 +20,9 @@ public:
     static Timeline* createTimeline(const std::string& file);
     // Builds a tree from a document in memory; `source` names it in log lines.
     static Node* createNodeFromString(const std::string& json, const std::string& source);
+    // The animations of a document in memory; null with one log line when it is not a layout or
+    // its animations are malformed.
+    static Timeline* createTimelineFromString(const std::string& json, const std::string& source);
     static void purgeCache();
 };
 

@@ -12,6 +12,7 @@ namespace ui {
 class ListView : public ScrollView {
 public:
     static ListView* create();
+    ~ListView() override;
     const char* typeName() const override { return "ListView"; }
 
     void pushBackCustomItem(Widget* item);
@@ -32,9 +33,10 @@ public:
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
+    void copyClonedChildren(const Widget* model) override;
 
 private:
-    std::vector<Widget*> items_; // owned through the inner container
+    std::vector<Widget*> items_; // retained here as well as by the inner container
     float spacing_ = 0;
     bool dirty_ = false;
 };

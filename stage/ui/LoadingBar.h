@@ -13,6 +13,7 @@ public:
 
     static LoadingBar* create();
     static LoadingBar* create(const std::string& file, float percent = 0);
+    ~LoadingBar() override;
     const char* typeName() const override { return "LoadingBar"; }
 
     bool loadTexture(const std::string& file);

@@ -2,6 +2,8 @@
 
 #include "stage/ui/Layout.h"
 
+#include <vector>
+
 namespace stage {
 namespace ui {
 
@@ -62,11 +64,18 @@ public:
     void removeAllChildren() override;
     void setContentSize(const Size& size) override;
     void update(float dt) override;
+    void onEnter() override;
+    // Farthest the container may go: x from minimum.x (right edge shown) to 0, y from
+    // minimum.y (top shown) to 0.
+    Vec2 getMinimumInnerPosition() const;
 
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void report(EventType type);
+    void copyClonedChildren(const Widget* model) override;
+    void handleTouch(TouchEventType type, const Vec2& worldPoint) override;
+    void interceptTouch(TouchEventType type, Widget* sender, const Vec2& worldPoint) override;
 
     Direction direction_ = Direction::VERTICAL;
     Layout* inner_ = nullptr;
@@ -74,6 +83,33 @@ protected:
     bool scrollBar_ = true;
     bool inertia_ = true;
     EventCallback eventCallback_;
+
+private:
+    void dragBegan(const Vec2& worldPoint);
+    void dragMoved(const Vec2& worldPoint, Widget* sender);
+    void dragEnded();
+    void startAutoScroll(const Vec2& target, float time, bool attenuated);
+    // Moves the container and reports the move and any edge it reaches.
+    void moveInner(const Vec2& position);
+    Vec2 clampToBounds(const Vec2& position) const;
+    bool outOfBounds(const Vec2& position) const;
+    Vec2 allowed(const Vec2& delta) const;
+
+    float clock_ = 0;
+    bool dragging_ = false;
+    bool dragMoved_ = false;
+    Vec2 dragStart_, dragLast_;
+    struct Sample {
+        float time;
+        Vec2 point;
+    };
+    std::vector<Sample> samples_;
+    Vec2 velocity_;
+    bool inertiaRunning_ = false;
+    bool autoScrolling_ = false;
+    Vec2 autoFrom_, autoTo_;
+    float autoTime_ = 0, autoElapsed_ = 0;
+    bool autoAttenuated_ = true;
 };
 
 } // namespace ui

@@ -15,11 +15,13 @@ class Text : public Widget {
 public:
     static Text* create();
     static Text* create(const std::string& text, const std::string& fontFile, int fontSize);
+    ~Text() override;
     const char* typeName() const override { return "Text"; }
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setFontName(const std::string& fontFile);
+    const std::string& getFontName() const { return font_; }
     void setFontSize(int size);
     int getFontSize() const { return fontSize_; }
     void setTextColor(const Color4B& color);

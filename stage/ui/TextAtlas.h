@@ -13,6 +13,7 @@ public:
     static TextAtlas* create();
     static TextAtlas* create(const std::string& text, const std::string& atlasFile, int itemWidth, int itemHeight,
                              const std::string& startChar);
+    ~TextAtlas() override;
     const char* typeName() const override { return "TextAtlas"; }
 
     void setProperty(const std::string& text, const std::string& atlasFile, int itemWidth, int itemHeight,
@@ -27,6 +28,7 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
+    int cellCount() const;
     std::string text_, atlasFile_;
     int itemWidth_ = 0, itemHeight_ = 0;
     char startChar_ = '0';

@@ -15,6 +15,7 @@ public:
 
     static TextField* create();
     static TextField* create(const std::string& placeholder, const std::string& fontFile, int fontSize);
+    ~TextField() override;
     bool init() override;
     const char* typeName() const override { return "TextField"; }
 
@@ -32,12 +33,22 @@ public:
     bool isEditing() const { return editing_; }
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
+    // At least the text's size.
+    void setContentSize(const Size& size) override;
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
+    void onExit() override;
+
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
+    void handleTouch(TouchEventType type, const Vec2& worldPoint) override;
 
 private:
     void refresh();
+    void report(EventType type);
+    void stopEditing(bool notify);
+    Size minimumSize_;
+    EventListenerTouchOneByOne* outsideListener_ = nullptr;
     std::string text_, placeholder_;
     int maxLength_ = 0;
     bool editing_ = false;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "stage/base/RefPtr.h"
 #include "stage/core/Action.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stage {
 namespace ui {
 
 struct TimelineData;
+struct TimelineAnimation;
 
 // The named animations of one layout file, played on a tree of that file. Run it on the tree's
 // root (root->runAction(timeline)); it never finishes by itself, so it keeps its place until the
@@ -47,6 +50,8 @@ public:
 private:
     explicit Timeline(std::shared_ptr<const TimelineData> data) : data_(std::move(data)) {}
     void apply(float frame);
+    void resolveTargets();
+    void reachedEnd();
 
     std::shared_ptr<const TimelineData> data_;
     std::string current_;
@@ -56,6 +61,13 @@ private:
     bool paused_ = false;
     std::function<void()> lastFrame_;
     std::function<void(const std::string&)> end_;
+    const TimelineAnimation* anim_ = nullptr;
+    // Per track of anim_: its node (retained unless it is the root) and the image key shown.
+    const TimelineAnimation* resolvedAnim_ = nullptr;
+    Node* resolvedRoot_ = nullptr;
+    std::vector<RefPtr<Node>> targets_;
+    std::vector<Node*> targetNodes_;
+    std::vector<int> shownImage_;
 };
 
 } // namespace ui

@@ -25,6 +25,7 @@ public:
     using ClickCallback = std::function<void(Ref* sender)>;
 
     static Widget* create();
+    ~Widget() override;
     bool init() override;
     const char* typeName() const override { return "Widget"; }
 
@@ -63,6 +64,14 @@ protected:
     // Copies the subclass's own properties; overrides call the parent's first.
     virtual void copySpecialProperties(const Widget* model);
     virtual void onPressStateChanged() {}
+    // Copies the model's children into this widget (clone); containers that hold their children
+    // elsewhere override it.
+    virtual void copyClonedChildren(const Widget* model);
+    // This widget's own reaction to its claimed touch, after the callbacks (scroll views drag).
+    virtual void handleTouch(TouchEventType, const Vec2&) {}
+    // Every widget ancestor hears the touches its descendants claimed (scroll views take over a
+    // touch that turns into a drag).
+    virtual void interceptTouch(TouchEventType, Widget*, const Vec2&) {}
     bool isClippedOut(const Vec2& worldPoint) const;
 
     bool touchEnabled_ = false;
@@ -72,6 +81,9 @@ protected:
     bool swallow_ = true;
 
 private:
+    friend class ScrollView;
+    void report(TouchEventType type);
+    void propagate(TouchEventType type, const Vec2& worldPoint);
     bool onTouchBegan(Touch* touch);
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
@@ -82,6 +94,8 @@ private:
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
     Vec2 touchBegan_, touchMoved_, touchEnded_;
+    // A scroll view took this touch over: its release reports CANCELED.
+    bool stolen_ = false;
 };
 
 } // namespace ui

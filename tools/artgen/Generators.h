@@ -21,6 +21,7 @@ struct Output {
 void generateCommon(Output& out);
 void generateParticles(Output& out);
 void generateTitle(Output& out);
+void generateCustomer(Output& out);
 void generateDialogs(Output& out);
 void generateIcon(const std::string& path);
 void generateItems(Output& out);

@@ -145,7 +145,7 @@ std::pair<double, double> Skeleton::toLocal(const Bone& b, double x, double y) c
 }
 
 void Skeleton::region(const std::string& slot, const std::string& attachment, Picture picture, double cx,
-                      double cy, double rotation) {
+                      double cy, double rotation, double scaleX, double scaleY) {
     for (const auto& e : pictures_)
         if (e.name == attachment) fail("duplicate region " + attachment);
     const Bone& b = findBone(findSlot(slot).bone);
@@ -158,9 +158,12 @@ void Skeleton::region(const std::string& slot, const std::string& attachment, Pi
     a.rotation = rotation - b.worldRotation;
     a.width = picture.width();
     a.height = picture.height();
+    a.scaleX = scaleX;
+    a.scaleY = scaleY;
     const double r = rotation * kPi / 180;
-    const double hw = (std::fabs(std::cos(r)) * a.width + std::fabs(std::sin(r)) * a.height) / 2;
-    const double hh = (std::fabs(std::sin(r)) * a.width + std::fabs(std::cos(r)) * a.height) / 2;
+    const double sw = a.width * std::fabs(scaleX), sh = a.height * std::fabs(scaleY);
+    const double hw = (std::fabs(std::cos(r)) * sw + std::fabs(std::sin(r)) * sh) / 2;
+    const double hh = (std::fabs(std::sin(r)) * sw + std::fabs(std::cos(r)) * sh) / 2;
     minX_ = std::min(minX_, cx - hw);
     maxX_ = std::max(maxX_, cx + hw);
     minY_ = std::min(minY_, cy - hh);
@@ -275,7 +278,7 @@ void Skeleton::renderPose(const std::string& animName, double time, const std::s
             }
             cairo_translate(cr, a.x, a.y);
             cairo_rotate(cr, a.rotation * kPi / 180);
-            cairo_scale(cr, 1, -1);
+            cairo_scale(cr, a.scaleX, -a.scaleY);
             for (const auto& e : pictures_) {
                 if (e.name != a.name) continue;
                 cairo_set_source_surface(cr, e.picture.surface(), -a.width / 2, -a.height / 2);
@@ -330,6 +333,8 @@ void Skeleton::write(const std::string& dir, const std::string& base) {
             } else {
                 o << "\"x\": " << num(a.x) << ", \"y\": " << num(a.y);
                 if (std::fabs(a.rotation) > 0.0005) o << ", \"rotation\": " << num(a.rotation);
+                if (a.scaleX != 1) o << ", \"scaleX\": " << num(a.scaleX);
+                if (a.scaleY != 1) o << ", \"scaleY\": " << num(a.scaleY);
                 o << ", \"width\": " << num(a.width) << ", \"height\": " << num(a.height) << "}";
             }
         }

@@ -64,9 +64,10 @@ public:
               const std::string& color = "");
     // Places a picture whose centre sits at (cx, cy) in skeleton space in the setup pose,
     // upright unless `rotation` is given. The picture joins the skeleton's atlas under
-    // `attachment`, which must be unique in the skeleton.
+    // `attachment`, which must be unique in the skeleton. A scale other than 1 is written on the
+    // attachment (negative mirrors), so a picture put in its place later keeps that scale.
     void region(const std::string& slot, const std::string& attachment, Picture picture, double cx,
-                double cy, double rotation = 0);
+                double cy, double rotation = 0, double scaleX = 1, double scaleY = 1);
     // A polygon given in skeleton space (setup pose), stored relative to the slot's bone.
     void boundingBox(const std::string& slot, const std::string& attachment,
                      const std::vector<std::pair<double, double>>& points);
@@ -93,7 +94,7 @@ private:
     struct Attachment {
         std::string slot, name;
         bool box = false;
-        double x = 0, y = 0, rotation = 0, width = 0, height = 0;
+        double x = 0, y = 0, rotation = 0, width = 0, height = 0, scaleX = 1, scaleY = 1;
         std::vector<std::pair<double, double>> vertices;
     };
 

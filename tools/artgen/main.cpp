@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     artgen::generateCommon(out);
     artgen::generateParticles(out);
     artgen::generateTitle(out);
+    artgen::generateCustomer(out);
     artgen::generateDialogs(out);
     artgen::generateItems(out);
     artgen::generateIcon(icon);

@@ -1,0 +1,210 @@
+#include "Custom/GraphicsBoard.h"
+
+#include "Custom/SpriteTexels.h"
+#include "stage/core/Log.h"
+#include "stage/core/Sprite.h"
+#include "stage/render/Texture.h"
+#include "stage/render/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+using stage::Vec2;
+
+GraphicsBoard* GraphicsBoard::Create(const std::string& picture, const std::string& brush,
+                                     EGraphicsBoardMode mode, const stage::Color4B& colour, bool) {
+    auto* board = new GraphicsBoard();
+    if (!board->initWithFiles(picture, brush, mode, colour)) {
+        delete board;
+        return nullptr;
+    }
+    board->autorelease();
+    return board;
+}
+
+bool GraphicsBoard::initWithFiles(const std::string& picture, const std::string& brush,
+                                  EGraphicsBoardMode mode, const stage::Color4B& colour) {
+    if (!Node::init()) return false;
+    if (!paint::findBoardProgram(mode)) {
+        STAGE_LOG_WARN("paint board %s: no board program for mode %d", picture.c_str(),
+                       static_cast<int>(mode));
+        return false;
+    }
+    stage::Texture* source = stage::TextureCache::getInstance()->addImage(picture, true);
+    const stage::Image* pixels = source ? source->pixels() : nullptr;
+    if (!pixels || pixels->empty()) {
+        if (source) STAGE_LOG_WARN("paint board picture without pixels: %s", picture.c_str());
+        return false;
+    }
+    stage::Sprite* brushSprite = stage::Sprite::create(brush);
+    if (!brushSprite) return false;
+
+    picture_ = *pixels;
+    composed_ = stage::Image(picture_.width(), picture_.height());
+    layer_ = paint::PaintLayer(picture_.width(), picture_.height());
+    texture_ = stage::Texture::createWithImage(composed_, true);
+    if (!texture_) return false;
+    sprite_ = stage::Sprite::createWithTexture(texture_.get());
+    if (!sprite_) return false;
+    sprite_->setAnchorPoint(Vec2(0, 0));
+    sprite_->setPosition(Vec2(0, 0));
+    addChild(sprite_);
+    setContentSize(stage::Size(static_cast<float>(picture_.width()), static_cast<float>(picture_.height())));
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+
+    brushSprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+    brushSprite->setPosition(Vec2(0, 0));
+    SetBrush(brushSprite, colour);
+    SetShader(mode);
+    touch({0, 0, layer_.width, layer_.height});
+    return true;
+}
+
+void GraphicsBoard::SetShader(const EGraphicsBoardMode& mode) {
+    const paint::BoardProgram* program = paint::findBoardProgram(mode);
+    if (!program) {
+        STAGE_LOG_WARN("paint board: no board program for mode %d", static_cast<int>(mode));
+        return;
+    }
+    mode_ = mode;
+    kernel_ = paint::findBoardKernel(program->name);
+    touch({0, 0, layer_.width, layer_.height});
+}
+
+void GraphicsBoard::useBrush(stage::Sprite* brush) {
+    if (brush) brush_ = brush;
+}
+
+void GraphicsBoard::SetBrush(stage::Sprite* brush, const stage::Color4B& colour) {
+    useBrush(brush);
+    colour_ = colour;
+    erasing_ = false;
+    if (brush_) {
+        brush_->setColor(stage::Color3B(colour.r, colour.g, colour.b));
+        brush_->setOpacity(colour.a);
+    }
+    rebuildStamp();
+}
+
+void GraphicsBoard::SetEraser(stage::Sprite* brush, bool fillFirst) {
+    useBrush(brush);
+    erasing_ = true;
+    if (fillFirst) fill({0, 0, 0, 255});
+    rebuildStamp();
+}
+
+// The brush's picture at its content size, top row first, times its colour and opacity,
+// premultiplied. An eraser only uses the alpha.
+void GraphicsBoard::rebuildStamp() {
+    stamp_ = paint::BrushStamp();
+    if (!brush_) return;
+    const paint::SpriteTexels texels(brush_.get());
+    if (!texels.valid()) {
+        STAGE_LOG_WARN("paint board brush without pixels");
+        return;
+    }
+    const stage::Size size = brush_->getContentSize();
+    const int w = static_cast<int>(std::lround(size.width)), h = static_cast<int>(std::lround(size.height));
+    if (w <= 0 || h <= 0) return;
+    const stage::Color3B c = brush_->getColor();
+    const unsigned opacity = brush_->getOpacity();
+    stamp_.width = w;
+    stamp_.height = h;
+    stamp_.scaleX = brush_->getScaleX();
+    stamp_.scaleY = brush_->getScaleY();
+    stamp_.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const paint::Rgba t =
+                texels.texelAt(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(h - y) - 0.5f));
+            const uint8_t a = paint::mul255(t.a, opacity);
+            uint8_t* d = &stamp_.rgba[(static_cast<size_t>(y) * w + x) * 4];
+            d[0] = paint::mul255(paint::mul255(t.r, c.r), a);
+            d[1] = paint::mul255(paint::mul255(t.g, c.g), a);
+            d[2] = paint::mul255(paint::mul255(t.b, c.b), a);
+            d[3] = a;
+        }
+    }
+}
+
+Vec2 GraphicsBoard::toLayerPixels(const Vec2& parentPoint) const {
+    const Vec2 local = getNodeToParentTransform().inverse().apply(parentPoint);
+    return {local.x, static_cast<float>(layer_.height) - local.y};
+}
+
+void GraphicsBoard::stampAt(const Vec2& parentPoint) {
+    const paint::StampBlend blend = erasing_ ? paint::StampBlend::Erase : paint::StampBlend::Paint;
+    touch(paint::stampBrush(layer_, stamp_, toLayerPixels(parentPoint), blend));
+    ++lastStamps_;
+}
+
+void GraphicsBoard::BrushMove(const Vec2& from, const Vec2& to) {
+    lastStamps_ = 0;
+    for (const Vec2& p : paint::strokeStamps(from, to))
+        stampAt(p);
+}
+
+void GraphicsBoard::BrushClick(const Vec2& point) {
+    lastStamps_ = 0;
+    stampAt(point);
+}
+
+void GraphicsBoard::fill(paint::Rgba premultiplied) {
+    paint::fillLayer(layer_, premultiplied);
+    touch({0, 0, layer_.width, layer_.height});
+}
+
+void GraphicsBoard::ClearRenderTexture() {
+    fill({0, 0, 0, 0});
+}
+
+void GraphicsBoard::ClearHuiChengRenderTexture() {
+    fill({255, 255, 255, 255});
+}
+
+void GraphicsBoard::touch(const paint::PixelBox& box) {
+    if (box.empty()) return;
+    if (dirty_.empty()) {
+        dirty_ = box;
+        return;
+    }
+    dirty_.x0 = std::min(dirty_.x0, box.x0);
+    dirty_.y0 = std::min(dirty_.y0, box.y0);
+    dirty_.x1 = std::max(dirty_.x1, box.x1);
+    dirty_.y1 = std::max(dirty_.y1, box.y1);
+}
+
+void GraphicsBoard::refresh() {
+    if (dirty_.empty() || !kernel_) return;
+    const int w = picture_.width();
+    const uint8_t* source = picture_.data();
+    uint8_t* out = composed_.data();
+    for (int y = dirty_.y0; y < dirty_.y1; ++y) {
+        for (int x = dirty_.x0; x < dirty_.x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+            const paint::Rgba p{source[i], source[i + 1], source[i + 2], source[i + 3]};
+            const paint::Rgba o = kernel_(p, layer_.straightAt(x, y));
+            out[i] = o.r;
+            out[i + 1] = o.g;
+            out[i + 2] = o.b;
+            out[i + 3] = o.a;
+        }
+    }
+    dirty_ = {};
+    uploadPending_ = true;
+}
+
+const stage::Image& GraphicsBoard::composedPixels() {
+    refresh();
+    return composed_;
+}
+
+void GraphicsBoard::visit(stage::Renderer* renderer, const stage::AffineTransform& parentTransform) {
+    // Composed and uploaded at most once a frame, however many stamps came in between.
+    refresh();
+    if (uploadPending_ && texture_) {
+        texture_->updatePixels(composed_);
+        uploadPending_ = false;
+    }
+    Node::visit(renderer, parentTransform);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Custom/PaintKernels.h"
+#include "stage/base/Geometry.h"
+
+namespace stage {
+class Image;
+class Sprite;
+} // namespace stage
+
+namespace paint {
+
+// Reads the texel under a point of a sprite's node space (content origin bottom left, y up),
+// nearest texel, honouring the sprite's frame rectangle, trimming, rotation and flips. Points off
+// the picture read transparent. Holds a pointer to the texture's CPU pixels: use it at once.
+class SpriteTexels {
+  public:
+    // Invalid (everything transparent) for a sprite without texture or pixels.
+    explicit SpriteTexels(stage::Sprite* sprite);
+
+    bool valid() const { return image_ != nullptr; }
+    Rgba texelAt(stage::Vec2 local) const;
+    uint8_t alphaAt(stage::Vec2 local) const;
+
+  private:
+    bool texelIndex(stage::Vec2 local, int& x, int& y) const;
+
+    const stage::Image* image_ = nullptr;
+    stage::Vec2 quadMin, quadMax; // the picture's quad in node space
+    // texel = origin + s * alongS + t * alongT, with (s, t) in [0, 1) across the quad
+    stage::Vec2 origin, alongS, alongT;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0; // the frame's texels, inclusive
+};
+
+} // namespace paint

@@ -1,0 +1,147 @@
+#include "PaintFixture.h"
+
+#include "Custom/PaintCoverage.h"
+#include "Custom/PaintLayer.h"
+
+using namespace paint;
+using EGraphicsBoardMode::Color, EGraphicsBoardMode::ColorWithPalette, EGraphicsBoardMode::ColorWithStencil,
+    EGraphicsBoardMode::Stencil, EGraphicsBoardMode::EraserWithPalette;
+
+namespace {
+
+constexpr Rgba PINK{255, 143, 177, 255};
+constexpr Rgba PINK_EDGE{255, 143, 177, 64}; // the picture's soft edge
+constexpr Rgba HALF_WHITE{255, 255, 255, 128};
+constexpr Rgba BLACK{0, 0, 0, 255};
+
+struct ComposeCase {
+    EGraphicsBoardMode mode;
+    Rgba picture, paint, expected;
+};
+
+} // namespace
+
+TEST(BoardKernels, EachModeComposesPictureAndPaintAsItsNameSays) {
+    const ComposeCase cases[] = {
+        // Color: the picture's colour where painted, tinted by the paint.
+        {Color, PINK, NONE, NONE},
+        {Color, PINK, WHITE, PINK},
+        {Color, PINK, HALF_WHITE, {255, 143, 177, 128}},
+        {Color, PINK, BLACK, {0, 0, 0, 255}},
+        {Color, NONE, WHITE, NONE},
+        // ColorWithPalette: the palette's colour at full paint strength, wherever it has colour.
+        {ColorWithPalette, PINK_EDGE, WHITE, {255, 143, 177, 255}},
+        {ColorWithPalette, PINK, HALF_WHITE, {255, 143, 177, 128}},
+        {ColorWithPalette, NONE, WHITE, NONE},
+        {ColorWithPalette, PINK, NONE, NONE},
+        // ColorWithStencil: the paint's own colour, cut out by the picture.
+        {ColorWithStencil, PINK, WHITE, WHITE},
+        {ColorWithStencil, PINK_EDGE, WHITE, {255, 255, 255, 64}},
+        {ColorWithStencil, NONE, WHITE, NONE},
+        {ColorWithStencil, PINK, BLACK, BLACK},
+        // Stencil: the picture only where painted, whatever the paint's colour.
+        {Stencil, PINK, WHITE, PINK},
+        {Stencil, PINK, BLACK, PINK},
+        {Stencil, PINK, HALF_WHITE, {255, 143, 177, 128}},
+        {Stencil, PINK_EDGE, HALF_WHITE, {255, 143, 177, 32}},
+        {Stencil, PINK, NONE, NONE},
+        // EraserWithPalette: the picture in full; painting wipes it.
+        {EraserWithPalette, PINK, NONE, PINK},
+        {EraserWithPalette, PINK, HALF_WHITE, {255, 143, 177, 127}},
+        {EraserWithPalette, PINK, WHITE, NONE},
+        {EraserWithPalette, NONE, NONE, NONE},
+    };
+    for (const ComposeCase& c : cases) {
+        const BoardProgram* program = findBoardProgram(c.mode);
+        ASSERT_NE(program, nullptr);
+        ASSERT_EQ(findBoardKernel(program->name), program->kernel);
+        const Rgba o = program->kernel(c.picture, c.paint);
+        EXPECT_EQ(o, c.expected) << program->name << " picture a=" << int{c.picture.a}
+                                 << " paint rgb=" << int{c.paint.r} << " a=" << int{c.paint.a} << " -> "
+                                 << int{o.r} << "," << int{o.g} << "," << int{o.b} << "," << int{o.a};
+    }
+}
+
+TEST(BoardKernels, OnlyTheFiveBoardModesHaveAProgram) {
+    EXPECT_EQ(findBoardProgram(EGraphicsBoardMode::None), nullptr);
+    EXPECT_EQ(findBoardProgram(EGraphicsBoardMode::Overlay), nullptr);
+    EXPECT_EQ(findBoardProgram(static_cast<EGraphicsBoardMode>(42)), nullptr);
+    EXPECT_EQ(findBoardKernel("GraphicsBoard_Nothing"), nullptr);
+    EXPECT_STREQ(findBoardProgram(Stencil)->name, "GraphicsBoard_Stencil");
+}
+
+TEST(StrokeStamps, OneStampPerWholeUnitAtEvenFractionsWithoutTheEndPoint) {
+    const stage::Vec2 from(3, 4), to(3 + 10.7f, 4);
+    const auto points = strokeStamps(from, to);
+    ASSERT_EQ(points.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        const stage::Vec2 expected = from + (to - from) * (static_cast<float>(i) / 10.0f);
+        EXPECT_EQ(points[static_cast<size_t>(i)], expected) << i;
+    }
+    EXPECT_EQ(points.front(), from);
+    EXPECT_NEAR(points.back().x, 3 + 10.7f * 0.9f, 1e-5);
+
+    EXPECT_TRUE(strokeStamps(from, from + stage::Vec2(0.99f, 0)).empty());
+    EXPECT_TRUE(strokeStamps(from, from + stage::Vec2(0.6f, 0.6f)).empty()); // 0.85 units
+    EXPECT_EQ(strokeStamps(from, from + stage::Vec2(0, 1)).size(), 1u);
+    // Diagonal: 3-4-5, five stamps.
+    EXPECT_EQ(strokeStamps(from, from + stage::Vec2(3, -4)).size(), 5u);
+}
+
+TEST(StampBrush, PaintBlendsOverAndEraseRemovesInProportionToBrushAlpha) {
+    PaintLayer layer(4, 4);
+    BrushStamp brush;
+    brush.width = 2;
+    brush.height = 2;
+    // Premultiplied half-strength white, one texel fully transparent.
+    brush.rgba = {128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 0, 0, 0, 0};
+    // Centred on the point between pixels 1 and 2: covers pixels 1..2 in x and y.
+    const PixelBox box = stampBrush(layer, brush, stage::Vec2(2, 2), StampBlend::Paint);
+    EXPECT_EQ(box.x0, 1);
+    EXPECT_EQ(box.x1, 3);
+    EXPECT_EQ(layer.alphaAt(1, 1), 128);
+    EXPECT_EQ(layer.alphaAt(2, 2), 0); // the transparent texel
+    EXPECT_EQ(layer.alphaAt(0, 0), 0);
+    EXPECT_EQ(layer.alphaAt(3, 1), 0);
+    stampBrush(layer, brush, stage::Vec2(2, 2), StampBlend::Paint);
+    EXPECT_EQ(layer.alphaAt(1, 1), 128 + mul255(128, 127)); // over: 128 + 128 * (1 - 128/255)
+    EXPECT_EQ(layer.straightAt(1, 1), (Rgba{255, 255, 255, 192}));
+
+    fillLayer(layer, WHITE);
+    stampBrush(layer, brush, stage::Vec2(2, 2), StampBlend::Erase);
+    EXPECT_EQ(layer.at(1, 1), (Rgba{127, 127, 127, 127}));
+    EXPECT_EQ(layer.at(2, 2), WHITE);
+    EXPECT_EQ(layer.at(0, 0), WHITE);
+
+    // Off the layer: nothing touched, no reads outside.
+    EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(-10, 2), StampBlend::Erase).empty());
+    EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(2, 1e30f), StampBlend::Erase).empty());
+}
+
+TEST(Coverage, ChecksCompareAtThePrecisionEachLimitIsGivenIn) {
+    struct Case {
+        CoverageCount count;
+        bool paintedAlmostAll, wipedAlmostAll, wipedHalf, paintingBegun;
+    };
+    const Case cases[] = {
+        {{10, 9}, false, false, false, true}, // 0.89999998f is below the double 0.9
+        {{100, 90}, false, false, false, true},
+        {{50, 45}, false, false, false, true},
+        {{10, 1}, false, false, true, true}, // 0.10000000149 is above the double 0.1
+        {{10, 5}, false, false, true, true}, // 0.5 in single precision is exactly the limit
+        {{10, 10}, true, false, false, true},
+        {{20, 19}, true, false, false, true},
+        {{10, 0}, false, true, true, false},
+        {{0, 0}, false, false, false, false}, // no opaque reference pixel: no ratio
+    };
+    for (const Case& c : cases) {
+        const auto r = coverageRatio(c.count);
+        const std::string label = std::to_string(c.count.painted) + "/" + std::to_string(c.count.opaque);
+        EXPECT_EQ(passesCoverageCheck(CoverageCheck::PaintedAlmostAll, r), c.paintedAlmostAll) << label;
+        EXPECT_EQ(passesCoverageCheck(CoverageCheck::WipedAlmostAll, r), c.wipedAlmostAll) << label;
+        EXPECT_EQ(passesCoverageCheck(CoverageCheck::WipedHalf, r), c.wipedHalf) << label;
+        EXPECT_EQ(passesCoverageCheck(CoverageCheck::PaintingBegun, r), c.paintingBegun) << label;
+    }
+    EXPECT_EQ(*coverageRatio({10, 9}), 0.9f);
+    EXPECT_FALSE(coverageRatio({0, 0}).has_value());
+}
