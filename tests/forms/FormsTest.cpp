@@ -1,6 +1,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/DialogBase.h"
+#include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/Form.h"
 #include "GUI/Form/MessageBox.h"
