@@ -75,7 +75,9 @@ TEST(BackKey, FollowsTheListOfEachScene) {
         std::set<int> after = openIds();
         bool asked = after.erase(WID_MESSAGE_BOX) > 0;
         // The scene's change lands on the next frame; the new scene's forms are not the old ones.
-        if (c.statusAfter == c.status) EXPECT_EQ(after, c.openAfter);
+        if (c.statusAfter == c.status) {
+            EXPECT_EQ(after, c.openAfter);
+        }
         EXPECT_EQ(game.scene(), c.statusAfter);
         EXPECT_EQ(asked, c.asksToGoHome);
         EXPECT_TRUE(host.calls("exitAD").empty());
