@@ -1,5 +1,7 @@
 #include "scenes/HomeScene.h"
 
+#include "GUI/Form/HomeForm.h"
+#include "GUI/Form/UIFactory.h"
 #include "shell/SceneManager.h"
 
 HomeScene* HomeScene::create() {
@@ -12,6 +14,10 @@ HomeScene* HomeScene::create() {
     return nullptr;
 }
 
-bool HomeScene::init() { return stage::Scene::init(); }
+bool HomeScene::init() {
+    if (!stage::Scene::init()) return false;
+    if (auto* form = UIFactory::getInstance()->showHomeForm()) addChild(form);
+    return true;
+}
 
 HomeScene::~HomeScene() { SceneManager::getInstance()->removeUnusedTextures(); }

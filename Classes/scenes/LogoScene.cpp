@@ -1,5 +1,7 @@
 #include "scenes/LogoScene.h"
 
+#include "GUI/Form/LogoForm.h"
+#include "GUI/Form/UIFactory.h"
 #include "shell/SceneManager.h"
 
 LogoScene* LogoScene::create() {
@@ -12,6 +14,10 @@ LogoScene* LogoScene::create() {
     return nullptr;
 }
 
-bool LogoScene::init() { return stage::Scene::init(); }
+bool LogoScene::init() {
+    if (!stage::Scene::init()) return false;
+    if (auto* form = UIFactory::getInstance()->showLogoForm()) addChild(form);
+    return true;
+}
 
 LogoScene::~LogoScene() { SceneManager::getInstance()->removeUnusedTextures(); }

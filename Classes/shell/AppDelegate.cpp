@@ -5,6 +5,7 @@
 #include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
+#include "GUI/Form/UIManager.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
@@ -85,6 +86,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     SceneManager* scenes = SceneManager::getInstance();
     scenes->onGameInit();
     ScriptRunner::setDumpSection("scene", [] { return std::to_string(SceneManager::getInstance()->getCurrentStatus()); });
+    ScriptRunner::setDumpSection("forms", [] {
+        std::string ids;
+        for (int id : UIManager::getInstance()->openIds()) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        return "[" + ids + "]";
+    });
 
     // The bridge catches the customer timers up on the time the game was closed.
     NoxSDK::getInstance();

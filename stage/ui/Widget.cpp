@@ -133,15 +133,17 @@ bool Widget::onTouchBegan(Touch* touch) {
 void Widget::onTouchMoved(Touch* touch) {
     RefPtr<Widget> keep(this);
     touchMoved_ = touch->getLocation();
-    setHighlighted(!stolen_ && enabled_ && hitTest(touchMoved_) && !isClippedOut(touchMoved_));
+    setHighlighted(!stolen_ && hitTest(touchMoved_) && !isClippedOut(touchMoved_));
     report(TouchEventType::MOVED);
     propagate(TouchEventType::MOVED, touchMoved_);
 }
 
+// A touch the widget claimed stays its own to the end, even when the widget is disabled meanwhile
+// (a button that locks itself on press still reports its release).
 void Widget::onTouchEnded(Touch* touch) {
     RefPtr<Widget> keep(this);
     touchEnded_ = touch->getLocation();
-    const bool inside = !stolen_ && enabled_ && hitTest(touchEnded_) && !isClippedOut(touchEnded_);
+    const bool inside = !stolen_ && hitTest(touchEnded_) && !isClippedOut(touchEnded_);
     setHighlighted(false);
     stolen_ = false;
     const TouchEventType type = inside ? TouchEventType::ENDED : TouchEventType::CANCELED;

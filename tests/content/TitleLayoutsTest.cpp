@@ -27,7 +27,7 @@ const std::vector<LayoutCase> kLayouts = {
     {{"home.csb"},
      {"Image_bg", "Panel_person", "Panel_star", "Panel_biaoti", "Button_mini", "Button_setting", "Button_more",
       "Button_coins", "Button_game", "Panel_touch", "Text_tip"},
-     {"Button_mini", "Button_setting", "Button_game", "Panel_touch"}},
+     {"Button_mini", "Button_setting", "Button_game"}},
     {{"messagebox.csb", "messagebox_CH.csb"},
      {"Panel_geceng", "Image_bg", "Text_text", "Image_10", "Text_1", "AtlasLabel_1", "Button_ok", "Button_yes",
       "Button_no", "Panel_1"},

@@ -157,7 +157,7 @@ def home():
     return document([
         image("Image_bg", "res/home/home_bg.png", (CX, CY)),
         panel("Panel_person", (CX, 250), (0, 0)),   # the salon front stands here
-        panel("Panel_touch", (0, 0), (W, H), touch=True),
+        panel("Panel_touch", (0, 0), (W, H)),  # the home form listens on it itself
         panel("Panel_star", (CX, 150), (0, 0)),     # the start button's centre
         panel("Panel_biaoti", (CX, 820), (0, 0)),   # the title ribbon's centre
         button("Button_more", "res/home/home_btn_more.png", (70, 890)),

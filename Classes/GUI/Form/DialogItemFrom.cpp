@@ -1,0 +1,76 @@
+#include "GUI/Form/DialogItemFrom.h"
+
+#include "Entity/EntityMgr.h"
+#include "Entity/Item.h"
+#include "Entity/Player.h"
+#include "GUI/Form/DialogSupport.h"
+#include "GUI/Form/FormLayout.h"
+#include "GUI/Form/MessageBox.h"
+#include "GUI/Form/UIFactory.h"
+#include "stage/core/Director.h"
+#include "stage/core/Sprite.h"
+#include "stage/ui/Text.h"
+#include "stage/ui/TextAtlas.h"
+#include "toolkit/NoxActions.h"
+
+using namespace stage;
+
+std::function<void(int)>& DialogItemFrom::onToolBought() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+bool DialogItemFrom::init() {
+    if (!Form::init()) return false;
+    root = formlayout::load(dialogsupport::chinese() ? "Dialog_image_CH.csb" : "Dialog_image.csb");
+    if (!root) return false;
+    addChild(root);
+    formlayout::scaleSize(formlayout::child(root, "Panel_1"));
+    Node* panel = formlayout::child(root, "common_diban_Item");
+    formlayout::scalePosition(panel);
+    nox::NoxActions::BulgeNode(panel, 0, 1);
+    if (Node* other = formlayout::child(root, "common_diban_1")) other->setVisible(false);
+
+    const Item* tool = dialogsupport::tool(toolId);
+    price = tool && !tool->UnlockCoins.empty() ? tool->UnlockCoins[0] : 0;
+    if (auto* label = dynamic_cast<ui::TextAtlas*>(formlayout::child(panel ? panel : root, "AtlasLabel_1")))
+        label->setString(std::to_string(price));
+    if (auto* name = dynamic_cast<ui::Text*>(formlayout::child(panel ? panel : root, "Text_1")))
+        name->setString(tool ? dialogsupport::toolName(*tool) : "");
+    if (Node* icon = formlayout::child(panel ? panel : root, "Image_icon")) {
+        icon->setVisible(false);
+        picture = tool ? dialogsupport::toolPicture(*tool) : "";
+        if (auto* sprite = picture.empty() ? nullptr : Sprite::create(picture)) {
+            sprite->setScale(0.5f);
+            sprite->setPosition(icon->getPosition());
+            icon->getParent()->addChild(sprite, icon->getLocalZOrder());
+        }
+    }
+    dialogsupport::onRelease(formlayout::widget(panel ? panel : root, "Image_close"), [this] {
+        retain();
+        removeFromParentAndCleanup(true);
+        release();
+    });
+    dialogsupport::onRelease(formlayout::widget(panel ? panel : root, "Button_coin"), [this] { onCoin(); });
+    return true;
+}
+
+void DialogItemFrom::onCoin() {
+    Player* player = EntityMgr::getInstance()->getPlayer();
+    if (!player || player->getCurrGold() < price) {
+        showMessageBoxID("Item3");
+        return;
+    }
+    player->SetItemStatusByID(toolId, true);
+    if (onToolBought()) onToolBought()(toolId);
+    player->totalGoldSum = player->getCurrGold() - price;
+    player->saveTotalGoldSum();
+    if (Scene* scene = Director::getInstance()->getRunningScene()) {
+        Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
+        if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))
+            scene->addChild(congratulation, 10);
+    }
+    retain();
+    removeFromParentAndCleanup(true);
+    release();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class Item;
+class ItemSubMenu;
+namespace stage {
+namespace ui {
+class Widget;
+}
+} // namespace stage
+
+// What the special dialogs share.
+namespace dialogsupport {
+
+bool chinese();
+// Null with one log line when the record is missing.
+const ItemSubMenu* subMenu(int id);
+const Item* tool(int id);
+// The tool's name in the player's language.
+std::string toolName(const Item& tool);
+// The tool's picture, with the Chinese caption of tool 5 where the language asks for it.
+std::string toolPicture(const Item& tool);
+// Press: click sound and the button bounce; release inside: the action.
+void onRelease(stage::ui::Widget* widget, std::function<void()> action);
+
+} // namespace dialogsupport

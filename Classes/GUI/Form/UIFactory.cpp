@@ -1,0 +1,64 @@
+#include "GUI/Form/UIFactory.h"
+
+#include "GUI/Form/DialogBase.h"
+#include "GUI/Form/DialogImageFrom.h"
+#include "GUI/Form/DialogItemFrom.h"
+#include "GUI/Form/DialogTextFrom.h"
+#include "GUI/Form/DialogTimeFrom.h"
+#include "GUI/Form/HomeForm.h"
+#include "GUI/Form/LoadingForm.h"
+#include "GUI/Form/LogoForm.h"
+#include "GUI/Form/UIManager.h"
+#include "stage/core/Director.h"
+#include "toolkit/NoxLayout.h"
+
+namespace {
+
+template <typename T, typename... Args> T* show(int id, Args&&... args) {
+    if (UIManager::getInstance()->findForm(id)) return nullptr;
+    return makeForm<T>(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+UIFactory::UIFactory() { NoxLayout::NoxLayoutInit(); }
+
+LogoForm* UIFactory::showLogoForm() { return show<LogoForm>(WID_LOGO); }
+HomeForm* UIFactory::showHomeForm() { return show<HomeForm>(WID_HOME); }
+LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING); }
+DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
+DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
+DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
+DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
+
+// Screens that are not in the game yet.
+Form* UIFactory::showSelectForm() { return nullptr; }
+Form* UIFactory::showHairForm() { return nullptr; }
+Form* UIFactory::showMakeupForm() { return nullptr; }
+Form* UIFactory::showDressForm() { return nullptr; }
+Form* UIFactory::showFreeMakeupForm() { return nullptr; }
+Form* UIFactory::showFreeHairForm() { return nullptr; }
+Form* UIFactory::showFreeDressForm() { return nullptr; }
+Form* UIFactory::showCameraForm() { return nullptr; }
+Form* UIFactory::showPersonForm(int) { return nullptr; }
+Form* UIFactory::showBackgroundForm(int) { return nullptr; }
+Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
+Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
+Form* UIFactory::showCongratulationForm(int, stage::Node*) { return nullptr; }
+Form* UIFactory::showCongawardsForm() { return nullptr; }
+Form* UIFactory::showVideoForm(int, int) { return nullptr; }
+Form* UIFactory::showSettingForm() { return nullptr; }
+Form* UIFactory::showSigninForm() { return nullptr; }
+Form* UIFactory::showTaskForm() { return nullptr; }
+Form* UIFactory::showComparisonForm() { return nullptr; }
+Form* UIFactory::showBaoForm() { return nullptr; }
+Form* UIFactory::showLuckyForm() { return nullptr; }
+Form* UIFactory::showAchievementForm() { return nullptr; }
+
+Form* UIFactory::showMessgeBox(const MessageBoxArg& arg) {
+    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    Form* box = arg.type != MT_OK ? static_cast<Form*>(makeForm<Dialog_YesNo>(arg)) : makeForm<Dialog_OK>(arg);
+    if (box) scene->addChild(box, 200);
+    return box;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "toolkit/NoxSingleton.h"
+
+struct MessageBoxArg;
+class Form;
+class LogoForm;
+class HomeForm;
+class LoadingForm;
+class DialogImageFrom;
+class DialogTextFrom;
+class DialogItemFrom;
+class DialogTimeFrom;
+namespace stage {
+class Node;
+}
+
+// The one place forms are made. Each operation returns null when a form of its id is already
+// open (or when the form cannot be built); otherwise a new, initialised, autoreleased form that
+// the caller adds to a parent. Forms whose screens are not in the game yet always give null, and
+// every caller skips a null form.
+class UIFactory : public nox::Singleton<UIFactory> {
+public:
+    LogoForm* showLogoForm();
+    HomeForm* showHomeForm();
+    Form* showSelectForm();
+    Form* showHairForm();
+    Form* showMakeupForm();
+    Form* showDressForm();
+    Form* showFreeMakeupForm();
+    Form* showFreeHairForm();
+    Form* showFreeDressForm();
+    Form* showCameraForm();
+    Form* showPersonForm(int role);
+    Form* showBackgroundForm(int room);
+    Form* showPhotoForm(Form* first, Form* second);
+    Form* showMagazineForm(Form* first, Form* second);
+    Form* showCongratulationForm(int rewardId, stage::Node* picture);
+    Form* showCongawardsForm();
+    LoadingForm* showLoadingForm();
+    Form* showVideoForm(int kind, int id);
+    Form* showSettingForm();
+    Form* showSigninForm();
+    Form* showTaskForm();
+    Form* showComparisonForm();
+    DialogImageFrom* showDialogImageForm(int subMenuId);
+    DialogTextFrom* showDialogTextForm(int kind, int id);
+    DialogItemFrom* showDialogItemForm(int toolId);
+    DialogTimeFrom* showDialogTimeForm(int building);
+    Form* showBaoForm();
+    Form* showLuckyForm();
+    Form* showAchievementForm();
+    // Always builds a box (Yes/No when the type is not 0) and adds it to the running scene at
+    // z-order 200; null when there is no running scene or no layout.
+    Form* showMessgeBox(const MessageBoxArg& arg);
+
+private:
+    friend class nox::Singleton<UIFactory>;
+    UIFactory();
+};

@@ -1,0 +1,282 @@
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Form/DialogBase.h"
+#include "GUI/Form/DialogTextFrom.h"
+#include "GUI/Form/DialogTimeFrom.h"
+#include "GUI/Form/Form.h"
+#include "GUI/Form/MessageBox.h"
+#include "GUI/Form/UIFactory.h"
+#include "GUI/Form/UIManager.h"
+#include "platform/NoxSDK.h"
+#include "shell/SceneManager.h"
+#include "stage/core/Director.h"
+#include "stage/core/Scene.h"
+#include "stage/ui/Button.h"
+#include "stage/ui/Text.h"
+#include "stage/ui/TextAtlas.h"
+#include "support/FakeHost.h"
+#include "support/GameSession.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace stage;
+using testsupport::GameSession;
+
+namespace {
+
+// A form of a given id with nothing on it: what the back key sees of any open screen.
+class Probe : public Form {
+public:
+    explicit Probe(int id) : Form(id) {}
+};
+
+Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+
+// The running scene for a status without playing to it: the hub and the visit are their shells.
+void enter(GameSession& game, int status) {
+    SceneManager::getInstance()->onStatusChanged(status);
+    game.frames(2);
+    ASSERT_EQ(game.scene(), status);
+}
+
+std::set<int> openIds() {
+    auto ids = UIManager::getInstance()->openIds();
+    return {ids.begin(), ids.end()};
+}
+
+TEST(BackKey, FollowsTheListOfEachScene) {
+    struct Case {
+        const char* name;
+        int status;
+        std::vector<int> open;
+        std::set<int> openAfter; // besides the box the key may have opened
+        int statusAfter;
+        bool asksToGoHome;
+    };
+    const Case cases[] = {
+        {"hub, sign-in open: not in the list, goes home", ESCENE_SELECT, {WID_SIGNIN}, {}, ESCENE_HOME, false},
+        {"hub, photo open: closes it", ESCENE_SELECT, {WID_PHOTO}, {}, ESCENE_SELECT, false},
+        {"hub, achievements open: closes it", ESCENE_SELECT, {WID_ACHIEVEMENT}, {}, ESCENE_SELECT, false},
+        {"visit, nothing open: asks", ESCENE_GAME, {WID_HAIR}, {WID_HAIR}, ESCENE_GAME, true},
+        {"visit, video open: closes it", ESCENE_GAME, {WID_HAIR, WID_VIDEO}, {WID_HAIR}, ESCENE_GAME, false},
+        {"visit, magazine open: closes it", ESCENE_GAME, {WID_HAIR, WID_MAGAZINE}, {WID_HAIR}, ESCENE_GAME, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::FakeHost host;
+        GameSession game;
+        enter(game, c.status);
+        for (int id : c.open) Director::getInstance()->getRunningScene()->addChild(makeForm<Probe>(id));
+        game.frames(1);
+        game.backKey();
+        std::set<int> after = openIds();
+        bool asked = after.erase(WID_MESSAGE_BOX) > 0;
+        // The scene's change lands on the next frame; the new scene's forms are not the old ones.
+        if (c.statusAfter == c.status) {
+            EXPECT_EQ(after, c.openAfter);
+        }
+        EXPECT_EQ(game.scene(), c.statusAfter);
+        EXPECT_EQ(asked, c.asksToGoHome);
+        EXPECT_TRUE(host.calls("exitAD").empty());
+    }
+}
+
+TEST(BackKey, OnTheTitleScreensAsksTheHostToLeave) {
+    testsupport::FakeHost host;
+    GameSession game;
+    game.backKey(); // the logo
+    game.seconds(3.2f);
+    ASSERT_EQ(game.scene(), ESCENE_HOME);
+    game.backKey();
+    EXPECT_EQ(host.calls("exitAD").size(), 2u);
+    EXPECT_EQ(game.scene(), ESCENE_HOME);
+}
+
+TEST(BackKey, ConfirmingTheVisitQuestionGoesHomeAndRefusingStays) {
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "yes" : "no");
+        GameSession game;
+        enter(game, ESCENE_GAME);
+        Director::getInstance()->getRunningScene()->addChild(makeForm<Probe>(WID_HAIR));
+        game.backKey();
+        game.seconds(0.5f); // the box bulges in
+        auto* text = dynamic_cast<ui::Text*>(game.find("Text_text"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString(), getMessageStringID("Item2"));
+        game.tapNode(confirm ? "Button_yes" : "Button_no");
+        game.seconds(0.6f);
+        EXPECT_EQ(game.scene(), confirm ? ESCENE_HOME : ESCENE_GAME);
+        EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    }
+}
+
+TEST(Factory, RefusesASecondFormOfAnOpenId) {
+    GameSession game;
+    Form* first = UIFactory::getInstance()->showDialogTextForm(1, 3);
+    ASSERT_NE(first, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(first);
+    EXPECT_EQ(UIFactory::getInstance()->showDialogTextForm(1, 3), nullptr);
+    first->removeFromParent();
+    game.frames(1);
+    EXPECT_NE(UIFactory::getInstance()->showDialogTextForm(1, 3), nullptr);
+    // Screens that are not in the game yet give nothing, and callers skip them.
+    EXPECT_EQ(UIFactory::getInstance()->showSettingForm(), nullptr);
+}
+
+TEST(Form, ADelayedButtonCannotBePressedAgainInTime) {
+    GameSession game;
+    auto* button = ui::Button::create("res/common/common_btn_ok.png");
+    button->setPosition(Vec2(320, 480));
+    Director::getInstance()->getRunningScene()->addChild(button, 500);
+    int pressed = 0;
+    Form::AddTouchListenerNormal(button, [&] { ++pressed; }, false, 1.0f);
+    game.frames(1);
+    game.tap(Vec2(320, 480));
+    EXPECT_EQ(pressed, 1);
+    game.seconds(0.9f);
+    game.tap(Vec2(320, 480));
+    EXPECT_EQ(pressed, 1);
+    game.seconds(0.2f);
+    game.tap(Vec2(320, 480));
+    EXPECT_EQ(pressed, 2);
+}
+
+TEST(MessageBox, YesAnswersAfterTheBoxHasGoneOkAndNoAtOnce) {
+    struct Case {
+        int type;
+        const char* button;
+        int expected;
+        bool atOnce;
+    } cases[] = {
+        {MT_OK, "Button_ok", MBCLICK_OK, true},
+        {MT_YESNO, "Button_no", MBCLICK_NO, true},
+        {MT_YESNO, "Button_yes", MBCLICK_YES, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameSession game;
+        std::vector<int> answers;
+        showMessageBox("Hello", AlertHandler([&](int b, void*) { answers.push_back(b); }), c.type);
+        game.seconds(0.5f);
+        game.press(game.centreOf(c.button));
+        game.release(game.centreOf(c.button));
+        EXPECT_EQ(answers.size(), c.atOnce ? 1u : 0u);
+        game.seconds(0.5f);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], c.expected);
+        EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    }
+}
+
+TEST(MessageBox, RewardsShowsTheRewardRowInsteadOfTheText) {
+    GameSession game;
+    enter(game, ESCENE_GAME);
+    player()->dialogFlags[0] = true; // the return offer is armed
+    player()->dialogFlags[1] = true; // by a key other than "Item2"
+    showMessageBox("Rewards", AlertHandler(), MT_YESNO);
+    game.frames(1);
+    EXPECT_FALSE(game.find("Text_text")->isVisible());
+    EXPECT_TRUE(game.find("Image_10")->isVisible());
+    auto* amount = dynamic_cast<ui::TextAtlas*>(game.find("AtlasLabel_1"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_TRUE(amount->isVisible());
+    EXPECT_EQ(amount->getString(), "100");
+}
+
+TEST(DialogTime, RemainingTimeText) {
+    struct Case {
+        int building;
+        int64_t timer;
+        const char* text;
+    } cases[] = {
+        {0, 0, ""},
+        {0, 1, " 04 :  59 "},
+        {0, 299, " 00 :  01 "},
+        {1, 60, " 07 :  00 "},
+        {2, 779, " 00 :  01 "},
+        {0, 301, " 04 :  59 "}, // away longer than the period
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogTimeFrom::remainingText(c.building, c.timer), c.text) << c.building << " " << c.timer;
+}
+
+TEST(DialogTime, NoSkipsLeftGreysTheSkipButton) {
+    GameSession game;
+    player()->savePersonNum(0);
+    Form* dialog = UIFactory::getInstance()->showDialogTimeForm(0);
+    ASSERT_NE(dialog, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(dialog);
+    game.frames(1);
+    auto* skip = dynamic_cast<ui::Widget*>(game.find("Image_video"));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->isEnabled());
+    EXPECT_EQ(skip->getColor(), Color3B(191, 191, 191));
+    game.tap(game.centreOf("Image_video"));
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+}
+
+TEST(DialogTime, SkippingWithTooFewCoinsChangesNothing) {
+    GameSession game;
+    player()->savePersonNum(2);
+    player()->saveHairNumber(0);
+    player()->totalGoldSum = 1999;
+    player()->saveTotalGoldSum();
+    Form* dialog = UIFactory::getInstance()->showDialogTimeForm(0);
+    ASSERT_NE(dialog, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(dialog);
+    game.seconds(0.5f);
+    game.tapNode("Image_video");
+    game.seconds(0.5f);
+    auto* question = dynamic_cast<ui::Text*>(game.find("Text_text"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getString(), getMessageStringID("Item18"));
+    game.tapNode("Button_yes");
+    game.seconds(0.8f);
+    auto* notice = dynamic_cast<ui::Text*>(game.find("Text_text"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getString(), getMessageStringID("Item3"));
+    EXPECT_EQ(player()->readTotalGoldSum(), 1999);
+    EXPECT_EQ(player()->readHairNumber(), 0);
+    EXPECT_EQ(player()->readPersonNum(), 2);
+    EXPECT_NE(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
+}
+
+TEST(DialogTime, FinishingTheWaitFillsTheBuilding) {
+    GameSession game;
+    player()->savePersonNum(2);
+    player()->saveMakeupNumber(0);
+    player()->totalGoldSum = 2500;
+    player()->saveTotalGoldSum();
+    Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showDialogTimeForm(1));
+    game.seconds(0.5f);
+    game.tapNode("Image_video");
+    game.seconds(0.5f);
+    game.tapNode("Button_yes");
+    game.seconds(0.8f);
+    EXPECT_EQ(player()->readTotalGoldSum(), 500);
+    EXPECT_EQ(player()->readMakeupNumber(), 5);
+    EXPECT_EQ(player()->readPersonNum(), 1);
+    EXPECT_EQ(NoxSDK::getPersonWait(1), 0);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
+}
+
+TEST(Home, OnlyATapInsideTheStartButtonStartsAndOnlyOnce) {
+    GameSession game;
+    game.seconds(3.2f);
+    ASSERT_EQ(game.scene(), ESCENE_HOME);
+    game.seconds(1.0f);
+    game.tap(Vec2(40, 600)); // the sky, far from the button
+    game.seconds(2.0f);
+    EXPECT_EQ(game.scene(), ESCENE_HOME);
+    Vec2 start = game.centreOf("Panel_star");
+    game.tap(start);
+    EXPECT_TRUE(player()->openSigninAtStart);
+    game.tap(start); // ignored
+    game.seconds(2.0f);
+    EXPECT_EQ(game.scene(), ESCENE_SELECT);
+}
+
+} // namespace

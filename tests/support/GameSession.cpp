@@ -1,0 +1,102 @@
+#include "support/GameSession.h"
+
+#include "Entity/EntityMgr.h"
+#include "shell/AppDelegate.h"
+#include "shell/SceneManager.h"
+#include "stage/audio/AudioEngine.h"
+#include "stage/core/Clock.h"
+#include "stage/core/Director.h"
+#include "stage/core/EventDispatcher.h"
+#include "stage/core/FileUtils.h"
+#include "stage/core/GLView.h"
+#include "stage/core/Scene.h"
+#include "stage/core/Touch.h"
+#include "stage/core/UserDefault.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace stage;
+
+namespace testsupport {
+
+namespace {
+Touch* activeTouch = nullptr;
+}
+
+GameSession::GameSession(long epoch) : dir_(makeTempDir()) {
+    Director::getInstance()->reset();
+    SceneManager::destroyInstance();
+    UserDefault::destroyInstance();
+    FileUtils::getInstance()->setResourceDirectory(resDir());
+    FileUtils::getInstance()->setWritablePath(dir_);
+    GLView::setRenderingEnabled(false);
+    UserDefault::setStorePath(dir_ + "/UserDefault.sqlite");
+    Clock::useSimulated(epoch);
+    AppDelegate app;
+    EXPECT_TRUE(app.applicationDidFinishLaunching());
+    frames(1);
+}
+
+GameSession::~GameSession() {
+    if (activeTouch) {
+        activeTouch->release();
+        activeTouch = nullptr;
+    }
+    Director::getInstance()->reset();
+    SceneManager::destroyInstance();
+    UserDefault::destroyInstance();
+}
+
+void GameSession::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        Clock::advanceFrames(1);
+        Director::getInstance()->mainLoop(1.0f / 60, false);
+    }
+}
+
+void GameSession::seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+
+void GameSession::press(Vec2 point) {
+    if (activeTouch) activeTouch->release();
+    activeTouch = new Touch(0, point);
+    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(activeTouch);
+}
+
+void GameSession::release(Vec2 point) {
+    if (!activeTouch) return;
+    activeTouch->moveTo(point);
+    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(activeTouch);
+    activeTouch->release();
+    activeTouch = nullptr;
+}
+
+void GameSession::tap(Vec2 point) {
+    press(point);
+    frames(1);
+    release(point);
+    frames(1);
+}
+
+Node* GameSession::find(const std::string& name) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene ? scene->findChildByName(name) : nullptr;
+}
+
+Vec2 GameSession::centreOf(const std::string& name) {
+    Node* node = find(name);
+    EXPECT_NE(node, nullptr) << "no node " << name;
+    if (!node) return Vec2();
+    const Size& size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+void GameSession::backKey() {
+    Director::getInstance()->getEventDispatcher()->dispatchKey(KeyCode::Back, true);
+    Director::getInstance()->getEventDispatcher()->dispatchKey(KeyCode::Back, false);
+    frames(1);
+}
+
+int GameSession::scene() const { return SceneManager::getInstance()->getCurrentStatus(); }
+
+} // namespace testsupport
