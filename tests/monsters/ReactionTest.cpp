@@ -125,8 +125,10 @@ TEST_F(MonstersTest, EachProcessEndsInItsState) {
         EXPECT_EQ(monster->getParent() == nullptr, c.removed);
         EXPECT_EQ(pic->isVisible(), !c.removed && c.process != -1);
         const std::vector<std::string> removal{"removeHitMonster"};
-        if (c.removed) EXPECT_EQ(tool.calls, removal);
-        if (c.removed) EXPECT_EQ(tool.removed, std::vector<MonsterBase*>{monster.get()});
+        if (c.removed) {
+            EXPECT_EQ(tool.calls, removal);
+            EXPECT_EQ(tool.removed, std::vector<MonsterBase*>{monster.get()});
+        }
         if (monster->getParent()) monster->removeFromParent();
     }
 }
