@@ -454,6 +454,9 @@ void taskArt(Output& out) {
             cairo_close_path(cr);
             fillOutline(cr, pal::white, 3);
         }
+        // The badge the count of reset items stands on.
+        roundRect(cr, 70, 78, 40, 36, 18);
+        fillOutline(cr, pal::rose, 3.5);
         out.save(p, "task/task_btn_reset.png");
     }
     {
