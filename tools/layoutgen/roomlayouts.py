@@ -252,8 +252,8 @@ def achievement():
         ]),
         image("Image_close", "res/common/common_btn_close.png", (572, 790), touch=True),
         image("Image_gold_bg", "res/task/achieve_gold_bg.png", (CX, 110), [
-            digits("AtlasLabel_value", "0", (150, 40), scale=1.4),
-            image("Image_plus", "res/task/achieve_plus.png", (238, 52), visible=False),
+            digits("AtlasLabel_value", "0", (144, 36), scale=1.4),
+            image("Image_plus", "res/task/achieve_plus.png", (238, 36), visible=False),
         ]),
     ])
 
