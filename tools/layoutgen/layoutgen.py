@@ -317,7 +317,7 @@ def menu(lang):
 
 def background():
     # One full-window panel per room (hidden; the form shows its room's), the camera room's
-    # photo frame, and the two result backgrounds with their turning light.
+    # photo frame, and the two result backgrounds with their sunburst.
     def room(name, picture, image_name="Image_bg", light=False):
         children = [image(image_name, "res/bg/%s.png" % picture, (CX, CY))]
         if light:
