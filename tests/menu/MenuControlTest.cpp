@@ -1,8 +1,11 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Form/Form.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/Notifications.h"
+#include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/BgForm.h"
 #include "GUI/Game/MenuControl.h"
 #include "shell/SceneManager.h"
 #include "stage/base/StringRef.h"
@@ -19,6 +22,8 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace stage;
 using testsupport::GameSession;
@@ -345,6 +350,45 @@ TEST(MenuLayout, HiddenNodesAndTheChineseVariant) {
         EXPECT_EQ(right->getNormalFile(), language ? "res/UI_CH/common_tankuang_shengji_6.png"
                                                    : "res/UI_CH/common_tankuang_shengji_5.png");
     }
+}
+
+} // namespace
+
+namespace {
+
+struct Rgba {
+    int r, g, b;
+};
+Rgba rgba(uint32_t p) { return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)}; }
+
+TEST(MenuOnScreen, TheBarFillsWithExperienceAndTheRedoButtonDimsOverTheRoom) {
+    GameSession game;
+    game.enableRendering();
+    enter(game, ESCENE_GAME);
+    UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", 2);
+    UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL_EX", 100); // half way through level 2
+    player()->customerWorkedOn = false;
+    Form* background = UIFactory::getInstance()->showBackgroundForm(0);
+    ASSERT_NE(background, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(background, 1);
+    MenuControl* bar = roomBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(game.shot("menu_room.png").empty());
+    // The bar runs from x 295 to 445 at height 906: mint where it is filled, lavender beyond.
+    Rgba filled = rgba(game.shotPixel(Vec2(310, 900)));
+    Rgba empty = rgba(game.shotPixel(Vec2(430, 900)));
+    EXPECT_GT(filled.g, filled.b);
+    EXPECT_GT(empty.b, empty.g);
+    // The redo button's face beside its arrow: its own light grey picture while there is nothing
+    // to redo (not darkened again), rose after.
+    Rgba dim = rgba(game.shotPixel(Vec2(548, 675)));
+    EXPECT_LT(std::abs(dim.r - dim.g), 40);
+    EXPECT_GT(dim.r, 160);
+    player()->customerWorkedOn = true;
+    bar->setReturnBtnTouch();
+    ASSERT_FALSE(game.shot("menu_room_redo.png").empty());
+    Rgba bright = rgba(game.shotPixel(Vec2(548, 675)));
+    EXPECT_GT(bright.r - bright.g, 80);
 }
 
 } // namespace
