@@ -513,23 +513,24 @@ void boutique(Output& out) {
 }
 
 void softbox(cairo_t* cr, double x, double floorY, bool flip) {
-    double s = flip ? -1 : 1;
+    // Tripod, pole, and a box light tilted towards the middle with its white diffuser.
     cairo_move_to(cr, x, floorY);
-    cairo_line_to(cr, x, 420);
+    cairo_line_to(cr, x, 470);
     cairo_move_to(cr, x - 40, floorY);
     cairo_line_to(cr, x, floorY - 80);
     cairo_line_to(cr, x + 40, floorY);
     cairo_set_line_width(cr, 8);
     setColor(cr, pal::plum);
     cairo_stroke(cr);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x - s * 20, 380);
-    cairo_line_to(cr, x + s * 60, 300);
-    cairo_line_to(cr, x + s * 60, 500);
-    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, 420);
+    cairo_rotate(cr, flip ? -0.3 : 0.3);
+    roundRect(cr, -46, -66, 92, 122, 18);
     fillOutline(cr, pal::lavender, 5);
-    roundRect(cr, flip ? x - 72 : x + 52, 296, 20, 208, 8);
-    fillOutline(cr, hex(0xFFFBE0), 4);
+    roundRect(cr, -34, -54, 68, 98, 12);
+    fillOutline(cr, hex(0xFFFBE8), 4);
+    gloss(cr, -24, -46, 48, 12, 0.8);
+    cairo_restore(cr);
 }
 
 void studio(Output& out) {
@@ -541,33 +542,61 @@ void studio(Output& out) {
         double x = 40 + (i * 173) % 560, y = kBand + 40 + (i * 97) % 600;
         sparkle(cr, x, y, 10 + i % 3 * 5, pal::white, 0.8);
     }
-    // The paper backdrop rolled down from the ceiling and curving onto the floor.
-    roundRect(cr, 110, kBand + 10, 420, 30, 15);
-    fillOutline(cr, pal::rose, 5);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 130, kBand + 40);
-    cairo_line_to(cr, 510, kBand + 40);
-    cairo_line_to(cr, 510, floorY - 40);
-    cairo_curve_to(cr, 510, floorY + 40, 560, floorY + 80, 600, floorY + 110);
-    cairo_line_to(cr, 40, floorY + 110);
-    cairo_curve_to(cr, 80, floorY + 80, 130, floorY + 40, 130, floorY - 40);
-    cairo_close_path(cr);
-    fillOutline(cr, pal::cream, 5);
     fillRect(cr, 0, floorY, kBgW, kBgH - floorY, lighter(pal::lavender, 0.45));
     for (int i = 0; i < 8; ++i) fillRect(cr, 0, floorY + 30 + i * 40, kBgW, 6, pal::white, 0.35);
-    // Redraw the curve's foot over the floor.
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 40, floorY + 110);
-    cairo_curve_to(cr, 80, floorY + 80, 130, floorY + 40, 130, floorY - 2);
-    cairo_line_to(cr, 510, floorY - 2);
-    cairo_curve_to(cr, 510, floorY + 40, 560, floorY + 80, 600, floorY + 110);
-    cairo_close_path(cr);
-    setColor(cr, pal::cream);
-    cairo_fill(cr);
-    softbox(cr, 60, floorY + 40, false);
-    softbox(cr, 580, floorY + 40, true);
-    heart(cr, 320, kBand + 120, 60);
-    fillOutline(cr, pal::rose, 4);
+    // The paper backdrop rolled down from the ceiling and curving onto the floor.
+    auto paper = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 130, kBand + 40);
+        cairo_line_to(cr, 510, kBand + 40);
+        cairo_line_to(cr, 510, floorY - 40);
+        cairo_curve_to(cr, 510, floorY + 40, 560, floorY + 80, 600, floorY + 110);
+        cairo_line_to(cr, 40, floorY + 110);
+        cairo_curve_to(cr, 80, floorY + 80, 130, floorY + 40, 130, floorY - 40);
+        cairo_close_path(cr);
+    };
+    paper();
+    fillOutline(cr, lighter(pal::rose, 0.62), 5);
+    cairo_save(cr);
+    paper();
+    cairo_clip(cr);
+    for (int row = 0; row * 80 < floorY + 110; ++row)
+        for (int col = 0; col < 9; ++col) {
+            double x = 100 + col * 60 + (row % 2) * 30, y = kBand + 90 + row * 80;
+            if (row % 2) {
+                heart(cr, x, y, 22);
+            } else {
+                star(cr, x, y, 12, 5, 5, -kPi / 2);
+            }
+            setColor(cr, pal::white, 0.7);
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+    paper();
+    setColor(cr, pal::plum);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // Bunting under the roll.
+    const Rgb flags[] = {pal::sunshine, pal::mint, pal::lavender, pal::sky};
+    cairo_move_to(cr, 130, kBand + 60);
+    cairo_curve_to(cr, 250, kBand + 120, 390, kBand + 120, 510, kBand + 60);
+    setColor(cr, pal::plum);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 7; ++i) {
+        double t = (i + 0.5) / 7, x = 130 + t * 380;
+        double y = kBand + 60 + 4 * 45 * t * (1 - t) * 1.0;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x - 20, y);
+        cairo_line_to(cr, x + 20, y);
+        cairo_line_to(cr, x, y + 40);
+        cairo_close_path(cr);
+        fillOutline(cr, flags[i % 4], 3.5);
+    }
+    roundRect(cr, 110, kBand + 10, 420, 30, 15);
+    fillOutline(cr, pal::rose, 5);
+    softbox(cr, 64, floorY + 40, false);
+    softbox(cr, 576, floorY + 40, true);
     out.save(p, "bg/bg_camera.png");
 }
 
