@@ -398,9 +398,15 @@ void makeupCorner(Output& out) {
     fillRect(cr, 0, 0, kBgW, kBand + 18, lighter(pal::rose, 0.2));
     for (int i = 0; i < 20; ++i) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, i * 32 + 16, kBand + 18, 16, 0, kPi);
+        cairo_arc(cr, i * 32 + 16, kBand + 16, 16, 0, kPi);
         cairo_close_path(cr);
-        fillOutline(cr, lighter(pal::rose, 0.2), 4);
+        setColor(cr, lighter(pal::rose, 0.2));
+        cairo_fill(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, i * 32 + 16, kBand + 16, 16, 0, kPi);
+        setColor(cr, pal::plum);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
     }
     vanity(cr, 320, 200, 420, 480);
     // The dressing table with its little bottles and lipsticks.
