@@ -315,10 +315,13 @@ void PersonLayer::addRandom() {
     switch (room_) {
     case ERoom_Hair: {
         RefreshRole();
-        if (roleLevel() < 4)
-            randomBiaoHairFirst();
-        else
-            randomBiaoHairData();
+        // A customer already worked on keeps the wish she came with.
+        if (!p->customerWorkedOn) {
+            if (roleLevel() < 4)
+                randomBiaoHairFirst();
+            else
+                randomBiaoHairData();
+        }
         addHairMonsterstask();
         RefreshZangFa();
         showCurrentHair();
