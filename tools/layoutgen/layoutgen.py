@@ -317,9 +317,9 @@ def tops(face):
 
 
 def wish_picture(name, extra, visible=True):
-    # The bubble's inner card is 180 x 182 from (20, 22); the portrait (140 x 175 at scale 0.35)
+    # The bubble's inner card is 180 x 182 from (20, 48); the portrait (140 x 175 at scale 0.35)
     # stands centred on it.
-    holder = panel("Panel_task_0", (20, 22), (180, 180), children=[panel("Panel_task_pos", (20, 2), (0, 0))])
+    holder = panel("Panel_task_0", (20, 40), (180, 190), children=[panel("Panel_task_pos", (20, 10), (0, 0))])
     return image(name, "res/person/person_task_bg.png", (110, 125), children=[holder] + extra, touch=True,
                  visible=visible)
 
@@ -339,7 +339,7 @@ def person():
         ]),
         panel("Panel_monst_fashi", (0, 0), (W, H), z=22),
     ]
-    bubble = panel("Panel_task", (420, 690), (220, 250), children=[
+    bubble = panel("Panel_task", (410, 690), (220, 250), children=[
         wish_picture("Image_1", []),
         wish_picture("Image_makeup", [panel("Panel_task_jie", (50, 44), (0, 0)),
                                       panel("Panel_task_xian", (170, 44), (0, 0))], visible=False),
@@ -377,7 +377,8 @@ def person_task():
         *makeup,
         sprite("Image_tou", "res/submenu/image_171.png", (face[0], face[1] + 150), z=21, visible=False),
     ]
-    return document([panel("Panel_1", (0, 0), (400, 500), children=children)], size=(400, 500))
+    # Clipped to the head template's canvas, so the top stays inside the bubble.
+    return document([panel("Panel_1", (0, 0), (400, 500), children=children, clip=True)], size=(400, 500))
 
 
 def layouts():
