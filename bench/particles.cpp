@@ -1,5 +1,5 @@
-// Cost of one 200-particle system per frame: the simulation step alone, and building and drawing
-// its quads through the headless renderer.
+// Cost of one 200-particle system per frame: the simulation step alone, building and drawing its
+// quads through the headless renderer, and both together.
 #include "stage/base/Ref.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
@@ -70,6 +70,35 @@ void BM_DrawOneFullSystem(benchmark::State& state) {
     stage::AutoreleasePool::drain();
 }
 BENCHMARK(BM_DrawOneFullSystem)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A whole frame of the full system: its step, then drawing and presenting it.
+void BM_FrameOneFullSystem(benchmark::State& state) {
+    stage::Renderer* renderer = stage::Renderer::getInstance();
+    if (!renderer->open("bench", 640, 960, true)) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    auto* director = stage::Director::getInstance();
+    stage::Scene* scene = stage::Scene::create();
+    director->runWithScene(scene);
+    stage::ParticleSystem* system = stage::ParticleSystem::createWithConfig(twoHundred(), "bench");
+    system->setPosition(320, 480);
+    scene->addChild(system);
+    for (int i = 0; i < 120; ++i)
+        director->mainLoop(1.0f / 60, false);
+    for (auto _ : state) {
+        system->update(1.0f / 60);
+        renderer->beginFrame(stage::Color4B(0, 0, 0, 255));
+        scene->visit(renderer, stage::AffineTransform::IDENTITY);
+        renderer->flush();
+        renderer->endFrame();
+    }
+    state.counters["particles"] = system->getParticleCount();
+    director->reset();
+    renderer->close();
+    stage::AutoreleasePool::drain();
+}
+BENCHMARK(BM_FrameOneFullSystem)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

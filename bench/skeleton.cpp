@@ -1,13 +1,22 @@
-// Loading a skeleton and posing it each frame: a 20-bone chain figure with three animations.
+// Loading a skeleton and posing it each frame: a 20-bone chain figure with three animations; and
+// the game's largest skeleton under res/, loaded, and updated and drawn through the headless
+// renderer.
 #include "stage/base/Ref.h"
 #include "stage/base/RefPtr.h"
+#include "stage/core/Director.h"
+#include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/core/Scene.h"
+#include "stage/render/Renderer.h"
 #include "stage/skeleton/AnimationState.h"
 #include "stage/skeleton/Skeleton.h"
+#include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/skeleton/SkeletonData.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -69,6 +78,82 @@ void BM_SkeletonFrame(benchmark::State& state) {
     stage::AutoreleasePool::drain();
 }
 BENCHMARK(BM_SkeletonFrame)->Repetitions(5)->ReportAggregatesOnly(true); // median among the aggregates
+
+// The biggest skeleton file under res/ that has its atlas beside it, as a game file name.
+std::string largestSkeleton() {
+    namespace fs = std::filesystem;
+    stage::FileUtils::getInstance()->setResourceDirectory(TRESSMOOR_SOURCE_RES);
+    std::string best;
+    uintmax_t bestSize = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(TRESSMOOR_SOURCE_RES, ec)) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".json" || !fs::exists(fs::path(path).replace_extension(".atlas"), ec)) continue;
+        std::ifstream in(path);
+        const std::string head((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (head.find("\"bones\"") == std::string::npos) continue;
+        const uintmax_t size = entry.file_size(ec);
+        if (size > bestSize) {
+            bestSize = size;
+            best = "res/" + fs::relative(path, TRESSMOOR_SOURCE_RES, ec).string();
+        }
+    }
+    return best;
+}
+
+// The whole load: JSON, atlas and its page picture (the atlas decodes its page afresh each time).
+void BM_LoadLargestGameSkeleton(benchmark::State& state) {
+    stage::setLogLevel(stage::LogLevel::Error);
+    const std::string file = largestSkeleton();
+    for (auto _ : state) {
+        stage::RefPtr<stage::SkeletonData> data(stage::SkeletonData::create(file));
+        if (!data) {
+            state.SkipWithError("no skeleton under res/");
+            break;
+        }
+        stage::AutoreleasePool::drain();
+    }
+    state.SetLabel(file);
+}
+BENCHMARK(BM_LoadLargestGameSkeleton)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One frame of the largest skeleton playing its first animation: update, then draw and present.
+void BM_FrameLargestGameSkeleton(benchmark::State& state) {
+    stage::setLogLevel(stage::LogLevel::Error);
+    const std::string file = largestSkeleton();
+    stage::Renderer* renderer = stage::Renderer::getInstance();
+    if (!renderer->open("bench", 640, 960, true)) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    auto* director = stage::Director::getInstance();
+    stage::Scene* scene = stage::Scene::create();
+    director->runWithScene(scene);
+    stage::SkeletonAnimation* skeleton = stage::SkeletonAnimation::create(file);
+    if (!skeleton || skeleton->skeleton().data()->animations().empty()) {
+        state.SkipWithError("no animated skeleton under res/");
+        director->reset();
+        renderer->close();
+        return;
+    }
+    skeleton->setAnimation(0, skeleton->skeleton().data()->animations().front().name, true);
+    skeleton->setPosition(320, 300);
+    scene->addChild(skeleton);
+    director->mainLoop(1.0f / 60, false);
+    for (auto _ : state) {
+        skeleton->update(1.0f / 60);
+        renderer->beginFrame(stage::Color4B(0, 0, 0, 255));
+        scene->visit(renderer, stage::AffineTransform::IDENTITY);
+        renderer->flush();
+        renderer->endFrame();
+    }
+    state.SetLabel(file);
+    state.counters["batches"] = skeleton->lastBatchCount();
+    director->reset();
+    renderer->close();
+    stage::AutoreleasePool::drain();
+}
+BENCHMARK(BM_FrameLargestGameSkeleton)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (skeletonData) {
             stage::Skeleton skeleton(skeletonData.get());
             stage::AnimationState state(skeleton);
-            for (const stage::Animation& a : skeletonData->animations()) {
+            for (const stage::AnimationData& a : skeletonData->animations()) {
                 state.setAnimation(0, a.name, true);
                 state.update(0);
                 state.update(0.37f);

@@ -5,6 +5,7 @@
 #include "shell/AppDelegate.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
+#include "stage/app/Viewer.h"
 
 #include <cstdio>
 #include <string>
@@ -38,6 +39,16 @@ int main(int argc, char** argv) {
         for (const auto& placeholder : report.placeholders) std::printf("placeholder: %s\n", placeholder.c_str());
         std::printf("%zu faults, %zu placeholders left\n", report.faults.size(), report.placeholders.size());
         return report.faults.empty() ? 0 : 1;
+    }
+    if (!options.view.empty()) {
+        // Content alone, without the game: no tables, no store, no host.
+        stage::Viewer viewer(options);
+        if (!viewer.open(error)) {
+            std::fprintf(stderr, "tressmoor: %s\n", error.c_str());
+            return 1;
+        }
+        if (!options.shot.empty()) runner.setHeadlessTask(&stage::Viewer::shoot);
+        return runner.run(viewer);
     }
     AppDelegate app(options.lang == "en" ? 0 : 1);
     return runner.run(app);

@@ -138,6 +138,10 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         error = "--play and --shot go with --view";
         return false;
     }
+    if (o.headless && !o.view.empty() && o.shot.empty() && o.script.empty()) {
+        error = "--view with --headless needs --shot (nothing would ever be seen)";
+        return false;
+    }
     return true;
 }
 

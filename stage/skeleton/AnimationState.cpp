@@ -33,7 +33,7 @@ AnimationState::Track* AnimationState::track(int index, bool create) {
 }
 
 std::optional<AnimationState::Entry> AnimationState::makeEntry(const std::string& name, bool loop) {
-    const Animation* animation = skeleton_.data() ? skeleton_.data()->findAnimation(name) : nullptr;
+    const AnimationData* animation = skeleton_.data() ? skeleton_.data()->findAnimation(name) : nullptr;
     if (!animation) {
         STAGE_LOG_WARN("skeleton animation missing: %s", name.c_str());
         return std::nullopt;
@@ -142,7 +142,7 @@ void AnimationState::play(int trackIndex, Entry& entry, double to) {
     bool first = entry.fresh || from < 0;
     if (first) from = 0;
     entry.fresh = false;
-    const Animation& a = *entry.animation;
+    const AnimationData& a = *entry.animation;
     const double d = a.duration;
     auto due = [&](double at) { return (first ? at >= from : at > from) && at <= to; };
 
@@ -229,7 +229,7 @@ void AnimationState::apply() {
     skeleton_.updateWorldTransform();
 }
 
-const Animation* AnimationState::getCurrent(int trackIndex) const {
+const AnimationData* AnimationState::getCurrent(int trackIndex) const {
     if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= tracks_.size()) return nullptr;
     const Track& t = tracks_[static_cast<size_t>(trackIndex)];
     return t.current ? t.current->animation : nullptr;

@@ -45,7 +45,7 @@ public:
     float getTimeScale() const { return timeScale_; }
 
     // The animation playing on a track, or null.
-    const Animation* getCurrent(int track) const;
+    const AnimationData* getCurrent(int track) const;
     // Seconds the track's animation has played (loops not wrapped); 0 for an empty track.
     float getTrackTime(int track) const;
 
@@ -64,7 +64,7 @@ private:
         EventListener event;
     };
     struct Entry {
-        const Animation* animation = nullptr;
+        const AnimationData* animation = nullptr;
         bool loop = false;
         double time = 0;    // track time; negative while a delay runs
         double startAt = 0; // queued: predecessor's track time at which this one takes over

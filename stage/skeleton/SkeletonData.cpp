@@ -84,7 +84,7 @@ void RegionAttachment::placeRegion(const AtlasRegion* region) {
     }
 }
 
-void Animation::apply(Skeleton& skeleton, float time) const {
+void AnimationData::apply(Skeleton& skeleton, float time) const {
     std::vector<Bone>& bones = skeleton.bones();
     for (const BoneTimeline& timeline : this->bones) {
         const int i = keyAt(timeline.keys, time);
@@ -143,8 +143,8 @@ int SkeletonData::findSlot(const std::string& name) const {
     return -1;
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
-    for (const Animation& a : animations_)
+const AnimationData* SkeletonData::findAnimation(const std::string& name) const {
+    for (const AnimationData& a : animations_)
         if (a.name == name) return &a;
     return nullptr;
 }

@@ -120,7 +120,7 @@ struct SlotAttachmentTimeline {
 
 class Skeleton;
 
-struct Animation {
+struct AnimationData {
     std::string name;
     float duration = 0;
     std::vector<BoneTimeline> bones;
@@ -146,12 +146,12 @@ public:
     const std::vector<BoneData>& bones() const { return bones_; }
     const std::vector<SlotData>& slots() const { return slots_; }
     const std::vector<EventData>& events() const { return events_; }
-    const std::vector<Animation>& animations() const { return animations_; }
+    const std::vector<AnimationData>& animations() const { return animations_; }
     float scale() const { return scale_; }
 
     int findBone(const std::string& name) const;
     int findSlot(const std::string& name) const;
-    const Animation* findAnimation(const std::string& name) const;
+    const AnimationData* findAnimation(const std::string& name) const;
     const EventData* findEvent(const std::string& name) const;
     // The default skin's attachment `name` for a slot, or null.
     const Attachment* attachment(int slot, const std::string& name) const;
@@ -165,7 +165,7 @@ private:
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<EventData> events_;
-    std::vector<Animation> animations_;
+    std::vector<AnimationData> animations_;
     std::map<std::pair<int, std::string>, std::unique_ptr<Attachment>> skin_;
 };
 

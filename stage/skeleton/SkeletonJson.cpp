@@ -52,9 +52,9 @@ private:
     bool readAttachment(int slot, const std::string& name, const Value& map);
     bool readEvents(const Value& events);
     bool readAnimation(const std::string& name, const Value& map);
-    bool readBoneTimelines(Animation& animation, const Value& bones);
-    bool readSlotTimelines(Animation& animation, const Value& slots);
-    bool readEventTimeline(Animation& animation, const Value& events);
+    bool readBoneTimelines(AnimationData& animation, const Value& bones);
+    bool readSlotTimelines(AnimationData& animation, const Value& slots);
+    bool readEventTimeline(AnimationData& animation, const Value& events);
     bool keyTime(const Value& key, float& time, float previous, const std::string& where);
 
     SkeletonData& data_;
@@ -342,7 +342,7 @@ bool SkeletonJsonReader::keyTime(const Value& key, float& time, float previous, 
 }
 
 bool SkeletonJsonReader::readAnimation(const std::string& name, const Value& map) {
-    Animation animation;
+    AnimationData animation;
     animation.name = name;
     const auto bones = map.FindMember("bones");
     if (bones != map.MemberEnd() && !readBoneTimelines(animation, bones->value)) return fail(name + ": bad bones");
@@ -354,7 +354,7 @@ bool SkeletonJsonReader::readAnimation(const std::string& name, const Value& map
     return true;
 }
 
-bool SkeletonJsonReader::readBoneTimelines(Animation& animation, const Value& bones) {
+bool SkeletonJsonReader::readBoneTimelines(AnimationData& animation, const Value& bones) {
     if (!bones.IsObject()) return fail("animation " + animation.name + ": bones is not an object");
     for (const auto& b : bones.GetObject()) {
         const std::string boneName(b.name.GetString(), b.name.GetStringLength());
@@ -400,7 +400,7 @@ bool SkeletonJsonReader::readBoneTimelines(Animation& animation, const Value& bo
     return true;
 }
 
-bool SkeletonJsonReader::readSlotTimelines(Animation& animation, const Value& slots) {
+bool SkeletonJsonReader::readSlotTimelines(AnimationData& animation, const Value& slots) {
     if (!slots.IsObject()) return fail("animation " + animation.name + ": slots is not an object");
     for (const auto& s : slots.GetObject()) {
         const std::string slotName(s.name.GetString(), s.name.GetStringLength());
@@ -445,7 +445,7 @@ bool SkeletonJsonReader::readSlotTimelines(Animation& animation, const Value& sl
     return true;
 }
 
-bool SkeletonJsonReader::readEventTimeline(Animation& animation, const Value& events) {
+bool SkeletonJsonReader::readEventTimeline(AnimationData& animation, const Value& events) {
     const std::string where = animation.name + "/events";
     if (!events.IsArray()) return fail(where + " is not an array");
     for (const Value& k : events.GetArray()) {

@@ -86,7 +86,7 @@ Node* cloneNode(const Node* node) {
         auto* source = const_cast<SkeletonAnimation*>(skeleton);
         auto* s = SkeletonAnimation::createWithData(source->skeleton().data());
         if (s) {
-            if (const Animation* current = source->state().getCurrent(0)) s->setAnimation(0, current->name, true);
+            if (const AnimationData* current = source->state().getCurrent(0)) s->setAnimation(0, current->name, true);
             s->setTimeScale(source->getTimeScale());
         }
         copy = s;

@@ -25,6 +25,7 @@ TEST(CommandLine, BadArgumentsAreClearErrors) {
         {{"--script"}, "needs a value"},
         {{"--frobnicate"}, "unknown option"},
         {{"--shot", "a.png"}, "go with --view"},
+        {{"--headless", "--view", "res/home/start.json"}, "needs --shot"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"tressmoor"};

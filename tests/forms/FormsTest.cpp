@@ -9,6 +9,7 @@
 #include "GUI/Form/UIManager.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
+#include "sound/SoundManage.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
 #include "stage/ui/Button.h"
@@ -75,7 +76,9 @@ TEST(BackKey, FollowsTheListOfEachScene) {
         std::set<int> after = openIds();
         bool asked = after.erase(WID_MESSAGE_BOX) > 0;
         // The scene's change lands on the next frame; the new scene's forms are not the old ones.
-        if (c.statusAfter == c.status) EXPECT_EQ(after, c.openAfter);
+        if (c.statusAfter == c.status) {
+            EXPECT_EQ(after, c.openAfter);
+        }
         EXPECT_EQ(game.scene(), c.statusAfter);
         EXPECT_EQ(asked, c.asksToGoHome);
         EXPECT_TRUE(host.calls("exitAD").empty());
@@ -265,6 +268,7 @@ TEST(Home, OnlyATapInsideTheStartButtonStartsAndOnlyOnce) {
     GameSession game;
     game.seconds(3.2f);
     ASSERT_EQ(game.scene(), ESCENE_HOME);
+    EXPECT_EQ(SoundManage::getInstance()->getCurrentMusic(), 0); // "music_logo"
     game.seconds(1.0f);
     game.tap(Vec2(40, 600)); // the sky, far from the button
     game.seconds(2.0f);
@@ -275,6 +279,40 @@ TEST(Home, OnlyATapInsideTheStartButtonStartsAndOnlyOnce) {
     game.tap(start); // ignored
     game.seconds(2.0f);
     EXPECT_EQ(game.scene(), ESCENE_SELECT);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MessageBox, ShowsItsCardAndButtonsOnScreen) {
+    for (int type : {MT_OK, MT_YESNO}) {
+        SCOPED_TRACE(type);
+        GameSession game;
+        game.enableRendering();
+        game.seconds(3.5f); // the title screen
+        showMessageBox(getMessageStringID("Item3"), AlertHandler(), type);
+        game.seconds(0.6f);
+        const std::string png = game.shot(type == MT_OK ? "box_ok.png" : "box_yesno.png");
+        ASSERT_FALSE(png.empty());
+        // The card is cream where its text is not, and each shown button sits on it or below it.
+        Form* shown = UIManager::getInstance()->findForm(WID_MESSAGE_BOX);
+        ASSERT_NE(shown, nullptr);
+        Node* card = shown->findChildByName("Image_bg"); // the title screen has one too
+        ASSERT_NE(card, nullptr);
+        Rect box = card->getWorldBounds();
+        EXPECT_GT(box.size.width, 300);
+        uint32_t corner = game.shotPixel(Vec2(box.getMinX() + 30, box.getMaxY() - 60));
+        EXPECT_GT(corner >> 24 & 0xFF, 0xE0u) << std::hex << corner; // cream, not the dimmed screen
+        for (const char* name : {"Button_ok", "Button_yes", "Button_no"}) {
+            Node* button = shown->findChildByName(name);
+            ASSERT_NE(button, nullptr);
+            if (!button->isVisible()) continue;
+            Rect b = button->getWorldBounds();
+            EXPECT_TRUE(Rect(0, 0, 640, 960).containsPoint(Vec2(b.getMidX(), b.getMidY()))) << name;
+            EXPECT_LT(b.getMidY(), box.getMaxY()) << name;
+        }
+    }
 }
 
 } // namespace

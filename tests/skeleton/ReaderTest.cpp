@@ -19,7 +19,7 @@ TEST_F(SkeletonReader, ReadsTheFigureWithItsAtlas) {
     EXPECT_EQ(data->slots().size(), 3u);
     EXPECT_EQ(data->animations().size(), 5u);
     EXPECT_EQ(data->bones()[2].parent, 1);
-    const Animation* blink = data->findAnimation("blink");
+    const AnimationData* blink = data->findAnimation("blink");
     ASSERT_NE(blink, nullptr);
     EXPECT_FLOAT_EQ(blink->duration, 1.0f);
     ASSERT_EQ(blink->events.size(), 2u);

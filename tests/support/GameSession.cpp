@@ -12,6 +12,10 @@
 #include "stage/core/Scene.h"
 #include "stage/core/Touch.h"
 #include "stage/core/UserDefault.h"
+#include "stage/render/Image.h"
+#include "stage/render/Renderer.h"
+
+#include <cstdlib>
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +50,39 @@ GameSession::~GameSession() {
     Director::getInstance()->reset();
     SceneManager::destroyInstance();
     UserDefault::destroyInstance();
+    if (rendering_) {
+        Renderer::getInstance()->close();
+        GLView::setRenderingEnabled(false);
+    }
+}
+
+void GameSession::enableRendering() {
+    Renderer* renderer = Renderer::getInstance();
+    rendering_ = renderer->open("session", 640, 960, true);
+    EXPECT_TRUE(rendering_);
+    Size design = Director::getInstance()->getWinSize();
+    renderer->setDesignSize(static_cast<int>(design.width), static_cast<int>(design.height));
+}
+
+std::string GameSession::shot(const std::string& name) {
+    if (!rendering_) return "";
+    Director::getInstance()->mainLoop(1.0f / 60, true);
+    lastShot_ = std::make_shared<Image>();
+    Image& picture = *lastShot_;
+    if (!Renderer::getInstance()->readFrame(picture)) return "";
+    const std::string path = dir_ + "/" + name;
+    if (!picture.savePng(path)) return "";
+    if (const char* extra = std::getenv("TRESSMOOR_SHOT_DIR")) picture.savePng(std::string(extra) + "/" + name);
+    return path;
+}
+
+uint32_t GameSession::shotPixel(Vec2 design) const {
+    if (!lastShot_ || lastShot_->width() == 0) return 0;
+    Size win = Director::getInstance()->getWinSize();
+    const float sx = lastShot_->width() / win.width, sy = lastShot_->height() / win.height;
+    const int x = static_cast<int>(design.x * sx), y = lastShot_->height() - 1 - static_cast<int>(design.y * sy);
+    if (x < 0 || y < 0 || x >= lastShot_->width() || y >= lastShot_->height()) return 0;
+    return lastShot_->pixel(x, y);
 }
 
 void GameSession::frames(int n) {

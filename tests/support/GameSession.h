@@ -2,11 +2,14 @@
 
 #include "stage/base/Geometry.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace stage {
+class Image;
 class Node;
-}
+} // namespace stage
 
 namespace testsupport {
 
@@ -31,10 +34,19 @@ public:
     stage::Node* find(const std::string& name);
     void backKey();
     int scene() const;
+    // Draws the next frames into a headless 640 x 960 window, so that shot() can save them.
+    void enableRendering();
+    // Renders one frame and saves it as a PNG in the data folder (and in $TRESSMOOR_SHOT_DIR when
+    // set, for a person to look at); returns the picture's path, "" on failure.
+    std::string shot(const std::string& name);
+    // The pixel of a design point in the last shot (0xRRGGBBAA).
+    uint32_t shotPixel(stage::Vec2 design) const;
     const std::string& dataDir() const { return dir_; }
 
 private:
     std::string dir_;
+    bool rendering_ = false;
+    std::shared_ptr<stage::Image> lastShot_;
 };
 
 } // namespace testsupport

@@ -1,100 +1,26 @@
 #!/usr/bin/env python3
-"""Draws the particle textures and writes the game's particle plists.
+"""Writes the game's particle plists around the particle textures that tools/artgen draws.
 
 Run from the repository root:  python3 tools/particles/make_particles.py
-Outputs land under res/ and are committed. Textures are white shapes on transparency so each
-effect tints them with its own colours; every plist also carries its texture embedded
-(base64 of gzip'ed PNG), so a plist works on its own.
+Run it after tools/artgen has drawn res/particle/particle_*.png. Outputs land under res/ and are
+committed. Textures are white shapes on transparency so each effect tints them with its own
+colours; every plist also carries its texture embedded (base64 of gzip'ed PNG), so a plist works
+on its own.
 """
 import base64
 import gzip
-import json
-import math
 import os
-import struct
-import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "res")
-SIZE = 64
-SUPER = 4  # supersamples per axis for smooth edges
+
+# The particle pictures drawn by tools/artgen (white shapes on transparency), by short name.
+TEXTURES = ("dot", "star", "sparkle", "heart", "bubble")
 
 
-def png_bytes(width, height, rgba):
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+def texture_path(name):
+    return os.path.join(RES, "particle", "particle_%s.png" % name)
 
-    rows = b"".join(b"\x00" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-            chunk(b"IEND", b""))
-
-
-def render(coverage, glow=None):
-    """coverage(x, y) -> 0..1 over [-1, 1]^2 (y up); glow(x, y) adds a soft halo."""
-    out = bytearray()
-    for py in range(SIZE):
-        for px in range(SIZE):
-            acc = 0.0
-            for sy in range(SUPER):
-                for sx in range(SUPER):
-                    x = ((px + (sx + 0.5) / SUPER) / SIZE) * 2 - 1
-                    y = 1 - ((py + (sy + 0.5) / SUPER) / SIZE) * 2
-                    acc += coverage(x, y)
-            a = acc / (SUPER * SUPER)
-            if glow:
-                cx = ((px + 0.5) / SIZE) * 2 - 1
-                cy = 1 - ((py + 0.5) / SIZE) * 2
-                a = max(a, glow(cx, cy))
-            out += bytes((255, 255, 255, int(round(min(1.0, max(0.0, a)) * 255))))
-    return png_bytes(SIZE, SIZE, out)
-
-
-def soft_dot(x, y):
-    r = math.hypot(x, y)
-    return max(0.0, 1 - r) ** 1.6
-
-
-def star_shape(points, inner):
-    def inside(x, y):
-        r = math.hypot(x, y)
-        if r > 0.95:
-            return 0.0
-        a = math.atan2(y, x) - math.pi / 2
-        sector = 2 * math.pi / points
-        t = (a % sector) / sector  # 0 at a tip, 0.5 between tips
-        t = min(t, 1 - t) * 2
-        # Edge of the star between a tip (radius 0.95) and a notch (radius inner), with rounded feel.
-        edge = 0.95 + (inner - 0.95) * (t ** 0.9)
-        return 1.0 if r <= edge else 0.0
-    return inside
-
-
-def heart(x, y):
-    x, y = x * 1.25, y * 1.25 + 0.15
-    v = (x * x + y * y - 1) ** 3 - x * x * y * y * y
-    return 1.0 if v <= 0 else 0.0
-
-
-def bubble(x, y):
-    r = math.hypot(x, y)
-    if r > 0.92:
-        return 0.0
-    ring = 1.0 if r > 0.78 else 0.25 + 0.35 * (r / 0.78) ** 3
-    hx, hy = x + 0.35, y - 0.38
-    if math.hypot(hx * 1.4, hy) < 0.2:
-        ring = 1.0
-    return ring
-
-
-TEXTURES = {
-    "dot": lambda: render(soft_dot),
-    "star": lambda: render(star_shape(5, 0.45)),
-    "sparkle": lambda: render(star_shape(4, 0.16), glow=lambda x, y: 0.55 * soft_dot(x * 1.6, y * 1.6)),
-    "heart": lambda: render(heart),
-    "bubble": lambda: render(bubble),
-}
 
 # Palette, 0..1.
 ROSE = (1.0, 0x8F / 255, 0xB1 / 255)
@@ -133,7 +59,7 @@ def effect(texture, start, end, start_var=(0, 0, 0, 0), end_var=(0, 0, 0, 0), bl
         for name, v in zip(("Red", "Green", "Blue", "Alpha"), c):
             d[prefix + name] = float(v)
     d.update(keys)
-    d["textureFileName"] = "res/particle/%s.png" % texture
+    d["textureFileName"] = "res/particle/particle_%s.png" % texture
     d["_texture"] = texture
     return d
 
@@ -279,23 +205,15 @@ def write(path, data):
 
 
 def main():
-    pngs = {name: draw() for name, draw in TEXTURES.items()}
-    for name, png in pngs.items():
-        write(os.path.join(RES, "particle", name + ".png"), png)
+    pngs = {}
+    for name in TEXTURES:
+        with open(texture_path(name), "rb") as f:
+            pngs[name] = f.read()
     for rel, entries in EFFECTS.items():
         write(os.path.join(RES, rel), plist_text(entries, embedded(pngs[entries["_texture"]])))
     for rel, source in COPIES.items():
         entries = EFFECTS[source]
         write(os.path.join(RES, rel), plist_text(entries, embedded(pngs[entries["_texture"]])))
-
-    # The drawn textures stand in until the art set has its own.
-    manifest = os.path.join(RES, "placeholders.json")
-    listed = []
-    if os.path.exists(manifest):
-        with open(manifest) as f:
-            listed = json.load(f)
-    listed = sorted(set(listed) | {"particle/%s.png" % n for n in pngs})
-    write(manifest, json.dumps(listed, indent=2) + "\n")
 
 
 if __name__ == "__main__":
