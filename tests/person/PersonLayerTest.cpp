@@ -6,6 +6,7 @@
 #include "Entity/Player.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/base/Json.h"
@@ -342,6 +343,17 @@ TEST_F(Customer, FoamGoesOnlyWhereTheArrivalLengthIsListed) {
             EXPECT_NE(std::find(ids.begin(), ids.end(), length), ids.end());
         }
         EXPECT_EQ(foams, expected);
+    }
+    // Placed on her: each on its panel at its own place and z-order.
+    hair()->savehairtype(0, HAIR_LENGTH, 3);
+    const auto places = layer->problemPlacements(0);
+    const auto problems = layer->addMonstersToPerson(0);
+    ASSERT_EQ(problems.size(), places.size());
+    for (size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i]->getParent()->getName(), places[i].panel);
+        EXPECT_EQ(problems[i]->getPosition(), places[i].record->Pos);
+        EXPECT_EQ(problems[i]->getLocalZOrder(), places[i].record->Zorder);
+        EXPECT_TRUE(problems[i]->isVisible());
     }
     // Once she was worked on, a rebuilt visit keeps only the late problems.
     player()->customerWorkedOn = true;

@@ -12,6 +12,8 @@
 #include "Entity/RoleSpine.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Game/Monster/MonsterBase.h"
+#include "GUI/Game/Monster/MonsterFactory.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
@@ -822,6 +824,17 @@ std::vector<PersonLayer::Placement> PersonLayer::problemPlacements(int room) con
     return out;
 }
 
-void PersonLayer::addMonstersToPerson(int) {
-    // The problems themselves (and the tools that learn of them) come with the problem kinds.
+std::vector<MonsterBase*> PersonLayer::addMonstersToPerson(int room) {
+    std::vector<MonsterBase*> placed;
+    for (const Placement& place : problemPlacements(room)) {
+        Node* panel = place.panel == "Panel_monst" ? face_ : hairPanel_;
+        if (!panel) continue;
+        MonsterBase* problem = MonsterFactory::getInstance()->Create(place.record);
+        if (!problem) continue;
+        problem->setPosition(place.record->Pos);
+        problem->setVisible(true);
+        panel->addChild(problem, place.record->Zorder);
+        placed.push_back(problem);
+    }
+    return placed;
 }

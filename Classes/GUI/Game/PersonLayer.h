@@ -7,6 +7,7 @@
 #include <vector>
 
 class Monster;
+class MonsterBase;
 namespace stage {
 class Sprite;
 class SkeletonAnimation;
@@ -40,7 +41,9 @@ public:
     };
     // The problems of a room that go on the customer, in the order they are placed.
     std::vector<Placement> problemPlacements(int room) const;
-    void addMonstersToPerson(int room);
+    // Makes and places the problems of a room; the room form hands each to the tools its record
+    // lists ("ItemType").
+    std::vector<MonsterBase*> addMonstersToPerson(int room);
 
     void addRandom();
     void AssignmentSystem();
