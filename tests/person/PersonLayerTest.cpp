@@ -448,4 +448,66 @@ TEST_F(Customer, DressRoomDressesTheSkeleton) {
     EXPECT_FLOAT_EQ(skeleton->getScaleX(), 0.5f);
 }
 
+TEST_F(Customer, VariantsDressTheSkeleton) {
+    PersonLayer* layer = open(2, 40);
+    ASSERT_NE(layer, nullptr);
+    SkeletonAnimation* skeleton = layer->getSkeleton();
+    ASSERT_NE(skeleton, nullptr);
+    auto slot = [&](const char* name) {
+        Slot* s = skeleton->findSlot(name);
+        EXPECT_NE(s, nullptr) << name;
+        return s;
+    };
+    auto wears = [&](const char* name, const std::string& image) {
+        Slot* s = slot(name);
+        auto* region = dynamic_cast<const RegionAttachment*>(s->attachment);
+        return s->color.a == 1 && region && region->texture.get() == picture(image);
+    };
+    for (const char* name : {"top", "bottom", "dress", "shoe_l", "glasses"}) slot(name)->setAlpha(1);
+
+    // An outfit of kind 3 wears its pieces first, then itself, and hides what it covers.
+    layer->onAnimationReplace(skeleton, 148);
+    EXPECT_TRUE(wears("dress", "res/submenu/image_148.png"));
+    EXPECT_TRUE(wears("shoe_l", "res/submenu/image_110.png"));
+    EXPECT_EQ(slot("top")->color.a, 0);
+    EXPECT_EQ(slot("bottom")->color.a, 0);
+
+    // The hidden list ends at its first -1.
+    ItemSubMenu* outfit = player()->itemSubMenuList->getItemSubMenuByID(148);
+    const std::vector<int> hidden = outfit->SpineIDHid;
+    outfit->SpineIDHid = {60, -1, 61};
+    slot("top")->setAlpha(1);
+    slot("bottom")->setAlpha(1);
+    layer->onAnimationReplace(skeleton, 148);
+    outfit->SpineIDHid = hidden;
+    EXPECT_EQ(slot("top")->color.a, 0);
+    EXPECT_EQ(slot("bottom")->color.a, 1);
+
+    // A set of kind 1 only wears its pieces: its own slots stay as they are.
+    ItemSubMenu* set = player()->itemSubMenuList->getItemSubMenuByID(146);
+    const std::vector<int> own = set->SpineID;
+    set->SpineID = {69};
+    slot("glasses")->setAlpha(0);
+    layer->onAnimationReplace(skeleton, 146);
+    set->SpineID = own;
+    EXPECT_EQ(slot("glasses")->color.a, 0);
+    EXPECT_TRUE(wears("top", player()->itemSubMenuList->getItemSubMenuByID(100)->Image));
+
+    // Outfits that list each other stop with a line instead of looping.
+    const std::vector<int> pieces = outfit->SubId;
+    outfit->SubId = {148};
+    {
+        testsupport::ExpectLog guard("nests too deep");
+        layer->onAnimationReplace(skeleton, 148);
+        EXPECT_EQ(guard.count(), 1);
+    }
+    outfit->SubId = pieces;
+
+    // Taking a tool off hides every variant of it.
+    layer->onAnimationReplace(skeleton, 122);
+    EXPECT_EQ(slot("necklace")->color.a, 1);
+    layer->onHidAnimation(36);
+    EXPECT_EQ(slot("necklace")->color.a, 0);
+}
+
 } // namespace

@@ -435,12 +435,19 @@ void PersonLayer::setSlotPicture(SkeletonAnimation* skeleton, int roleSpineId, c
     skeleton->setAttachmentTexture(record->BslotName, record->attachmentName, texture);
 }
 
-void PersonLayer::onAnimationReplace(SkeletonAnimation* skeleton, int variantId) {
+void PersonLayer::onAnimationReplace(SkeletonAnimation* skeleton, int variantId) { wear(skeleton, variantId, 0); }
+
+void PersonLayer::wear(SkeletonAnimation* skeleton, int variantId, int depth) {
     ItemSubMenu* v = variant(variantId);
     if (!v || !skeleton) return;
+    // Outfits list their pieces; a table whose outfits list each other must not loop for ever.
+    constexpr int MAX_OUTFIT_DEPTH = 4;
+    if (depth > MAX_OUTFIT_DEPTH) {
+        STAGE_LOG_WARN("ItemSubMenu.json: outfit %d nests too deep", variantId);
+        return;
+    }
     if (v->SpineType == 1 || v->SpineType == 3) {
-        for (int sub : v->SubId)
-            if (sub != variantId) onAnimationReplace(skeleton, sub);
+        for (int sub : v->SubId) wear(skeleton, sub, depth + 1);
         if (v->SpineType == 1) return;
     }
     for (int id : v->SpineID) setSlotPicture(skeleton, id, v->Image);

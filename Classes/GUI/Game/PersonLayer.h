@@ -96,6 +96,7 @@ private:
     void showCurrentHair();
     stage::SkeletonAnimation* createDressSkeleton(stage::Node* parent, float scale, const std::string& animation);
     void addPersonAnimation(stage::SkeletonAnimation* skeleton);
+    void wear(stage::SkeletonAnimation* skeleton, int variantId, int depth);
     void dressHair(stage::SkeletonAnimation* skeleton);
     void setSlotAlpha(stage::SkeletonAnimation* skeleton, int roleSpineId, float alpha);
     void setSlotPicture(stage::SkeletonAnimation* skeleton, int roleSpineId, const std::string& image);
