@@ -265,17 +265,214 @@ def dialog_time(lang):
     ])
 
 
+# ---------------------------------------------------------------- the visit's tool bar
+
+def round_button(name, picture, pos, **keys):
+    return button(name, "res/menu/%s.png" % picture, pos, **keys)
+
+
+def menu(lang):
+    # Every group is a small panel placed where its buttons are, so that stretching the panels'
+    # positions on taller or wider screens keeps the buttons at the edges.
+    return document([
+        # The ribbon along the top, behind the counters.
+        panel("Panel_bg", (0, 850), (W, 110), bgImage="res/menu/menu_bar_bg.png"),
+        image("Image_gold_bg", "res/menu/menu_gold_bg.png", (122, 905), children=[
+            digits("AtlasLabel_value", "0", (122, 32), gold=False),
+        ]),
+        panel("Panel_xp", (236, 878), (230, 56), children=[
+            image("Image_xp_bg", "res/menu/menu_xp_bg.png", (115, 28)),
+            node("LoadingBar", "ex", (134, 28), image="res/menu/menu_xp_bar.png", percent=0),
+            digits("AtlasLabel_ex", "1", (29, 27), gold=False, scale=0.8),
+        ]),
+        # The room's own buttons down the right edge: to the hub, snapshot.
+        panel("Panel_menu", (520, 730), (120, 230), children=[
+            round_button("Button_select", "menu_btn_hub", (60, 175)),
+            image("Image_camera", "res/menu/menu_btn_camera.png", (60, 60), touch=True),
+        ]),
+        panel("Panel_return", (520, 615), (120, 120), children=[
+            button("Button_return", "res/menu/menu_btn_redo.png", (60, 60),
+                   disabled="res/menu/menu_btn_redo_off.png"),
+        ]),
+        # The hub's row under the ribbon: home at the left, the photo at the right.
+        panel("Panel_shang", (0, 730), (W, 120), children=[
+            round_button("Button_left", "menu_btn_home", (60, 60)),
+            round_button("Button_she", "menu_btn_photo", (580, 60)),
+            round_button("Button_right", "menu_btn_hub", (460, 60)),
+        ]),
+        # The lucky draw's way back, where the hub button sits in a room.
+        panel("Panel_lucky", (520, 850), (120, 110), children=[
+            round_button("Button_select", "menu_btn_back", (60, 55)),
+        ]),
+        # The page arrows in the bottom corners.
+        panel("Panel_xia", (0, 20), (W, 130), children=[
+            button("Button_left", "res/menu/menu_btn_left.png", (64, 65)),
+            button("Button_right", "res/common/common_tankuang_shengji_4.png", (576, 65)),
+        ]),
+        panel("Panel_9", (0, 0), (0, 0), visible=False),
+    ])
+
+
+# ---------------------------------------------------------------- the rooms' backgrounds
+
+def background():
+    # One full-window panel per room (hidden; the form shows its room's), the camera room's
+    # photo frame, and the two result backgrounds with their sunburst.
+    def room(name, picture, image_name="Image_bg", light=False):
+        children = [image(image_name, "res/bg/%s.png" % picture, (CX, CY))]
+        if light:
+            # Anchored at the top centre, so that stretching it keeps the light at the ceiling.
+            children.append(panel("Panel_guang", (CX, H), (0, 0), children=[
+                image("Image_light", "res/bg/bg_light.png", (0, 0), anchor=[0.5, 1]),
+            ]))
+        return panel(name, (0, 0), (W, H), children, visible=False)
+
+    def result(variant, colour):
+        return panel("Panel_%d" % variant, (0, 0), (W, H), visible=False, bgColor=colour, bgOpacity=255,
+                     children=[image("Image_guang", "res/bg/bg_result_rays.png", (CX, 560))])
+
+    return document([
+        room("Panel_Spa", "bg_spa", light=True),
+        room("Panel_Makeup", "bg_makeup", light=True),
+        room("Panel_Dress", "bg_dress"),
+        room("Panel_Camera", "bg_camera", image_name="Image_bg2"),
+        panel("Panel_Paizhao", (0, 0), (W, H), visible=False, children=[
+            image("Image_bg", "res/bg/bg_frame.png", (CX, CY)),
+        ]),
+        result(1, "#FFE3EE"),
+        result(2, "#E9E1FF"),
+    ])
+# ---------------------------------------------------------------- the customer
+
+# Every head picture shares one canvas (400 x 500) with the face anchor at sprite anchor (0.5, 0.6)
+# (docs/formats.md, "Customer art"). The face anchor sits at design (320, 600), where the problems
+# of Monster0.json expect her head; the eye parts sit around it as Role.json says.
+FACE = (320, 600)
+HEAD_ANCHOR = [0.5, 0.6]
+# The tops hang from the neckline, 138 below the face anchor.
+NECKLINE = 138
+# Sections 0 and 1 show front pictures, 2 and 3 side pictures, both drawn for the viewer's left
+# half: the second of each pair is the same picture mirrored. Section 4 is the back hair.
+HAIR_DEFAULTS = ("res/hair/hair_2.png", "res/hair/hair_2.png", "res/hair/hair_6.png", "res/hair/hair_6.png",
+                 "res/hair/hair_10.png")
+# Where the makeup tools' pictures go on the portrait's face (the centres of their face regions).
+MAKEUP_REGIONS = {18: (0, -60), 20: (0, -10), 22: (0, 50), 24: (0, 45), 25: (0, 75), 27: (0, 55),
+                  29: (0, 10), 31: (0, 30)}
+
+
+def head_sprite(name, picture, face, z, **keys):
+    return sprite(name, picture, face, anchor=HEAD_ANCHOR, z=z, **keys)
+
+
+def hair_sprites(face):
+    hair = []
+    for i, picture in enumerate(HAIR_DEFAULTS):
+        keys = {"scale": [-1, 1]} if i in (1, 3) else {}
+        hair.append(head_sprite("hair%d" % (i + 1), picture, face, 4 if i == 4 else 20, **keys))
+    return hair
+
+
+def eye_parts(face, role="res/person/role0"):
+    fx, fy = face
+    whites = node("Node", "person_yanbai_52", face, z=5, children=[
+        sprite("yanbai_left", role + "/yanbai.png", (-38, 12)),
+        sprite("yanbai_right", role + "/yanbai.png", (38, 12)),
+    ])
+    return [
+        whites,
+        sprite("makeup_eye_left", role + "/eyeball.png", (fx - 38, fy + 10), z=6),
+        sprite("makeup_eye_right", role + "/eyeball.png", (fx + 38, fy + 10), z=6),
+    ]
+
+
+def tops(face):
+    fx, fy = face
+    return [
+        sprite("shang", "res/person/person_shang.png", (fx, fy - NECKLINE), anchor=[0.5, 1], z=8),
+        sprite("shang_0", "res/person/person_shang_0.png", (fx, fy - NECKLINE), anchor=[0.5, 1], z=8),
+    ]
+
+
+def wish_picture(name, extra, visible=True):
+    # The bubble's inner card is 180 x 182 from (20, 48); the portrait (140 x 175 at scale 0.35)
+    # stands centred on it.
+    holder = panel("Panel_task_0", (20, 40), (180, 190), children=[panel("Panel_task_pos", (20, 10), (0, 0))])
+    return image(name, "res/person/person_task_bg.png", (110, 125), children=[holder] + extra, touch=True,
+                 visible=visible)
+
+
+def person():
+    figure = hair_sprites(FACE) + [
+        panel("Panel_monst", (0, 0), (W, H), z=5, children=eye_parts(FACE) + [
+            head_sprite("girl_1", "res/person/role0/body_up.png", FACE, 7),
+            sprite("biyan_left", "res/person/role0/close_eye.png", (FACE[0] - 38, FACE[1] + 12), z=8,
+                   visible=False),
+            sprite("biyan_rigth", "res/person/role0/close_eye.png", (FACE[0] + 38, FACE[1] + 12), z=8,
+                   visible=False),
+            *tops(FACE),
+            head_sprite("zangfa_01", "res/hair/hair_zangfa_02.png", FACE, 9),
+            head_sprite("zangfa_02", "res/hair/hair_hui_02.png", FACE, 10),
+            head_sprite("zangfa_03", "res/hair/hair_shuye_02.png", FACE, 11),
+        ]),
+        panel("Panel_monst_fashi", (0, 0), (W, H), z=22),
+    ]
+    bubble = panel("Panel_task", (410, 690), (220, 250), children=[
+        wish_picture("Image_1", []),
+        wish_picture("Image_makeup", [panel("Panel_task_jie", (50, 44), (0, 0)),
+                                      panel("Panel_task_xian", (170, 44), (0, 0))], visible=False),
+        image("Image_dress", "res/person/person_task_bg.png", (110, 125), touch=True, visible=False, children=[
+            panel("Panel_task_0", (110, 26), (0, 0)),  # the small skeleton's feet
+            panel("Panel_huan", (44, 44), (0, 0)),
+            panel("Panel_lian", (176, 44), (0, 0)),
+        ]),
+    ])
+    # The wish bubble breathes gently while she waits.
+    frames = 90
+    tracks = [{"node": n, "property": "scale", "keys": [
+        {"f": 0, "v": [1, 1], "ease": "inout"},
+        {"f": frames // 2, "v": [1.04, 1.04], "ease": "inout"},
+        {"f": frames, "v": [1, 1]},
+    ]} for n in ("Image_1", "Image_makeup", "Image_dress")]
+    return document([
+        panel("Panel_1", (0, 0), (W, H), children=figure),
+        bubble,
+        panel("Panel_lizi", (FACE[0], FACE[1] + 100), (0, 0)),
+        panel("Panel_per", (CX, 0), (0, 0)),  # the dressing skeleton's feet
+    ], [{"name": "animation0", "frames": frames, "loop": True, "tracks": tracks}])
+
+
+def person_task():
+    # The small portrait in the wish bubble: the head template's canvas, face anchor at (200, 300).
+    face = (200, 300)
+    makeup = [sprite("Image_%d" % t, "", (face[0] + dx, face[1] + dy), z=9, visible=False)
+              for t, (dx, dy) in sorted(MAKEUP_REGIONS.items())]
+    for m in makeup:
+        del m["image"]
+    children = hair_sprites(face) + eye_parts(face) + [
+        head_sprite("girl_1", "res/person/role0/body_up.png", face, 7),
+        *tops(face),
+        *makeup,
+        sprite("Image_tou", "res/submenu/image_171.png", (face[0], face[1] + 150), z=21, visible=False),
+    ]
+    # Clipped to the head template's canvas, so the top stays inside the bubble.
+    return document([panel("Panel_1", (0, 0), (400, 500), children=children, clip=True)], size=(400, 500))
+
+
 def layouts():
     files = {
         "logo.csb": logo(),
         "logo/Ani_logo.csb": ani_logo(),
         "home.csb": home(),
+        "Background.csb": background(),
+        "person_2.csb": person(),
+        "person_task.csb": person_task(),
     }
     for lang, suffix in (("en", ""), ("zh", "_CH")):
         files["messagebox%s.csb" % suffix] = messagebox(lang)
         files["Dialog_image%s.csb" % suffix] = dialog_image(lang)
         files["Dialog_text%s.csb" % suffix] = dialog_text(lang)
         files["Dialog_Time%s.csb" % suffix] = dialog_time(lang)
+        files["menu%s.csb" % suffix] = menu(lang)
     return files
 
 

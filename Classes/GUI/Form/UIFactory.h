@@ -11,6 +11,8 @@ class DialogImageFrom;
 class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
+class BgForm;
+class PersonLayer;
 namespace stage {
 class Node;
 }
@@ -31,8 +33,8 @@ public:
     Form* showFreeHairForm();
     Form* showFreeDressForm();
     Form* showCameraForm();
-    Form* showPersonForm(int role);
-    Form* showBackgroundForm(int room);
+    PersonLayer* showPersonForm(int role);
+    BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
     Form* showCongratulationForm(int rewardId, stage::Node* picture);
