@@ -9,6 +9,7 @@
 #include "GUI/Form/UIManager.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
+#include "sound/SoundManage.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
 #include "stage/ui/Button.h"
@@ -267,6 +268,7 @@ TEST(Home, OnlyATapInsideTheStartButtonStartsAndOnlyOnce) {
     GameSession game;
     game.seconds(3.2f);
     ASSERT_EQ(game.scene(), ESCENE_HOME);
+    EXPECT_EQ(SoundManage::getInstance()->getCurrentMusic(), 0); // "music_logo"
     game.seconds(1.0f);
     game.tap(Vec2(40, 600)); // the sky, far from the button
     game.seconds(2.0f);
