@@ -456,7 +456,7 @@ void ItemBase::runHairStroke(std::function<void()> done) {
     PersonLayer* customer = person();
     Player* p = player();
     const int section = p->hairScratch;
-    Vec2 anchor, size2;
+    Vec2 anchor;
     float w = 0, h = 0;
     Sprite* sprite = nullptr;
     if (customer && section >= 0 && section < static_cast<int>(customer->hairSprites().size()))

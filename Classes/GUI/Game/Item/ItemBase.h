@@ -95,7 +95,7 @@ class ItemBase : public BaseControl {
     stage::ui::Timeline* getHitTimeline() const { return hitTimeline_.get(); }
     stage::Sprite* getHitSprite() const { return hitSprite_; }
     stage::Sprite* getHitHairSprite() const { return hitHairSprite_.get(); }
-    stage::Node* getIconClone() const { return iconClone_.get(); }
+    stage::ui::Widget* getIconClone() const { return iconClone_.get(); }
     MonsterBase* getHitMonster() const { return hitMonster_.get(); }
     const std::vector<stage::RefPtr<MonsterBase>>& getMonsters() const { return monsters_; }
     const stage::Vec2& getHomePosition() const { return home_; }
