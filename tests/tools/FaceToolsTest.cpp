@@ -143,3 +143,33 @@ TEST_F(FaceToolsTest, HeadAccessoryIsPickedNotDragged) {
     EXPECT_EQ(hair()->currentAccessory, -1);
     EXPECT_FALSE(worn->getPicture()->isVisible());
 }
+
+TEST_F(FaceToolsTest, MaskOnThenOffFinishesByCoverage) {
+    openRoom(1);
+    ItemBase* mask = addTool(16, Vec2(100, 100));
+    ItemBase* peel = addTool(17, Vec2(220, 100));
+    placeProblems(1);
+    ASSERT_EQ(mask->getMonsters().size(), 1u);
+    MonsterBase* sheet = mask->getMonsters().front().get();
+    const Size size = sheet->getPicture()->getContentSize();
+    const Vec2 at = worldOf(sheet);
+    const Rect area(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    player()->setItemState(16, EGameItemState_Usable);
+
+    grab(mask);
+    scrub(area, 12);
+    // One trigger sound a second while painting.
+    EXPECT_TRUE(mask->isEffectPlaying());
+    lift();
+    EXPECT_EQ(use(16), EItemUse_Done);
+    EXPECT_EQ(state(16), EGameItemState_CompleteUse);
+    EXPECT_EQ(state(17), EGameItemState_Usable);
+    EXPECT_NE(use(17), EItemUse_Done);
+
+    grab(peel);
+    scrub(area, 12);
+    lift();
+    EXPECT_TRUE(sheet->getCurrMonsterClearNotZeroPixel());
+    EXPECT_EQ(use(17), EItemUse_Done);
+    EXPECT_EQ(state(17), EGameItemState_CompleteUse);
+}
