@@ -51,9 +51,9 @@ TEST_F(PaintedTest, CoverageChecksMeetTheirLimitsExactly) {
     };
     const Case cases[] = {
         {10, 9, false, false, false, true}, // 0.89999998 < 0.9
-        {20, 19, true, false, false, true}, {10, 10, true, false, false, true},
-        {10, 1, false, false, true, true},  // 0.10000000149 > 0.1
-        {10, 0, false, true, true, false},  {10, 5, false, false, true, true},
+        {20, 19, true, false, false, true},  {10, 10, true, false, false, true},
+        {10, 1, false, false, true, true}, // 0.10000000149 > 0.1
+        {10, 0, false, true, true, false},   {10, 5, false, false, true, true},
         {20, 11, false, false, false, true},
     };
     const std::string dot = solid("dot", 1, 1);

@@ -16,11 +16,24 @@ TEST_F(MonstersTest, FactoryPicksTheClassByType) {
         const char* cls; // null: nothing is made
     };
     const Case cases[] = {
-        {-2, "MonsterGeneral"},    {-1, nullptr},           {0, "MonsterPaomo"},    {1, "MonsterShader"},
-        {2, "MonsterChuifengji"},  {3, "MonsterReplace"},   {4, "MonsterGeneral"},  {5, "MonsterShader"},
-        {6, "MonsterDouDou"},      {7, "MonsterShader"},    {11, "MonsterShader"},  {12, "MonsterReplace"},
-        {13, "MonsterShader"},     {15, "MonsterShader"},   {16, "MonsterReplace"}, {25, "MonsterReplace"},
-        {26, nullptr},             {27, "MonsterGeneral"},
+        {-2, "MonsterGeneral"},
+        {-1, nullptr},
+        {0, "MonsterPaomo"},
+        {1, "MonsterShader"},
+        {2, "MonsterChuifengji"},
+        {3, "MonsterReplace"},
+        {4, "MonsterGeneral"},
+        {5, "MonsterShader"},
+        {6, "MonsterDouDou"},
+        {7, "MonsterShader"},
+        {11, "MonsterShader"},
+        {12, "MonsterReplace"},
+        {13, "MonsterShader"},
+        {15, "MonsterShader"},
+        {16, "MonsterReplace"},
+        {25, "MonsterReplace"},
+        {26, nullptr},
+        {27, "MonsterGeneral"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -80,7 +93,8 @@ TEST_F(MonstersTest, WithoutPictureAProblemIgnoresHitsAndAMissingPictureMakesNon
 
     testsupport::ExpectLog missing("nothing_here.png");
     testsupport::ExpectLog refused("MonsterFactory function:Create");
-    EXPECT_EQ(MonsterFactory::getInstance()->Create(record(4, "res/monster/nothing_here.png").get()), nullptr);
+    EXPECT_EQ(MonsterFactory::getInstance()->Create(record(4, "res/monster/nothing_here.png").get()),
+              nullptr);
     EXPECT_GE(missing.count(), 1);
     EXPECT_EQ(refused.count(), 1);
 }

@@ -11,6 +11,7 @@ class DialogImageFrom;
 class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
+class BgForm;
 class PersonLayer;
 namespace stage {
 class Node;
@@ -33,7 +34,7 @@ public:
     Form* showFreeDressForm();
     Form* showCameraForm();
     PersonLayer* showPersonForm(int role);
-    Form* showBackgroundForm(int room);
+    BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
     Form* showCongratulationForm(int rewardId, stage::Node* picture);

@@ -16,8 +16,12 @@ MonsterToolCalls& calls() {
 }
 } // namespace
 
-void MonsterBase::setToolCalls(MonsterToolCalls c) { calls() = std::move(c); }
-const MonsterToolCalls& MonsterBase::toolCalls() { return calls(); }
+void MonsterBase::setToolCalls(MonsterToolCalls c) {
+    calls() = std::move(c);
+}
+const MonsterToolCalls& MonsterBase::toolCalls() {
+    return calls();
+}
 
 MonsterBase::MonsterBase(Monster* record) : record_(record), life_(record ? record->DoneNum : 0) {}
 
@@ -135,13 +139,23 @@ void MonsterBase::removeFromVisit() {
     if (getParent()) removeFromParent();
 }
 
-bool MonsterBase::DrawBoard(const Vec2&) { return false; }
+bool MonsterBase::DrawBoard(const Vec2&) {
+    return false;
+}
 void MonsterBase::SetBrushOrEraser(bool) {}
 void MonsterBase::ChangeGraphicsBoard(int, bool) {}
 void MonsterBase::ChangeMonsterImage(int) {}
 void MonsterBase::initMonsterStatus() {}
-bool MonsterBase::getCurrMonsterGraphicsNotZeroPixel() { return false; }
-bool MonsterBase::getCurrMonsterClearNotZeroPixel() { return false; }
-bool MonsterBase::getCurrMonsterClearPixel() { return false; }
-bool MonsterBase::getCurrMonsterPixel() { return false; }
+bool MonsterBase::getCurrMonsterGraphicsNotZeroPixel() {
+    return false;
+}
+bool MonsterBase::getCurrMonsterClearNotZeroPixel() {
+    return false;
+}
+bool MonsterBase::getCurrMonsterClearPixel() {
+    return false;
+}
+bool MonsterBase::getCurrMonsterPixel() {
+    return false;
+}
 void MonsterBase::RefreshMonster(bool) {}

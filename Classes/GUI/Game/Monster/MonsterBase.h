@@ -92,7 +92,7 @@ class MonsterBase : public BaseControl {
     std::string reference_;
     bool penDown_ = false;
     bool brush_ = false;
-    ItemBase* tool_ = nullptr;             // not owned
+    ItemBase* tool_ = nullptr;                // not owned
     stage::ui::ImageView* picture_ = nullptr; // child
     // Kept alive here too: a finished problem outlives its place in the Player's list by a frame.
     stage::RefPtr<Monster> record_;

@@ -38,7 +38,8 @@ void MonsterChuifengji::RefreshMonster(bool show) {
 
 void MonsterChuifengji::ShowAutoDisappear() {
     if (!picture_ || isReacting()) return;
-    auto* away = stage::Spawn::create(stage::FadeOut::create(2.0f), stage::MoveBy::create(2.0f, Vec2(0, -20)));
+    auto* away =
+        stage::Spawn::create(stage::FadeOut::create(2.0f), stage::MoveBy::create(2.0f, Vec2(0, -20)));
     stage::Action* sequence =
         stage::Sequence::create(away, stage::CallFunc::create([this] { RefreshMonster(true); }));
     sequence->setTag(REACTION_TAG);

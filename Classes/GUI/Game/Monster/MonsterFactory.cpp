@@ -15,20 +15,20 @@ enum class Kind { None, General, Shader, Replace, Paomo, DouDou, Chuifengji };
 
 // The class of each type from -1 to 26; anything outside is a general problem.
 constexpr Kind KINDS[] = {
-    Kind::None,                                                     // -1
-    Kind::Paomo,                                                    // 0 foam
-    Kind::Shader,                                                   // 1
-    Kind::Chuifengji,                                               // 2 water drops
-    Kind::Replace,                                                  // 3
-    Kind::General,                                                  // 4
-    Kind::Shader,                                                   // 5 dust
-    Kind::DouDou,                                                   // 6 pimples
-    Kind::Shader,  Kind::Shader,  Kind::Shader,  Kind::Shader,  Kind::Shader, // 7 to 11
-    Kind::Replace,                                                  // 12
-    Kind::Shader,  Kind::Shader,  Kind::Shader,                     // 13 to 15
-    Kind::Replace, Kind::Replace, Kind::Replace, Kind::Replace, Kind::Replace, // 16 to 20
-    Kind::Replace, Kind::Replace, Kind::Replace, Kind::Replace, Kind::Replace, // 21 to 25
-    Kind::None,                                                     // 26
+    Kind::None,                                                                   // -1
+    Kind::Paomo,                                                                  // 0 foam
+    Kind::Shader,                                                                 // 1
+    Kind::Chuifengji,                                                             // 2 water drops
+    Kind::Replace,                                                                // 3
+    Kind::General,                                                                // 4
+    Kind::Shader,                                                                 // 5 dust
+    Kind::DouDou,                                                                 // 6 pimples
+    Kind::Shader,     Kind::Shader,  Kind::Shader,  Kind::Shader,  Kind::Shader,  // 7 to 11
+    Kind::Replace,                                                                // 12
+    Kind::Shader,     Kind::Shader,  Kind::Shader,                                // 13 to 15
+    Kind::Replace,    Kind::Replace, Kind::Replace, Kind::Replace, Kind::Replace, // 16 to 20
+    Kind::Replace,    Kind::Replace, Kind::Replace, Kind::Replace, Kind::Replace, // 21 to 25
+    Kind::None,                                                                   // 26
 };
 constexpr int FIRST_TYPE = -1;
 constexpr int TYPE_COUNT = static_cast<int>(sizeof KINDS / sizeof KINDS[0]);
@@ -41,13 +41,20 @@ Kind kindOf(int type) {
 
 MonsterBase* construct(Kind kind, Monster* record) {
     switch (kind) {
-    case Kind::Paomo: return new MonsterPaomo(record);
-    case Kind::Shader: return new MonsterShader(record);
-    case Kind::Chuifengji: return new MonsterChuifengji(record);
-    case Kind::Replace: return new MonsterReplace(record);
-    case Kind::DouDou: return new MonsterDouDou(record);
-    case Kind::General: return new MonsterGeneral(record);
-    case Kind::None: break;
+    case Kind::Paomo:
+        return new MonsterPaomo(record);
+    case Kind::Shader:
+        return new MonsterShader(record);
+    case Kind::Chuifengji:
+        return new MonsterChuifengji(record);
+    case Kind::Replace:
+        return new MonsterReplace(record);
+    case Kind::DouDou:
+        return new MonsterDouDou(record);
+    case Kind::General:
+        return new MonsterGeneral(record);
+    case Kind::None:
+        break;
     }
     return nullptr;
 }

@@ -31,7 +31,8 @@ void MonsterPaomo::onHitStart(ItemBase* tool, EGameItemHitProcessId process, boo
 
 void MonsterPaomo::rinse() {
     if (isReacting()) return;
-    auto* away = stage::Spawn::create(stage::FadeOut::create(0.5f), stage::MoveBy::create(0.5f, Vec2(0, -50)));
+    auto* away =
+        stage::Spawn::create(stage::FadeOut::create(0.5f), stage::MoveBy::create(0.5f, Vec2(0, -50)));
     auto* reset = stage::CallFunc::create([this] { RefreshMonster(); });
     stage::Action* sequence = stage::Sequence::create(away, reset);
     sequence->setTag(REACTION_TAG);

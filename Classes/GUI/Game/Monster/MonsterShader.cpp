@@ -57,7 +57,8 @@ void MonsterShader::InitGraphics(const std::string& picture, const std::string& 
         if (overlay_) overlay_->setAnchorPoint(picture_->getAnchorPoint());
         made = overlay_;
     } else {
-        board_ = GraphicsBoard::Create(picture, brushImage, static_cast<EGraphicsBoardMode>(mode), OPAQUE_WHITE);
+        board_ =
+            GraphicsBoard::Create(picture, brushImage, static_cast<EGraphicsBoardMode>(mode), OPAQUE_WHITE);
         if (board_) board_->setAnchorPoint(picture_->getAnchorPoint());
         made = board_;
     }
@@ -115,9 +116,12 @@ bool MonsterShader::DrawBoard(const Vec2& point) {
         if (area.containsPoint(picture_->convertToNodeSpace(point))) {
             // The boards take points in their parent's space, the problem's.
             const Vec2 from = convertToNodeSpace(lastPen_), to = convertToNodeSpace(point);
-            if (board_) board_->BrushMove(from, to);
-            else if (brush_) overlay_->BrushMove(from, to);
-            else overlay_->EraserMove(from, to);
+            if (board_)
+                board_->BrushMove(from, to);
+            else if (brush_)
+                overlay_->BrushMove(from, to);
+            else
+                overlay_->EraserMove(from, to);
             painted = true;
         }
     }
@@ -148,8 +152,10 @@ void MonsterShader::ChangeGraphicsBoard(const char* picture, bool) {
 
 void MonsterShader::initMonsterStatus() {
     if (board_) {
-        if (record_->Type == EMonster_Huichen) board_->ClearHuiChengRenderTexture();
-        else board_->ClearRenderTexture();
+        if (record_->Type == EMonster_Huichen)
+            board_->ClearHuiChengRenderTexture();
+        else
+            board_->ClearRenderTexture();
     }
     STAGE_LOG_INFO("EMonster_Huichen %d", record_->Type);
 }
@@ -167,9 +173,8 @@ std::optional<float> MonsterShader::coverage() {
     const stage::Image* reference = texture ? texture->pixels() : nullptr;
     if (!reference) return std::nullopt;
     const stage::Size size = picture_->getContentSize();
-    const paint::CoverageCount count = paint::countCoverage(board->render_texture(), *reference,
-                                                            static_cast<int>(size.width),
-                                                            static_cast<int>(size.height));
+    const paint::CoverageCount count = paint::countCoverage(
+        board->render_texture(), *reference, static_cast<int>(size.width), static_cast<int>(size.height));
     return paint::coverageRatio(count);
 }
 
@@ -179,7 +184,15 @@ bool MonsterShader::check(paint::CoverageCheck which) {
     return paint::passesCoverageCheck(which, r);
 }
 
-bool MonsterShader::getCurrMonsterGraphicsNotZeroPixel() { return check(paint::CoverageCheck::PaintedAlmostAll); }
-bool MonsterShader::getCurrMonsterClearNotZeroPixel() { return check(paint::CoverageCheck::WipedAlmostAll); }
-bool MonsterShader::getCurrMonsterClearPixel() { return check(paint::CoverageCheck::WipedHalf); }
-bool MonsterShader::getCurrMonsterPixel() { return check(paint::CoverageCheck::PaintingBegun); }
+bool MonsterShader::getCurrMonsterGraphicsNotZeroPixel() {
+    return check(paint::CoverageCheck::PaintedAlmostAll);
+}
+bool MonsterShader::getCurrMonsterClearNotZeroPixel() {
+    return check(paint::CoverageCheck::WipedAlmostAll);
+}
+bool MonsterShader::getCurrMonsterClearPixel() {
+    return check(paint::CoverageCheck::WipedHalf);
+}
+bool MonsterShader::getCurrMonsterPixel() {
+    return check(paint::CoverageCheck::PaintingBegun);
+}

@@ -3,12 +3,12 @@
 // A problem's kind, the problem table's "Type". Values not named here pick a class by range
 // (MonsterFactory).
 enum EGameMonsterType : int {
-    EMonster_None = -1, // no problem is made
-    EMonster_Paomo = 0, // hair foam
-    EMonster_Shuidi = 2, // water drops for the dryer
+    EMonster_None = -1,   // no problem is made
+    EMonster_Paomo = 0,   // hair foam
+    EMonster_Shuidi = 2,  // water drops for the dryer
     EMonster_Huichen = 5, // dust: its board starts filled and the tool wipes it off
-    EMonster_DouDou = 6, // pimples
-    EMonster_Max = 26, // no problem is made
+    EMonster_DouDou = 6,  // pimples
+    EMonster_Max = 26,    // no problem is made
 };
 
 // How a problem reacts to a hit, the tool table's "ProcessID". Any int is a valid value: the
