@@ -52,7 +52,8 @@ TEST_F(FaceToolsTest, PimplesAreSqueezedThenMoreThanFourDabbedIsEnough) {
     ItemBase* dabber = addTool(15, Vec2(220, 100));
     std::vector<MonsterBase*> pimples;
     for (int i = 0; i < 6; ++i) {
-        MonsterBase* pimple = addProblem(EMonster_DouDou, "res/monster/doudou_1.png", Vec2(120 + 80 * i, 400), 2);
+        MonsterBase* pimple =
+            addProblem(EMonster_DouDou, "res/monster/doudou_1.png", Vec2(120 + 80 * i, 400), 2);
         squeezer->addMonsterWidget(pimple);
         dabber->addMonsterWidget(pimple);
         pimples.push_back(pimple);
@@ -91,7 +92,8 @@ TEST_F(FaceToolsTest, PimplesAreSqueezedThenMoreThanFourDabbedIsEnough) {
     lift();
     EXPECT_EQ(state(15), EGameItemState_CompleteUse);
     // A pimple fades but stays on the face.
-    for (MonsterBase* pimple : pimples) EXPECT_NE(pimple->getParent(), nullptr);
+    for (MonsterBase* pimple : pimples)
+        EXPECT_NE(pimple->getParent(), nullptr);
 }
 
 TEST_F(FaceToolsTest, LipstickCoversTheLipsAndTheRemoverTakesItOff) {

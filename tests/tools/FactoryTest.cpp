@@ -9,11 +9,11 @@ TEST_F(ToolsTest, FactoryPicksTheKindByToolId) {
         const char* kind;
     };
     const Case cases[] = {
-        {0, "ItemXifaye"},   {13, "ItemXifaye"},  {1, "ItemGeneral"},    {14, "ItemGeneral"},
-        {16, "ItemGeneral"}, {25, "ItemGeneral"}, {27, "ItemGeneral"},   {32, "ItemGeneral"},
-        {2, "ItemChuifengji"}, {3, "ItemXiuHair"}, {10, "ItemXiuHair"},  {11, "ItemRanfa"},
-        {12, "ItemReplace"}, {26, "ItemReplace"}, {33, "ItemReplace"},   {43, "ItemReplace"},
-        {15, "ItemQudou"},   {44, "ItemQudou"},
+        {0, "ItemXifaye"},     {13, "ItemXifaye"},  {1, "ItemGeneral"},  {14, "ItemGeneral"},
+        {16, "ItemGeneral"},   {25, "ItemGeneral"}, {27, "ItemGeneral"}, {32, "ItemGeneral"},
+        {2, "ItemChuifengji"}, {3, "ItemXiuHair"},  {10, "ItemXiuHair"}, {11, "ItemRanfa"},
+        {12, "ItemReplace"},   {26, "ItemReplace"}, {33, "ItemReplace"}, {43, "ItemReplace"},
+        {15, "ItemQudou"},     {44, "ItemQudou"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -160,12 +160,12 @@ TEST(HairStroke, FollowsTheSectionAndTheTool) {
         Vec2 start, end;
     };
     const Case cases[] = {
-        {3, 1, 400, t, Vec2(230, 650)},                // front piece, wide: 50 back
-        {4, 1, 400, t, Vec2(260, 650)},                // the curler only goes 20 back
-        {3, 0, 200, Vec2(380, 650), Vec2(280, 650)},   // half the width back
-        {3, 0, 400, Vec2(480, 650), Vec2(360, 650)},   // at most 120 back
-        {5, 0, 400, Vec2(500, 600), Vec2(500, 600)},   // the grower stays put
-        {6, 3, 400, Vec2(220, 600), Vec2(220, 200)},   // down a quarter height per length
+        {3, 1, 400, t, Vec2(230, 650)},              // front piece, wide: 50 back
+        {4, 1, 400, t, Vec2(260, 650)},              // the curler only goes 20 back
+        {3, 0, 200, Vec2(380, 650), Vec2(280, 650)}, // half the width back
+        {3, 0, 400, Vec2(480, 650), Vec2(360, 650)}, // at most 120 back
+        {5, 0, 400, Vec2(500, 600), Vec2(500, 600)}, // the grower stays put
+        {6, 3, 400, Vec2(220, 600), Vec2(220, 200)}, // down a quarter height per length
         {11, 2, 400, Vec2(500, 600), Vec2(500, 200)},
     };
     for (const Case& c : cases) {

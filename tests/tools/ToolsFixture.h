@@ -43,7 +43,8 @@ class ToolsTest : public ::testing::Test {
         player()->customerWorkedOn = false;
         player()->hairScratch = 0;
         player()->toolMoveScratch = 0;
-        for (int i = 0; i < Player::ITEM_COUNT; ++i) player()->setItemUse(i, 0);
+        for (int i = 0; i < Player::ITEM_COUNT; ++i)
+            player()->setItemUse(i, 0);
         room = stage::Node::create();
         panel = stage::ui::Layout::create();
         panel->setContentSize(stage::Size(640, 960));

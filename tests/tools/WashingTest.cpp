@@ -8,7 +8,9 @@ using namespace stage;
 
 namespace {
 
-bool isKind(MonsterBase* problem, int type) { return problem->getMonster() && problem->getMonster()->Type == type; }
+bool isKind(MonsterBase* problem, int type) {
+    return problem->getMonster() && problem->getMonster()->Type == type;
+}
 
 std::vector<MonsterBase*> ofKind(const std::vector<MonsterBase*>& problems, int type) {
     std::vector<MonsterBase*> out;
@@ -107,7 +109,8 @@ TEST_F(WashingTest, ShowerBeforeAnyFoamChangesNothing) {
     }
     lift();
     EXPECT_EQ(leaves->getOpacity(), 255);
-    for (MonsterBase* foam : foams) EXPECT_EQ(foam->getWashStage(), 0);
+    for (MonsterBase* foam : foams)
+        EXPECT_EQ(foam->getWashStage(), 0);
     EXPECT_NE(use(1), EItemUse_Done);
 }
 
@@ -117,11 +120,13 @@ TEST_F(WashingTest, ShowerRinsesTheFoamShowsTheDropsAndCleansTheHair) {
     auto* leaves = customer->getRoot()->findChildByName("zangfa_03");
     ASSERT_NE(dust, nullptr);
     ASSERT_NE(leaves, nullptr);
-    for (MonsterBase* drop : drops) EXPECT_FALSE(drop->getMonsterVisual());
+    for (MonsterBase* drop : drops)
+        EXPECT_FALSE(drop->getMonsterVisual());
 
     grab(shower);
     moveTo(worldOf(foams.front()), 8);
-    for (MonsterBase* drop : drops) EXPECT_TRUE(drop->getMonsterVisual());
+    for (MonsterBase* drop : drops)
+        EXPECT_TRUE(drop->getMonsterVisual());
     hold(40);
     // One spot rinsed: the overlays fade by that share.
     if (foams.size() > 1) {
@@ -153,8 +158,10 @@ TEST_F(WashingTest, DryerHidesEveryDropThenTheHairShows) {
     testsupport::ExpectLog splash("shuidi");
     shampooAll();
     rinseAll();
-    for (MonsterBase* drop : drops) ASSERT_TRUE(drop->getMonsterVisual());
-    for (Sprite* section : customer->hairSprites()) EXPECT_FALSE(section->isVisible());
+    for (MonsterBase* drop : drops)
+        ASSERT_TRUE(drop->getMonsterVisual());
+    for (Sprite* section : customer->hairSprites())
+        EXPECT_FALSE(section->isVisible());
 
     // A dried drop under the trigger takes the hit as well as a wet one (the first in the list
     // wins), so the dryer comes at each drop from the side away from its neighbours.
@@ -162,18 +169,21 @@ TEST_F(WashingTest, DryerHidesEveryDropThenTheHairShows) {
     for (MonsterBase* drop : drops) {
         Vec2 away;
         for (MonsterBase* other : drops)
-            if (other != drop && worldOf(other).distance(worldOf(drop)) < 80) away = away + (worldOf(drop) - worldOf(other));
+            if (other != drop && worldOf(other).distance(worldOf(drop)) < 80)
+                away = away + (worldOf(drop) - worldOf(other));
         const float length = away.length();
         moveTo(worldOf(drop) + (length > 0 ? away * (25 / length) : Vec2()), 8);
         hold(40);
     }
-    for (MonsterBase* drop : drops) EXPECT_EQ(drop->getWashStage(), 1);
+    for (MonsterBase* drop : drops)
+        EXPECT_EQ(drop->getWashStage(), 1);
     // Every drop is gone, but the hair is only dry at the next trigger that sees them all gone.
     if (use(2) != EItemUse_Done) hold(2);
     EXPECT_EQ(use(2), EItemUse_Done);
     EXPECT_EQ(state(2), EGameItemState_CompleteUse);
     EXPECT_EQ(state(3), EGameItemState_Usable);
-    for (Sprite* section : customer->hairSprites()) EXPECT_TRUE(section->isVisible());
+    for (Sprite* section : customer->hairSprites())
+        EXPECT_TRUE(section->isVisible());
     lift();
 }
 
@@ -208,7 +218,8 @@ TEST_F(WashingTest, DryerNeedsNineInTenDropsGoneComparedExactly) {
 
 TEST_F(WashingTest, DryerDoesNothingOnceDone) {
     player()->setItemUse(2, EItemUse_Done);
-    for (MonsterBase* drop : drops) drop->RefreshMonster(true);
+    for (MonsterBase* drop : drops)
+        drop->RefreshMonster(true);
     grab(dryer);
     moveTo(worldOf(drops.front()), 8);
     hold(40);

@@ -19,7 +19,8 @@ HairStroke hairStroke(int tool, int section, const Vec2& s, const Vec2& t, float
         out.start = front ? s : Vec2(static_cast<float>(s.x + half), s.y);
         out.end = out.start;
     } else if (tool >= 6 && tool <= 10) {
-        out.start = front ? Vec2(static_cast<float>(s.x - w * 0.2), s.y) : Vec2(static_cast<float>(s.x + half), s.y);
+        out.start =
+            front ? Vec2(static_cast<float>(s.x - w * 0.2), s.y) : Vec2(static_cast<float>(s.x + half), s.y);
         out.end = Vec2(out.start.x, static_cast<float>(out.start.y - fall));
     } else {
         out.start = front ? s : Vec2(static_cast<float>(s.x + half), s.y);

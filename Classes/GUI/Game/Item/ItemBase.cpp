@@ -1,5 +1,6 @@
 #include "GUI/Game/Item/ItemBase.h"
 
+#include "Custom/PixelCollision.h"
 #include "Entity/Ani.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/HairData.h"
@@ -12,7 +13,6 @@
 #include "GUI/Game/Item/HairStroke.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
-#include "Custom/PixelCollision.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
 #include "stage/core/DrawNode.h"
@@ -38,17 +38,25 @@ constexpr float HAIR_STROKE_SECONDS = 1.0f;
 constexpr float HAIR_CHECK_DELAY = 0.1f;
 constexpr float MASK_CHECK_DELAY = 0.5f;
 constexpr float EFFECT_SECONDS = 1.0f;
-bool isHairTool(int id) { return id >= EItem_Jiandao && id <= EItem_Ranfa; }
+bool isHairTool(int id) {
+    return id >= EItem_Jiandao && id <= EItem_Ranfa;
+}
 
 // Tools whose trigger only picks foam that is not foamed yet, and those that only pick shown foam.
-bool picksHidden(int id) { return id == EItem_Xifaye || id == EItem_Xifaye2; }
-bool picksShown(int id) { return id == EItem_Linyu || id == EItem_Haimian; }
+bool picksHidden(int id) {
+    return id == EItem_Xifaye || id == EItem_Xifaye2;
+}
+bool picksShown(int id) {
+    return id == EItem_Linyu || id == EItem_Haimian;
+}
 
 // The make-up removers: each wipes off what the tool before it painted.
 constexpr int REMOVERS[] = {19, 21, 23, 28, 30, 32};
 
 // The washing and mask tools that count their progress while dragged or lifted.
-bool paintsWithMask(int id) { return id == EItem_Haimian || id == EItem_Mianmo || id == EItem_MianmoOff; }
+bool paintsWithMask(int id) {
+    return id == EItem_Haimian || id == EItem_Mianmo || id == EItem_MianmoOff;
+}
 
 } // namespace
 
@@ -58,13 +66,17 @@ ItemBase::~ItemBase() {
     if (hitTimeline_) hitTimeline_->setAnimationEndCallFunc(nullptr);
 }
 
-Player* ItemBase::player() const { return EntityMgr::getInstance()->getPlayer(); }
+Player* ItemBase::player() const {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 PersonLayer* ItemBase::person() {
     return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
 }
 
-int ItemBase::getUse() const { return player() ? player()->getItemUse(id_) : 0; }
+int ItemBase::getUse() const {
+    return player() ? player()->getItemUse(id_) : 0;
+}
 
 void ItemBase::setUse(int use) {
     if (player()) player()->setItemUse(id_, use);
@@ -74,7 +86,9 @@ void ItemBase::setState(int toolId, int state) {
     if (player()) player()->setItemState(toolId, state);
 }
 
-Node* ItemBase::panel() const { return icon_ ? icon_->getParent() : nullptr; }
+Node* ItemBase::panel() const {
+    return icon_ ? icon_->getParent() : nullptr;
+}
 
 bool ItemBase::init() {
     if (!BaseControl::init()) return false;
@@ -152,7 +166,8 @@ void ItemBase::listenForHitEnd() {
 std::string ItemBase::aniName(EItemAniType slot) const {
     if (!record_ || slot >= static_cast<int>(record_->AniID.size())) return "";
     Player* p = player();
-    const Ani* ani = p && p->aniList ? p->aniList->getAniByID(record_->AniID[static_cast<size_t>(slot)]) : nullptr;
+    const Ani* ani =
+        p && p->aniList ? p->aniList->getAniByID(record_->AniID[static_cast<size_t>(slot)]) : nullptr;
     return ani ? ani->AniName : "";
 }
 
@@ -173,7 +188,8 @@ void ItemBase::playItemSound(EItemSoundType slot) {
 
 void ItemBase::stopItemSound() {
     if (!record_) return;
-    for (int slot = EItemSound_Touch; slot <= EItemSound_Hit && slot < static_cast<int>(record_->SoundID.size()); ++slot) {
+    for (int slot = EItemSound_Touch;
+         slot <= EItemSound_Hit && slot < static_cast<int>(record_->SoundID.size()); ++slot) {
         int loop = 0;
         const int sound = record_->getSoundID(slot, loop);
         if (sound >= 0 && loop != 0) SoundManage::getInstance()->stopSound(sound);
@@ -215,7 +231,9 @@ void ItemBase::onItemRelease() {
     stopItemSound();
 }
 
-bool ItemBase::onTriggerMonster() { return true; }
+bool ItemBase::onTriggerMonster() {
+    return true;
+}
 
 void ItemBase::ItemShowImg() {
     if (!iconShown_) return;
@@ -253,7 +271,9 @@ void ItemBase::AnimationMovementEventListener() {
     toolState_ = EItemTool_HitDone;
 }
 
-void ItemBase::setOrder(int d) { setLocalZOrder(getLocalZOrder() + d); }
+void ItemBase::setOrder(int d) {
+    setLocalZOrder(getLocalZOrder() + d);
+}
 
 // ---------------------------------------------------------------- touches
 
@@ -261,7 +281,8 @@ Vec2 ItemBase::penPoint(const Vec2& touch) const {
     const Size& size = icon_->getContentSize();
     const Vec2& anchor = icon_->getAnchorPoint();
     const Rect& t = record_->Trigger;
-    return Vec2(touch.x - size.width * anchor.x + t.getMidX(), touch.y - size.height * anchor.y + t.getMidY());
+    return Vec2(touch.x - size.width * anchor.x + t.getMidX(),
+                touch.y - size.height * anchor.y + t.getMidY());
 }
 
 void ItemBase::TouchBegin() {
@@ -294,7 +315,8 @@ void ItemBase::TouchMove() {
     Node* parent = panel();
     const Vec2 now = icon_->getTouchMovePosition();
     if (toolState_ != EItemTool_Idle && toolState_ != EItemTool_Locked) {
-        Vec2 to = parent->convertToNodeSpace(now) - (parent->convertToNodeSpace(icon_->getTouchBeganPosition()) - grab_);
+        Vec2 to = parent->convertToNodeSpace(now) -
+                  (parent->convertToNodeSpace(icon_->getTouchBeganPosition()) - grab_);
         CheckItemMoveRange(to);
         if (CheckTrigger()) {
             icon_->setPosition(to);
@@ -353,7 +375,8 @@ Rect ItemBase::triggerRect() const {
     const Vec2 corner = icon_->convertToWorldSpace(Vec2(0, 0));
     const Rect& t = record_->Trigger;
     const float sx = icon_->getScaleX(), sy = icon_->getScaleY();
-    return Rect(corner.x + t.origin.x * sx, corner.y + t.origin.y * sy, t.size.width * sx, t.size.height * sy);
+    return Rect(corner.x + t.origin.x * sx, corner.y + t.origin.y * sy, t.size.width * sx,
+                t.size.height * sy);
 }
 
 bool ItemBase::CheckTrigger() {
@@ -434,9 +457,9 @@ void ItemBase::checkAction(Sprite* sprite) {
     const Color3B flash = colourIndex < 3 ? Color3B(255, 255, 255) : Color3B(50, 50, 50);
     const Color3B own = HairData::hairColor(colourIndex);
     if (hitHairSprite_.get() != sprite) {
-        sprite->runAction(RepeatForever::create(Sequence::create(
-            TintTo::create(0.3f, flash.r, flash.g, flash.b), DelayTime::create(1.0f),
-            TintTo::create(0.3f, own.r, own.g, own.b), DelayTime::create(0.3f))));
+        sprite->runAction(RepeatForever::create(
+            Sequence::create(TintTo::create(0.3f, flash.r, flash.g, flash.b), DelayTime::create(1.0f),
+                             TintTo::create(0.3f, own.r, own.g, own.b), DelayTime::create(0.3f))));
     }
     hitHairSprite_ = sprite;
     onHair_ = true;
@@ -466,7 +489,8 @@ void ItemBase::runHairStroke(std::function<void()> done) {
         w = sprite->getContentSize().width;
         h = sprite->getContentSize().height;
     }
-    const Vec2 target = parent->convertToNodeSpace(Vec2(static_cast<float>(p->triggerX), static_cast<float>(p->triggerY)));
+    const Vec2 target =
+        parent->convertToNodeSpace(Vec2(static_cast<float>(p->triggerX), static_cast<float>(p->triggerY)));
     const std::vector<int> hair = p->hairData->readhair(section);
     const int length = hair.size() > HAIR_LENGTH ? hair[HAIR_LENGTH] : 1;
     const HairStroke stroke = hairStroke(id_, section, anchor, target, w, h, length);
@@ -484,8 +508,9 @@ void ItemBase::runHairStroke(std::function<void()> done) {
     }
     hitAniNode_->stopActionByTag(FLY_HOME_TAG);
     hitAniNode_->setPosition(stroke.start);
-    hitAniNode_->runAction(Sequence::create(EaseExponentialOut::create(MoveTo::create(HAIR_STROKE_SECONDS, stroke.end)),
-                                            CallFunc::create(std::move(done))));
+    hitAniNode_->runAction(
+        Sequence::create(EaseExponentialOut::create(MoveTo::create(HAIR_STROKE_SECONDS, stroke.end)),
+                         CallFunc::create(std::move(done))));
     if (id_ != EItem_Ranfa)
         STAGE_LOG_DEBUG("ItemXiuHair::onItemHit\n m_lenght %f l_length %f ", h * 0.25, length * h * 0.25);
 }
@@ -515,7 +540,9 @@ void ItemBase::TouchDrawMove(const Vec2& touch) {
         scheduleOnce([this](float dt) { updateclea(dt); }, MASK_CHECK_DELAY, "updateclea");
 }
 
-void ItemBase::stopEffectPlaying(float) { effectPlaying_ = false; }
+void ItemBase::stopEffectPlaying(float) {
+    effectPlaying_ = false;
+}
 
 void ItemBase::updateclea(float) {
     Player* p = player();
@@ -544,9 +571,11 @@ void ItemBase::TouchDrawEnd() {
                 setState(id_ == EItem_Haimian ? EItem_Jidou : id_ + 1, EGameItemState_Usable);
                 reflist();
             }
-            if (id_ != EItem_MianmoOff && getUse() != EItemUse_Done && problem->getCurrMonsterGraphicsNotZeroPixel())
+            if (id_ != EItem_MianmoOff && getUse() != EItemUse_Done &&
+                problem->getCurrMonsterGraphicsNotZeroPixel())
                 setUse(EItemUse_Done);
-            if (p->getItemUse(EItem_Mianmo) == EItemUse_Done && p->getItemUse(EItem_MianmoOff) != EItemUse_Done &&
+            if (p->getItemUse(EItem_Mianmo) == EItemUse_Done &&
+                p->getItemUse(EItem_MianmoOff) != EItemUse_Done &&
                 problem->getCurrMonsterClearNotZeroPixel()) {
                 setUse(EItemUse_Done);
                 setState(id_, EGameItemState_CompleteUse);
@@ -570,7 +599,8 @@ void ItemBase::TouchDrawEnd() {
 }
 
 void ItemBase::ClearPixel(MonsterBase* problem) {
-    if (std::find(std::begin(REMOVERS), std::end(REMOVERS), static_cast<int>(id_)) == std::end(REMOVERS)) return;
+    if (std::find(std::begin(REMOVERS), std::end(REMOVERS), static_cast<int>(id_)) == std::end(REMOVERS))
+        return;
     if (!problem || !problem->getCurrMonsterClearPixel()) return;
     Player* p = player();
     const int before = id_ - 1;
@@ -595,12 +625,14 @@ void ItemBase::flyHome() {
 
 void ItemBase::TurnPos(const Vec2& point, std::function<void()> done) {
     icon_->stopActionByTag(FLY_HOME_TAG);
-    Action* flight = icon_->runAction(Sequence::create(EaseExponentialOut::create(MoveTo::create(FLY_HOME_SECONDS, point)),
-                                                       CallFunc::create(std::move(done))));
+    Action* flight =
+        icon_->runAction(Sequence::create(EaseExponentialOut::create(MoveTo::create(FLY_HOME_SECONDS, point)),
+                                          CallFunc::create(std::move(done))));
     flight->setTag(FLY_HOME_TAG);
     if (hitAniNode_) {
         hitAniNode_->stopActionByTag(FLY_HOME_TAG);
-        Action* follow = hitAniNode_->runAction(EaseExponentialOut::create(MoveTo::create(FLY_HOME_SECONDS, point)));
+        Action* follow =
+            hitAniNode_->runAction(EaseExponentialOut::create(MoveTo::create(FLY_HOME_SECONDS, point)));
         follow->setTag(FLY_HOME_TAG);
     }
 }

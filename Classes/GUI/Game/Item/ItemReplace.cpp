@@ -12,12 +12,20 @@
 namespace {
 // The "nothing" entry of the accessory and jewellery menus.
 constexpr int NO_VARIANT = 169;
-bool isJewellery(int id) { return id >= 36 && id <= 40; }
+bool isJewellery(int id) {
+    return id >= 36 && id <= 40;
+}
 } // namespace
 
-void ItemReplace::TouchBegin() { STAGE_LOG_DEBUG("ItemReplace::TouchBegin\n"); }
-void ItemReplace::TouchMove() { STAGE_LOG_DEBUG("ItemReplace::TouchMove\n"); }
-void ItemReplace::TouchEnd() { STAGE_LOG_DEBUG("ItemReplace::TouchEnd\n"); }
+void ItemReplace::TouchBegin() {
+    STAGE_LOG_DEBUG("ItemReplace::TouchBegin\n");
+}
+void ItemReplace::TouchMove() {
+    STAGE_LOG_DEBUG("ItemReplace::TouchMove\n");
+}
+void ItemReplace::TouchEnd() {
+    STAGE_LOG_DEBUG("ItemReplace::TouchEnd\n");
+}
 
 void ItemReplace::RefreshItemAndMonsterImage(int variant) {
     Player* p = player();

@@ -3,26 +3,26 @@
 // A tool's id: its record in "Item.json" and the index of its values in the Player.
 enum EGameItemType : int {
     EItem_None = -1,
-    EItem_Xifaye = 0,      // shampoo
-    EItem_Linyu = 1,       // shower
-    EItem_Chuifengji = 2,  // dryer
-    EItem_Jiandao = 3,     // scissors: shorter
-    EItem_Juanfa = 4,      // curler
-    EItem_Zengfaye = 5,    // hair grower: longer
-    EItem_HairLast = 10,   // tools 3 to 10 edit the hair's shape
-    EItem_Ranfa = 11,      // dye
-    EItem_Toushi = 12,     // head accessory
-    EItem_Xifaye2 = 13,    // the face wash, a second shampoo
-    EItem_Haimian = 14,    // sponge
-    EItem_Qudou = 15,      // pimple dabber
-    EItem_Mianmo = 16,     // face mask on
-    EItem_MianmoOff = 17,  // face mask off
-    EItem_Yanzhu = 26,     // contact lenses
-    EItem_Shangyi = 33,    // tops
-    EItem_Kuzi = 34,       // bottoms
-    EItem_Taozhuang = 42,  // dresses
-    EItem_Role = 43,       // which customer sits in the chair
-    EItem_Jidou = 44,      // pimple squeezer
+    EItem_Xifaye = 0,     // shampoo
+    EItem_Linyu = 1,      // shower
+    EItem_Chuifengji = 2, // dryer
+    EItem_Jiandao = 3,    // scissors: shorter
+    EItem_Juanfa = 4,     // curler
+    EItem_Zengfaye = 5,   // hair grower: longer
+    EItem_HairLast = 10,  // tools 3 to 10 edit the hair's shape
+    EItem_Ranfa = 11,     // dye
+    EItem_Toushi = 12,    // head accessory
+    EItem_Xifaye2 = 13,   // the face wash, a second shampoo
+    EItem_Haimian = 14,   // sponge
+    EItem_Qudou = 15,     // pimple dabber
+    EItem_Mianmo = 16,    // face mask on
+    EItem_MianmoOff = 17, // face mask off
+    EItem_Yanzhu = 26,    // contact lenses
+    EItem_Shangyi = 33,   // tops
+    EItem_Kuzi = 34,      // bottoms
+    EItem_Taozhuang = 42, // dresses
+    EItem_Role = 43,      // which customer sits in the chair
+    EItem_Jidou = 44,     // pimple squeezer
 };
 
 // How far a tool's job has got in this visit (Player::setItemUse).
@@ -47,5 +47,5 @@ enum EItemToolState : int {
     EItemTool_Held = 1,
     EItemTool_Hitting = 2, // the hit animation plays
     EItemTool_HitDone = 3,
-    EItemTool_Locked = 4,  // takes no moves
+    EItemTool_Locked = 4, // takes no moves
 };
