@@ -73,6 +73,7 @@ void street(Output& out) {
     setColor(cr, lighter(pal::mint, 0.35));
     cairo_fill(cr);
     ellipse(cr, 320, bgY(640), 380, 120);
+    cairo_rectangle(cr, 0, bgY(600), kBgW, 110);
     setColor(cr, lighter(pal::mint, 0.15));
     cairo_fill(cr);
     for (int i = 0; i < 9; ++i) {
@@ -209,7 +210,7 @@ Picture signPicture(const std::string& words, Rgb trim) {
         double size = 26;
         const double w = textWidth(cr, words, size);
         if (w > 140) size *= 140 / w;
-        text(cr, words, 0, 1, size, darker(trim, 0.35), 0);
+        text(cr, words, 0, 1, size, darker(trim, 0.6), 0);
     });
 }
 
