@@ -25,6 +25,7 @@ void generateCustomer(Output& out);
 void generateDialogs(Output& out);
 void generateIcon(const std::string& path);
 void generateItems(Output& out);
+void generateMenu(Output& out);
 void generateHub(Output& out);
 
 } // namespace artgen

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     artgen::generateCustomer(out);
     artgen::generateDialogs(out);
     artgen::generateItems(out);
+    artgen::generateMenu(out);
     artgen::generateHub(out);
     artgen::generateIcon(icon);
 

@@ -11,6 +11,7 @@ class DialogImageFrom;
 class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
+class BgForm;
 namespace stage {
 class Node;
 }
@@ -32,7 +33,7 @@ public:
     Form* showFreeDressForm();
     Form* showCameraForm();
     Form* showPersonForm(int role);
-    Form* showBackgroundForm(int room);
+    BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
     Form* showCongratulationForm(int rewardId, stage::Node* picture);
