@@ -130,16 +130,6 @@ Street buildStreet(Node* parent, bool chinese) {
             const std::string slot = kBuildings[i].signSlot;
             b->setAttachmentTexture(slot, slot, stage::TextureCache::getInstance()->addImage("UI_CH/" + slot + "01.png"));
         }
-        Node* bubble = stage::ui::LayoutReader::createNode("res/common/Ani_xuqiu.csb");
-        if (bubble) {
-            stage::ui::Timeline* bob = stage::ui::LayoutReader::createTimeline("res/common/Ani_xuqiu.csb");
-            bubble->runAction(bob);
-            bob->play("animation0", true);
-            bubble->setPosition(bubbleAt[i]);
-            b->addChild(bubble, 2, 99999 + i);
-            s.bubbles[i] = bubble;
-            bubble->findChildByName(i == 0 ? "Image_ren" : "Image_jie")->setVisible(true);
-        }
         if (i > 0) {
             SkeletonAnimation* cloud = skeleton("res/house/yun");
             cloud->setPosition(Vec2(0, 10));
@@ -149,6 +139,16 @@ Street buildStreet(Node* parent, bool chinese) {
             stage::Sprite* lock = stage::Sprite::create("house/suo.png");
             lock->setPosition(Vec2(0, 10));
             b->addChild(lock, 3, 3000 + i);
+        }
+        Node* bubble = stage::ui::LayoutReader::createNode("res/common/Ani_xuqiu.csb");
+        if (bubble) {
+            stage::ui::Timeline* bob = stage::ui::LayoutReader::createTimeline("res/common/Ani_xuqiu.csb");
+            bubble->runAction(bob);
+            bob->play("animation0", true);
+            bubble->setPosition(bubbleAt[i]);
+            b->addChild(bubble, 2, 99999 + i);
+            s.bubbles[i] = bubble;
+            bubble->findChildByName(i == 0 ? "Image_ren" : "Image_jie")->setVisible(true);
         }
     }
     return s;
@@ -284,7 +284,7 @@ TEST_F(HubContent, BuildingsStandOnTheirTouchAreasAndCloudsCoverTheLockedOnes) {
 TEST(HubStreet, RendersWithBuildingsCloudsAndBubbles) {
     testsupport::GameSession game;
     game.enableRendering();
-    Street street = buildStreet(stage::Director::getInstance()->getRunningScene(), false);
+    Street street = buildStreet(stage::Director::getInstance()->getRunningScene(), true);
     ASSERT_NE(street.root, nullptr);
     street.root->setLocalZOrder(1000);
     street.buildings[1]->removeChildByTag(2001);
@@ -296,6 +296,14 @@ TEST(HubStreet, RendersWithBuildingsCloudsAndBubbles) {
     dynamic_cast<stage::ui::Text*>(street.bubbles[0]->findChildByName("Text_1"))->setString("5");
     dynamic_cast<stage::ui::Text*>(street.bubbles[2]->findChildByName("Text_1"))->setString("10");
     dynamic_cast<stage::ui::Text*>(street.bubbles[2]->findChildByName("Text_num"))->setString("10");
+    // The tool bar over it as the hub leaves it: only the coin display and the upper row.
+    if (getenv("HUB_WITH_MENU")) {
+        Node* menu = stage::ui::LayoutReader::createNode("menu.csb");
+        for (const char* hidden : {"Panel_menu", "Panel_return", "Panel_lucky"}) menu->findChildByName(hidden)->setVisible(false);
+        menu->findChildByName("Panel_xia")->getChildByName("Button_left")->setVisible(false);
+        menu->findChildByName("Panel_shang")->getChildByName("Button_right")->setVisible(false);
+        street.root->addChild(menu, 10);
+    }
     game.frames(20);
     const std::string png = game.shot("hub_street.png");
     ASSERT_FALSE(png.empty());
