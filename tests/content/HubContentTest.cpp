@@ -6,6 +6,7 @@
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
+#include "stage/base/Json.h"
 #include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Scene.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -196,6 +198,26 @@ TEST_F(HubContent, StreetLayoutHasEveryChildTheHubLooksUp) {
     stage::ui::Timeline* timeline = stage::ui::LayoutReader::createTimeline("res/house.csb");
     ASSERT_NE(timeline, nullptr);
     EXPECT_TRUE(timeline->hasAnimation("animation0"));
+
+    // The hub stretches the positions (and the background's scale) of the nodes it looks up; a
+    // timeline that keyed those would undo the stretch every frame.
+    std::ifstream in(testsupport::resDir() + "/house.csb", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    doc.Parse(text.str().c_str());
+    ASSERT_TRUE(doc.IsObject() && doc.HasMember("animations"));
+    const std::vector<std::string> stretched = {
+        "Image_bg", "Panel_2", "Panel_2_0", "Panel_guang", "Panel_house", "Panel_bao", "Image_spa", "Image_makeup",
+        "Image_dresseup", "Image_free", "Panel_9", "im_0", "im_1", "im_2", "im_3", "Panel_button", "Button_signin",
+        "Button_chou", "Button_zhu", "Button_shezhi", "Img_Rate", "Img_Close"};
+    for (const auto& animation : doc["animations"].GetArray())
+        for (const auto& track : animation["tracks"].GetArray()) {
+            const std::string node = track["node"].GetString();
+            const std::string property = track["property"].GetString();
+            if (property == "position" || property == "scale")
+                EXPECT_EQ(std::find(stretched.begin(), stretched.end(), node), stretched.end()) << node;
+        }
 }
 
 TEST_F(HubContent, BubbleHasItsThreeFacesAndTheirLabels) {
