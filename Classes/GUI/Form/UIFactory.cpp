@@ -10,6 +10,7 @@
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
 
@@ -35,6 +36,7 @@ DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<Dialog
 BgForm* UIFactory::showBackgroundForm(int room) {
     return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
 }
+PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
 Form* UIFactory::showSelectForm() { return nullptr; }
@@ -45,7 +47,6 @@ Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
 Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showPersonForm(int) { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showCongratulationForm(int, stage::Node*) { return nullptr; }

@@ -12,6 +12,7 @@ class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
 class BgForm;
+class PersonLayer;
 namespace stage {
 class Node;
 }
@@ -32,7 +33,7 @@ public:
     Form* showFreeHairForm();
     Form* showFreeDressForm();
     Form* showCameraForm();
-    Form* showPersonForm(int role);
+    PersonLayer* showPersonForm(int role);
     BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
