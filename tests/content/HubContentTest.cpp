@@ -333,4 +333,21 @@ TEST(HubStreet, RendersWithBuildingsCloudsAndBubbles) {
     const uint32_t wall = game.shotPixel(Vec2(165, 250));
     const uint32_t grass = game.shotPixel(Vec2(320, 420));
     EXPECT_NE(wall, grass);
+    const uint32_t cloud = game.shotPixel(Vec2(475, 250));
+
+    // Everything open: no clouds or padlocks, counts on the makeup and dress shops, no bubble on
+    // the free-play one.
+    for (int i = 1; i < 4; ++i) {
+        street.buildings[i]->removeChildByTag(2000 + i);
+        street.buildings[i]->removeChildByTag(3000 + i);
+        street.bubbles[i]->findChildByName("Image_jie")->setVisible(false);
+        street.bubbles[i]->findChildByName("Image_time")->setVisible(i == 1);
+        street.bubbles[i]->findChildByName("Image_ren")->setVisible(i == 2);
+    }
+    street.bubbles[3]->removeFromParent();
+    dynamic_cast<stage::ui::Text*>(street.bubbles[2]->findChildByName("Text_1"))->setString("3");
+    game.frames(20);
+    ASSERT_FALSE(game.shot("hub_street_open.png").empty());
+    // The dress shop shows where its cloud was.
+    EXPECT_NE(game.shotPixel(Vec2(475, 250)), cloud);
 }

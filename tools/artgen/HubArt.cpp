@@ -901,8 +901,9 @@ void streetButtons(Output& out) {
     roundIcon(pal::sky, [](cairo_t* cr) { gear(cr, 0, 0, 34, pal::white); }, "house/house_btn_shezhi.png");
     // The rating badge: a big smiling star.
     {
-        Picture p(120, 120);
+        Picture p(100, 100);
         cairo_t* cr = p.cr();
+        cairo_scale(cr, 100.0 / 120, 100.0 / 120);
         ellipse(cr, 60, 62, 52, 52);
         fillOutline(cr, pal::rose, 5);
         star(cr, 60, 64, 40, 19, 5);
