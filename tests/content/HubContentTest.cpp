@@ -215,8 +215,9 @@ TEST_F(HubContent, StreetLayoutHasEveryChildTheHubLooksUp) {
         for (const auto& track : animation["tracks"].GetArray()) {
             const std::string node = track["node"].GetString();
             const std::string property = track["property"].GetString();
-            if (property == "position" || property == "scale")
+            if (property == "position" || property == "scale") {
                 EXPECT_EQ(std::find(stretched.begin(), stretched.end(), node), stretched.end()) << node;
+            }
         }
 }
 
