@@ -9,6 +9,7 @@
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
 
@@ -30,6 +31,7 @@ DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<Dia
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
 DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
+PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
 Form* UIFactory::showSelectForm() { return nullptr; }
@@ -40,7 +42,6 @@ Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
 Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showPersonForm(int) { return nullptr; }
 Form* UIFactory::showBackgroundForm(int) { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
