@@ -1,5 +1,8 @@
 #include "GUI/Form/UIFactory.h"
 
+#include "GUI/Form/ComparisonFrom.h"
+#include "GUI/Form/CongawardsForm.h"
+#include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogBase.h"
 #include "GUI/Form/DialogImageFrom.h"
 #include "GUI/Form/DialogItemFrom.h"
@@ -31,6 +34,11 @@ DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<Dia
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
 DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
+ComparisonFrom* UIFactory::showComparisonForm() { return show<ComparisonFrom>(WID_COMPARISON); }
+CongratulationForm* UIFactory::showCongratulationForm(int rewardId, stage::Node* picture) {
+    return show<CongratulationForm>(WID_CONGRATULATION, rewardId, picture);
+}
+CongawardsForm* UIFactory::showCongawardsForm() { return show<CongawardsForm>(WID_CONGAWARDS); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
@@ -45,13 +53,10 @@ Form* UIFactory::showCameraForm() { return nullptr; }
 Form* UIFactory::showBackgroundForm(int) { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
-Form* UIFactory::showCongratulationForm(int, stage::Node*) { return nullptr; }
-Form* UIFactory::showCongawardsForm() { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
 Form* UIFactory::showTaskForm() { return nullptr; }
-Form* UIFactory::showComparisonForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 Form* UIFactory::showLuckyForm() { return nullptr; }
 Form* UIFactory::showAchievementForm() { return nullptr; }
