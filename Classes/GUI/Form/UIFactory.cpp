@@ -12,6 +12,7 @@
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/BgForm.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
@@ -39,6 +40,10 @@ CongratulationForm* UIFactory::showCongratulationForm(int rewardId, stage::Node*
     return show<CongratulationForm>(WID_CONGRATULATION, rewardId, picture);
 }
 CongawardsForm* UIFactory::showCongawardsForm() { return show<CongawardsForm>(WID_CONGAWARDS); }
+// Rooms outside the table are the hair room's background.
+BgForm* UIFactory::showBackgroundForm(int room) {
+    return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
+}
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
@@ -50,7 +55,6 @@ Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
 Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showBackgroundForm(int) { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }

@@ -14,6 +14,7 @@ class DialogTimeFrom;
 class ComparisonFrom;
 class CongratulationForm;
 class CongawardsForm;
+class BgForm;
 class PersonLayer;
 namespace stage {
 class Node;
@@ -36,7 +37,7 @@ public:
     Form* showFreeDressForm();
     Form* showCameraForm();
     PersonLayer* showPersonForm(int role);
-    Form* showBackgroundForm(int room);
+    BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
     // `rewardId` -1 shows `picture`, any other id that sub-menu entry's icon.

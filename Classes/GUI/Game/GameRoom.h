@@ -1,6 +1,6 @@
 #pragma once
 
-// The room of a visit; the player record holds the current one.
+// The room of a visit; the player's current room holds it.
 enum EGameRoom {
     ERoom_Hair = 0,
     ERoom_Makeup = 1,
