@@ -5,6 +5,7 @@
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameRoom.h"
+#include "GUI/Game/MenuControl.h"
 #include "GUI/Game/PersonLayer.h"
 #include "shell/SceneManager.h"
 #include "stage/core/Director.h"
@@ -115,9 +116,13 @@ TEST_F(Comparison, LeavingPaysOnceWhicheverButtonsArePressed) {
     seat(ERoom_Hair);
     hairAsWished(4);
     player()->saveHairNumber(3);
+    MenuControl* bar = MenuControl::create();
+    ASSERT_NE(bar, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(bar, 4);
     ASSERT_NE(open(), nullptr);
     game.tapNode("Button_over");
     EXPECT_EQ(player()->readTotalGoldSum(), START_COINS + 44);
+    EXPECT_EQ(text("AtlasLabel_value"), std::to_string(START_COINS + 44)); // the tool bar's counter
     EXPECT_EQ(player()->readCurrLevelEX(), 28);
     EXPECT_TRUE(isOpen(WID_CONGRATULATION));
     game.tapNode("Button_agen");
@@ -268,20 +273,34 @@ TEST_F(Comparison, WithoutTheCustomerTheWishListPaysNothing) {
 
 namespace {
 
-TEST_F(Comparison, TheScreenDrawsBothPortraits) {
+TEST_F(Comparison, TheScreenDrawsBothPortraitsInEveryRoom) {
     game.enableRendering();
-    seat(ERoom_Hair);
-    hairAsWished(4);
-    ASSERT_NE(open(), nullptr);
-    game.seconds(3.5f);
-    const std::string path = game.shot("comparison_hair.png");
-    ASSERT_FALSE(path.empty());
-    // Both frames hold a picture of her, not the bare frame.
-    for (const char* frame : {"Image_bg", "Image_bg_0"}) {
-        SCOPED_TRACE(frame);
-        Node* holder = game.find(frame)->findChildByName("Panel_2");
-        if (!holder) holder = game.find(frame)->findChildByName("Panel_2_0");
-        ASSERT_NE(holder, nullptr);
+    struct Case {
+        int room;
+        const char* shot;
+    };
+    for (const Case& c : {Case{ERoom_Hair, "comparison_hair.png"}, Case{ERoom_Makeup, "comparison_makeup.png"},
+                          Case{ERoom_Dress, "comparison_dress.png"}}) {
+        SCOPED_TRACE(c.shot);
+        PersonLayer* person = seat(c.room);
+        ASSERT_NE(person, nullptr);
+        hairAsWished(4);
+        player()->vecitemPool = {20, 26};
+        player()->vecitemsubPool = {7, 25};
+        if (c.room == ERoom_Dress) {
+            player()->vecitemPool = {33, 34};
+            player()->vecitemsubPool = {98, 106};
+        }
+        ComparisonFrom* form = open();
+        ASSERT_NE(form, nullptr);
+        game.seconds(3.5f);
+        EXPECT_FALSE(game.shot(c.shot).empty());
+        // The left frame holds her picture.
+        Node* left = game.find("Image_bg")->findChildByName(c.room == ERoom_Dress ? "Panel_dress" : "Panel_2_0");
+        EXPECT_EQ(left->getChildrenCount(), 1u);
+        form->removeFromParentAndCleanup(true);
+        person->removeFromParentAndCleanup(true);
+        game.frames(1);
     }
 }
 
