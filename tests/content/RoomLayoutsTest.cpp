@@ -27,7 +27,7 @@ using namespace stage;
 namespace {
 
 class RoomLayouts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
         FileUtils::getInstance()->addSearchPath("res");
@@ -44,7 +44,8 @@ Node* lookup(Node* root, const std::string& path) {
     Node* at = root;
     std::stringstream parts(path);
     std::string name;
-    while (at && std::getline(parts, name, '/')) at = at->findChildByName(name);
+    while (at && std::getline(parts, name, '/'))
+        at = at->findChildByName(name);
     return at;
 }
 
@@ -75,8 +76,10 @@ std::vector<Lookup> hairLookups() {
         l.push_back({"Panel_daojulan/Image_" + std::to_string(n), "ImageView"});
         l.push_back({"Panel_daojulan/Image_di_" + std::to_string(n), "ImageView"});
     }
-    for (int j = 0; j < 3; ++j) l.push_back({"Panel_daojulan/dui_" + std::to_string(j), "Sprite"});
-    for (int k = 1; k <= 6; ++k) l.push_back({"Panel_star/Image_" + std::to_string(k), "ImageView"});
+    for (int j = 0; j < 3; ++j)
+        l.push_back({"Panel_daojulan/dui_" + std::to_string(j), "Sprite"});
+    for (int k = 1; k <= 6; ++k)
+        l.push_back({"Panel_star/Image_" + std::to_string(k), "ImageView"});
     return l;
 }
 
@@ -186,10 +189,13 @@ TEST_F(RoomLayouts, HairToolsStandOnTheirPages) {
         EXPECT_LE(box.getMaxX(), (page + 1) * 640.0f);
         EXPECT_TRUE(base->getBoundingBox().containsPoint(icon->getPosition()));
         EXPECT_TRUE(dynamic_cast<ui::Widget*>(icon)->isTouchEnabled());
-        if (n <= 3) EXPECT_EQ(page, 0);
+        if (n <= 3) {
+            EXPECT_EQ(page, 0);
+        }
         ++iconsPerPage[page];
     }
-    for (int page = 1; page < 6; ++page) EXPECT_GT(iconsPerPage[page], 0) << page;
+    for (int page = 1; page < 6; ++page)
+        EXPECT_GT(iconsPerPage[page], 0) << page;
     EXPECT_EQ(iconsPerPage[0], 3);
 
     for (int j = 0; j < 3; ++j) {
@@ -201,7 +207,11 @@ TEST_F(RoomLayouts, HairToolsStandOnTheirPages) {
     // The page dots are tagged by page, as the dot refresh finds them.
     Node* dots = root->findChildByName("Panel_star");
     ASSERT_NE(dots, nullptr);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(lookup(dots, "Image_" + std::to_string(k))->getTag(), k - 1);
+    for (int k = 1; k <= 6; ++k) {
+        Node* dot = lookup(dots, "Image_" + std::to_string(k));
+        ASSERT_NE(dot, nullptr) << k;
+        EXPECT_EQ(dot->getTag(), k - 1);
+    }
     auto* list = dynamic_cast<ui::ScrollView*>(root->findChildByName("ScrollView_submenu"));
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isScrollBarEnabled());
@@ -231,7 +241,8 @@ TEST_F(RoomLayouts, LevelUpListHasACardForEveryLevelsNewTools) {
         EXPECT_FALSE(card->isVisible());
         for (const char* name : {"Image_close", "Atlas", "Atlas_CH", "Text_CH", "Text_1"})
             EXPECT_NE(card->findChildByName(name), nullptr) << name;
-        for (int k = 0; k < count; ++k) EXPECT_NE(card->findChildByName("Image_quan_" + std::to_string(k)), nullptr) << k;
+        for (int k = 0; k < count; ++k)
+            EXPECT_NE(card->findChildByName("Image_quan_" + std::to_string(k)), nullptr) << k;
         auto* close = dynamic_cast<ui::Widget*>(card->findChildByName("Image_close"));
         ASSERT_NE(close, nullptr);
         EXPECT_TRUE(close->isTouchEnabled());
@@ -264,12 +275,14 @@ TEST_F(RoomLayouts, OrderCardHangsFromItsTopRightCorner) {
 
 // Pictures and effects the forms load by name beside their layouts.
 TEST_F(RoomLayouts, PicturesAndEffectsTheFormsNameExist) {
-    for (const char* picture : {"res/common/common_button_suo.png", "res/common/common_daojulan_xia_yeshu01.png",
-                                "res/common/common_daojulan_xia_yeshu02.png", "res/UI_CH/hair_daoju_zengfaye.png",
-                                "res/common/common_tankuang_shengji_4.png", "res/UI_CH/common_tankuang_shengji_5.png",
-                                "res/UI_CH/common_tankuang_shengji_6.png", "res/common/common_button_suo_daoju.png"})
+    for (const char* picture :
+         {"res/common/common_button_suo.png", "res/common/common_daojulan_xia_yeshu01.png",
+          "res/common/common_daojulan_xia_yeshu02.png", "res/UI_CH/hair_daoju_zengfaye.png",
+          "res/common/common_tankuang_shengji_4.png", "res/UI_CH/common_tankuang_shengji_5.png",
+          "res/UI_CH/common_tankuang_shengji_6.png", "res/common/common_button_suo_daoju.png"})
         EXPECT_TRUE(FileUtils::getInstance()->isFileExist(picture)) << picture;
-    for (const char* effect : {"res/effect/effect_huodedaoju_star2.plist", "res/effect/effect_jiesuo.plist"}) {
+    for (const char* effect :
+         {"res/effect/effect_huodedaoju_star2.plist", "res/effect/effect_jiesuo.plist"}) {
         RefPtr<ParticleSystem> system(ParticleSystem::create(effect));
         EXPECT_TRUE(system) << effect;
     }
