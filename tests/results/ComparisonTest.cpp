@@ -11,6 +11,7 @@
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
 #include "stage/core/Sprite.h"
+#include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/LoadingBar.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
@@ -241,6 +242,10 @@ TEST_F(Comparison, MakeupAndDressScoreTheWishList) {
         if (c.room == ERoom_Dress) {
             Node* wish = game.find("Image_bg_0")->findChildByName("Panel_dress");
             EXPECT_EQ(wish->getChildrenCount(), 1u); // the dressed skeleton
+            ASSERT_NE(person->getSkeleton(), nullptr);
+            EXPECT_FALSE(person->getSkeleton()->getChildren().empty());
+            for (Node* child : person->getSkeleton()->getChildren())
+                EXPECT_FALSE(child->isVisible()); // her shadow stays out of the picture
         } else {
             Node* eye = game.find("Panel_hair")->findChildByName("makeup_eye_left");
             ASSERT_NE(eye, nullptr);
