@@ -28,13 +28,15 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 // Level 1 pays 110 coins and 35 experience at 100 percent; level 2 needs more than 60.
 constexpr int START_COINS = 500;
 
 class Comparison : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
         game.frames(2);
@@ -284,8 +286,9 @@ TEST_F(Comparison, TheScreenDrawsBothPortraitsInEveryRoom) {
         int room;
         const char* shot;
     };
-    for (const Case& c : {Case{ERoom_Hair, "comparison_hair.png"}, Case{ERoom_Makeup, "comparison_makeup.png"},
-                          Case{ERoom_Dress, "comparison_dress.png"}}) {
+    for (const Case& c :
+         {Case{ERoom_Hair, "comparison_hair.png"}, Case{ERoom_Makeup, "comparison_makeup.png"},
+          Case{ERoom_Dress, "comparison_dress.png"}}) {
         SCOPED_TRACE(c.shot);
         PersonLayer* person = seat(c.room);
         ASSERT_NE(person, nullptr);
@@ -301,7 +304,8 @@ TEST_F(Comparison, TheScreenDrawsBothPortraitsInEveryRoom) {
         game.seconds(3.5f);
         EXPECT_FALSE(game.shot(c.shot).empty());
         // The left frame holds her picture.
-        Node* left = game.find("Image_bg")->findChildByName(c.room == ERoom_Dress ? "Panel_dress" : "Panel_2_0");
+        Node* left =
+            game.find("Image_bg")->findChildByName(c.room == ERoom_Dress ? "Panel_dress" : "Panel_2_0");
         EXPECT_EQ(left->getChildrenCount(), 1u);
         form->removeFromParentAndCleanup(true);
         person->removeFromParentAndCleanup(true);

@@ -23,12 +23,18 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-bool isOpen(int id) { return UIManager::getInstance()->findForm(id) != nullptr; }
-Scene* scene() { return Director::getInstance()->getRunningScene(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
+bool isOpen(int id) {
+    return UIManager::getInstance()->findForm(id) != nullptr;
+}
+Scene* scene() {
+    return Director::getInstance()->getRunningScene();
+}
 
 class Popups : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
         game.frames(2);
@@ -46,7 +52,8 @@ TEST_F(Popups, CongratulationClosesItselfAfterTwoSeconds) {
     Node* holder = popup->findChildByName("Panel_pos");
     ASSERT_NE(holder, nullptr);
     bool icon = false;
-    for (Node* child : holder->getChildren()) icon = icon || dynamic_cast<ui::ImageView*>(child) != nullptr;
+    for (Node* child : holder->getChildren())
+        icon = icon || dynamic_cast<ui::ImageView*>(child) != nullptr;
     EXPECT_TRUE(icon);
     EXPECT_EQ(UIFactory::getInstance()->showCongratulationForm(7, nullptr), nullptr); // one at a time
     game.seconds(1.9f);
@@ -72,7 +79,7 @@ TEST_F(Popups, ACoinPictureReadsTheAmountInThePlayersLanguage) {
 TEST_F(Popups, LevelUpListsTheNewToolsAndClosesByItsButtonOrItsTimer) {
     UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", 5);
     const std::vector<Item*> tools = CongawardsForm::toolsOfLevel(5);
-    ASSERT_EQ(tools.size(), 3u); // tools 7, 18 and 20
+    ASSERT_EQ(tools.size(), 3u);                           // tools 7, 18 and 20
     EXPECT_TRUE(CongawardsForm::toolsOfLevel(14).empty()); // only the hidden tool 39
     for (bool byButton : {false, true}) {
         SCOPED_TRACE(byButton);

@@ -20,7 +20,8 @@ HairLook look(int right, int wishedOrnament, int appliedOrnament) {
 
 std::vector<WishEntry> wish(int entries, int met) {
     std::vector<WishEntry> w;
-    for (int i = 0; i < entries; ++i) w.push_back({20 + i, 7, 7, i < met});
+    for (int i = 0; i < entries; ++i)
+        w.push_back({20 + i, 7, 7, i < met});
     return w;
 }
 
@@ -62,8 +63,8 @@ TEST(Rules, MatchAndRewardFollowTheRoomRule) {
 
 TEST(Rules, AWishEntryNeedsTheWishedVariantChosenAndApplied) {
     const std::vector<WishEntry> entries = {
-        {20, 7, 7, true},  // met
-        {22, 12, 11, true}, // another variant chosen
+        {20, 7, 7, true},    // met
+        {22, 12, 11, true},  // another variant chosen
         {26, 25, 25, false}, // chosen but not applied
     };
     EXPECT_EQ(wishListMatch(entries), 33);

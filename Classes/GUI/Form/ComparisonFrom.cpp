@@ -49,7 +49,9 @@ constexpr int EYE_SHADOW_TOOL = 26;
 constexpr int ROLE_SPINE_HAIR = 48;
 constexpr int ROLE_SPINE_BLINK[] = {26, 27, 28};
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 // Gives a sprite or an image view of a loaded layout another picture.
 void setPicture(Node* node, const std::string& file) {
@@ -68,19 +70,30 @@ const Hair* hairRecord(const Player& p, int id) {
 // Customers waiting at the room's building.
 int waitingCustomers(Player& p, int room) {
     switch (room) {
-    case ERoom_Hair: return p.readHairNumber();
-    case ERoom_Makeup: return p.readMakeupNumber();
-    case ERoom_Dress: return p.readDressNumber();
-    default: return 0;
+    case ERoom_Hair:
+        return p.readHairNumber();
+    case ERoom_Makeup:
+        return p.readMakeupNumber();
+    case ERoom_Dress:
+        return p.readDressNumber();
+    default:
+        return 0;
     }
 }
 
 void saveWaitingCustomers(Player& p, int room, int n) {
     switch (room) {
-    case ERoom_Hair: p.saveHairNumber(n); break;
-    case ERoom_Makeup: p.saveMakeupNumber(n); break;
-    case ERoom_Dress: p.saveDressNumber(n); break;
-    default: break;
+    case ERoom_Hair:
+        p.saveHairNumber(n);
+        break;
+    case ERoom_Makeup:
+        p.saveMakeupNumber(n);
+        break;
+    case ERoom_Dress:
+        p.saveDressNumber(n);
+        break;
+    default:
+        break;
     }
 }
 
@@ -91,7 +104,9 @@ ComparisonFrom::ComparisonFrom() : Form(WID_COMPARISON) {
                                                    [this](Ref* sender) { FinishWatchVideo(sender); });
 }
 
-ComparisonFrom::~ComparisonFrom() { NotificationCenter::getInstance()->removeAllObservers(this); }
+ComparisonFrom::~ComparisonFrom() {
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool ComparisonFrom::init() {
     if (!Form::init()) return false;
@@ -128,8 +143,10 @@ void ComparisonFrom::score(int room) {
     if (room != ERoom_Hair && room != ERoom_Makeup && room != ERoom_Dress) return;
     Player* p = player();
     auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
-    if (!person) STAGE_LOG_WARN("comparison: no customer layer to show");
-    else buildLeftPortrait(person, room);
+    if (!person)
+        STAGE_LOG_WARN("comparison: no customer layer to show");
+    else
+        buildLeftPortrait(person, room);
 
     comparison::Reward reward;
     const Level* row = p->levelList ? p->levelList->getLevelByID(p->readRoleLevel()) : nullptr;
@@ -168,7 +185,8 @@ void ComparisonFrom::buildLeftPortrait(PersonLayer* person, int room) {
 }
 
 Node* ComparisonFrom::buildTaskPortrait() {
-    Node* panel = formlayout::child(formlayout::child(formlayout::child(root, "Image_bg_0"), "Panel_2_0"), "Panel_hair");
+    Node* panel = formlayout::child(formlayout::child(formlayout::child(root, "Image_bg_0"), "Panel_2_0"),
+                                    "Panel_hair");
     if (!panel) return nullptr;
     formlayout::scalePosition(panel);
     Node* task = formlayout::load("person_task.csb");
@@ -233,7 +251,8 @@ void ComparisonFrom::buildMakeupWish() {
 }
 
 void ComparisonFrom::buildDressWish(PersonLayer* person) {
-    Node* panel = formlayout::child(formlayout::child(formlayout::child(root, "Image_bg_0"), "Panel_2_0"), "Panel_dress");
+    Node* panel = formlayout::child(formlayout::child(formlayout::child(root, "Image_bg_0"), "Panel_2_0"),
+                                    "Panel_dress");
     if (!panel) return;
     formlayout::scalePosition(panel);
     SkeletonAnimation* skeleton =
@@ -327,7 +346,9 @@ void ComparisonFrom::FinishWatchVideo(Ref*) {
     showRewards();
 }
 
-void ComparisonFrom::onFinish() { leave(formlayout::widget(root, "Button_over"), true); }
+void ComparisonFrom::onFinish() {
+    leave(formlayout::widget(root, "Button_over"), true);
+}
 
 void ComparisonFrom::onNextCustomer() {
     if (paidOut) return;

@@ -21,7 +21,7 @@ class TextAtlas;
 // experience reward (doubled by a watched video), and the two ways on: back to the hub or the
 // next customer of the room. The reward is paid once, by whichever way is taken first.
 class ComparisonFrom : public Form {
-public:
+  public:
     // What the screen asks of the visit it ends; the room that opens it fills these in.
     struct Hooks {
         std::function<void()> resetGame; // the visit scene: a new customer in the same room
@@ -44,7 +44,7 @@ public:
     int getBarCounter() const { return barCounter; }
     bool isPaidOut() const { return paidOut; }
 
-private:
+  private:
     void score(int room);
     void buildLeftPortrait(PersonLayer* person, int room);
     stage::Node* buildTaskPortrait();

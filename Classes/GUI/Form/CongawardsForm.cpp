@@ -23,7 +23,9 @@ namespace {
 constexpr int HIDDEN_TOOL = 39;
 constexpr float SHOW_SECONDS = 5.0f;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 void setAtlas(Node* parent, const std::string& name, int value) {
     if (auto* label = dynamic_cast<ui::TextAtlas*>(formlayout::child(parent, name))) {
@@ -46,7 +48,8 @@ std::vector<Item*> CongawardsForm::toolsOfLevel(int level) {
     if (!p || !p->itemList) return tools;
     for (int id = 0; id < Player::ITEM_COUNT; ++id) {
         Item* tool = p->itemList->getItemByID(id);
-        if (tool && tool->UnlockLevel == level && tool->Image != "NA" && id != HIDDEN_TOOL) tools.push_back(tool);
+        if (tool && tool->UnlockLevel == level && tool->Image != "NA" && id != HIDDEN_TOOL)
+            tools.push_back(tool);
     }
     return tools;
 }
@@ -88,7 +91,8 @@ bool CongawardsForm::init() {
     for (int id = 0; id < Player::ITEM_COUNT && p->itemList; ++id) {
         const Item* tool = p->itemList->getItemByID(id);
         if (!tool) continue;
-        if ((tool->IsMultiple == 1 && level >= tool->UnlockLevel) || (tool->IsMultiple == 0 && tool->UnlockLevel == 0))
+        if ((tool->IsMultiple == 1 && level >= tool->UnlockLevel) ||
+            (tool->IsMultiple == 0 && tool->UnlockLevel == 0))
             p->SetItemStatusByID(id, true);
     }
     SoundManage::getInstance()->playSound(SOUND_EFFECT_JIESUO);

@@ -9,7 +9,7 @@ class Item;
 // The level-up popup: the tools the new level opened. It closes itself after 5 s, or by its
 // close button.
 class CongawardsForm : public Form {
-public:
+  public:
     CongawardsForm();
     bool init() override;
 
@@ -17,7 +17,7 @@ public:
     // picture and are not the hidden tool 39.
     static std::vector<Item*> toolsOfLevel(int level);
 
-private:
+  private:
     void close(float seconds);
 
     stage::Node* root = nullptr;

@@ -22,7 +22,8 @@ namespace {
 constexpr float SHOW_SECONDS = 2.0f;
 } // namespace
 
-CongratulationForm::CongratulationForm(int id, Node* shown) : Form(WID_CONGRATULATION), rewardId(id), picture(shown) {
+CongratulationForm::CongratulationForm(int id, Node* shown)
+    : Form(WID_CONGRATULATION), rewardId(id), picture(shown) {
     if (picture) picture->retain();
 }
 

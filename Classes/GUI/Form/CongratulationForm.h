@@ -5,7 +5,7 @@
 // The short popup of a gain: the picture of a sub-menu entry (or a given picture) in sparkles.
 // It closes itself 2 s after it opens.
 class CongratulationForm : public Form {
-public:
+  public:
     // `rewardId` -1 shows `picture`; any other id shows that sub-menu entry's icon.
     CongratulationForm(int rewardId, stage::Node* picture);
     ~CongratulationForm() override;
@@ -15,7 +15,7 @@ public:
     // copy, ready to hand to the popup. Null (the reader logs) when the layout is missing.
     static stage::Node* coinPicture(int coins);
 
-private:
+  private:
     stage::Node* rewardPicture();
     void close();
 

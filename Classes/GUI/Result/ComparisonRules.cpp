@@ -31,9 +31,13 @@ int wishListMatch(const std::vector<WishEntry>& wish) {
     return static_cast<int>(share * static_cast<float>(met));
 }
 
-Reward hairReward(int match, int maxGlob, int maxEx) { return {match * maxGlob / 200, maxEx * match / 100}; }
+Reward hairReward(int match, int maxGlob, int maxEx) {
+    return {match * maxGlob / 200, maxEx * match / 100};
+}
 
-Reward wishListReward(int match, int maxGlob, int maxEx) { return {match * maxGlob / 100, maxEx * match / 100}; }
+Reward wishListReward(int match, int maxGlob, int maxEx) {
+    return {match * maxGlob / 100, maxEx * match / 100};
+}
 
 namespace {
 HairPiece piece(int id, const std::vector<int>& attributes) {
@@ -68,7 +72,8 @@ std::vector<WishEntry> wishOf(const Player& player) {
     for (size_t i = 0; i < n; ++i) {
         const int tool = player.vecitemPool[i];
         const int wished = player.vecitemsubPool[i];
-        wish.push_back({tool, wished, player.GetsubItemByID(tool), player.GetsubItemStatusByID(tool, wished)});
+        wish.push_back(
+            {tool, wished, player.GetsubItemByID(tool), player.GetsubItemStatusByID(tool, wished)});
     }
     return wish;
 }
