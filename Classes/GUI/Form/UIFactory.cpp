@@ -1,5 +1,8 @@
 #include "GUI/Form/UIFactory.h"
 
+#include "GUI/Form/ComparisonFrom.h"
+#include "GUI/Form/CongawardsForm.h"
+#include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogBase.h"
 #include "GUI/Form/DialogImageFrom.h"
 #include "GUI/Form/DialogItemFrom.h"
@@ -32,6 +35,11 @@ DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<Dia
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
 DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
+ComparisonFrom* UIFactory::showComparisonForm() { return show<ComparisonFrom>(WID_COMPARISON); }
+CongratulationForm* UIFactory::showCongratulationForm(int rewardId, stage::Node* picture) {
+    return show<CongratulationForm>(WID_CONGRATULATION, rewardId, picture);
+}
+CongawardsForm* UIFactory::showCongawardsForm() { return show<CongawardsForm>(WID_CONGAWARDS); }
 // Rooms outside the table are the hair room's background.
 BgForm* UIFactory::showBackgroundForm(int room) {
     return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
@@ -49,13 +57,10 @@ Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showCameraForm() { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
-Form* UIFactory::showCongratulationForm(int, stage::Node*) { return nullptr; }
-Form* UIFactory::showCongawardsForm() { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
 Form* UIFactory::showTaskForm() { return nullptr; }
-Form* UIFactory::showComparisonForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 Form* UIFactory::showLuckyForm() { return nullptr; }
 Form* UIFactory::showAchievementForm() { return nullptr; }

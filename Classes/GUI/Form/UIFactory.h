@@ -11,6 +11,9 @@ class DialogImageFrom;
 class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
+class ComparisonFrom;
+class CongratulationForm;
+class CongawardsForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -37,14 +40,15 @@ public:
     BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
-    Form* showCongratulationForm(int rewardId, stage::Node* picture);
-    Form* showCongawardsForm();
+    // `rewardId` -1 shows `picture`, any other id that sub-menu entry's icon.
+    CongratulationForm* showCongratulationForm(int rewardId, stage::Node* picture);
+    CongawardsForm* showCongawardsForm();
     LoadingForm* showLoadingForm();
     Form* showVideoForm(int kind, int id);
     Form* showSettingForm();
     Form* showSigninForm();
     Form* showTaskForm();
-    Form* showComparisonForm();
+    ComparisonFrom* showComparisonForm();
     DialogImageFrom* showDialogImageForm(int subMenuId);
     DialogTextFrom* showDialogTextForm(int kind, int id);
     DialogItemFrom* showDialogItemForm(int toolId);
