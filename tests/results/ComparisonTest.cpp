@@ -38,8 +38,7 @@ constexpr int START_COINS = 500;
 class Comparison : public ::testing::Test {
   protected:
     void SetUp() override {
-        SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
-        game.frames(2);
+        game.enterEmptyScene(ESCENE_GAME);
         ASSERT_EQ(game.scene(), ESCENE_GAME);
         player()->totalGoldSum = START_COINS;
         player()->saveTotalGoldSum();

@@ -13,6 +13,7 @@
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
@@ -30,6 +31,7 @@ UIFactory::UIFactory() { NoxLayout::NoxLayoutInit(); }
 
 LogoForm* UIFactory::showLogoForm() { return show<LogoForm>(WID_LOGO); }
 HomeForm* UIFactory::showHomeForm() { return show<HomeForm>(WID_HOME); }
+HairForm* UIFactory::showHairForm() { return show<HairForm>(WID_HAIR); }
 LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING); }
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
@@ -48,7 +50,6 @@ PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_
 
 // Screens that are not in the game yet.
 Form* UIFactory::showSelectForm() { return nullptr; }
-Form* UIFactory::showHairForm() { return nullptr; }
 Form* UIFactory::showMakeupForm() { return nullptr; }
 Form* UIFactory::showDressForm() { return nullptr; }
 Form* UIFactory::showFreeMakeupForm() { return nullptr; }

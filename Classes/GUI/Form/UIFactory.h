@@ -14,6 +14,7 @@ class DialogTimeFrom;
 class ComparisonFrom;
 class CongratulationForm;
 class CongawardsForm;
+class HairForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -29,7 +30,7 @@ public:
     LogoForm* showLogoForm();
     HomeForm* showHomeForm();
     Form* showSelectForm();
-    Form* showHairForm();
+    HairForm* showHairForm();
     Form* showMakeupForm();
     Form* showDressForm();
     Form* showFreeMakeupForm();
