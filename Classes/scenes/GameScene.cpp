@@ -78,7 +78,7 @@ bool GameScene::startVisit() {
     int room = p->startRoom;
     if (room < ERoom_Hair || room > ERoom_Camera) room = ERoom_FreeMakeup;
     Form* bg = UIFactory::getInstance()->showBackgroundForm(room);
-    PersonLayer* person = dynamic_cast<PersonLayer*>(UIFactory::getInstance()->showPersonForm(p->readroleid()));
+    PersonLayer* person = dynamic_cast<PersonLayer*>(UIFactory::getInstance()->showPersonForm(p->roleId));
     bgForm = bg;
     personLayer = person;
     if (bg && person) {

@@ -4,6 +4,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/SceneManager.h"
 #include "stage/app/Input.h"
+#include "stage/app/ScriptRunner.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
@@ -123,7 +124,9 @@ Node* GameSession::find(const std::string& name) {
 }
 
 Vec2 GameSession::centreOf(const std::string& name) {
-    Node* node = find(name);
+    // As a script taps: the front-most visible node of that name (or path).
+    Node* node = ScriptRunner::findVisibleNode(name);
+    if (!node) node = find(name);
     EXPECT_NE(node, nullptr) << "no node " << name;
     if (!node) return Vec2();
     const Size& size = node->getContentSize();

@@ -28,7 +28,8 @@ public:
     void tap(stage::Vec2 point);
     void press(stage::Vec2 point);
     void release(stage::Vec2 point);
-    // The world centre of the first node of that name in the running scene; fails the test when absent.
+    // The world centre of the front-most visible node of that name or path (else the first node of
+    // that name) in the running scene; fails the test when there is none.
     stage::Vec2 centreOf(const std::string& name);
     void tapNode(const std::string& name) { tap(centreOf(name)); }
     stage::Node* find(const std::string& name);

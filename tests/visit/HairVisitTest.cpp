@@ -11,6 +11,7 @@
 #include "scenes/GameScene.h"
 #include "shell/SceneManager.h"
 #include "stage/core/Director.h"
+#include "stage/ui/Widget.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +27,7 @@ Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 // A hair visit straight from the start, as the hub would open it.
 HairForm* openHairVisit(GameSession& game) {
     player()->startRoom = ERoom_Hair;
+    player()->roleId = 0; // the hub seats a customer before the visit
     SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
     game.frames(2);
     return dynamic_cast<HairForm*>(UIManager::getInstance()->findForm(WID_HAIR));
@@ -120,6 +122,37 @@ TEST(HairVisit, TheWashingPageIsPlayedInOrderAndThenTurnsByItself) {
     EXPECT_EQ(room->getCurrentPage(), 1);
     EXPECT_TRUE(room->isSwipeEnabled());
     game.shot("wash_3_dried.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST(HairVisit, TheLastPagesOkPaysForTheLook) {
+    GameSession game;
+    HairForm* room = openHairVisit(game);
+    ASSERT_NE(room, nullptr);
+    const int coins = player()->readTotalGoldSum();
+    // Skip the washing: the dryer is finished and in hand.
+    for (int id : {0, 1, 2}) player()->setItemState(id, EGameItemState_CompleteUse);
+    room->onItemTouchListener(room->getItem(2)->getIcon(), ui::TouchEventType::CANCELED);
+    room->reflist();
+    game.seconds(0.5f);
+    ASSERT_EQ(room->getCurrentPage(), 1);
+    // The arrow is a button of the tool bar; on page 5 it shows the OK picture.
+    for (int page = 2; page <= 5; ++page) {
+        game.tapNode("Button_right");
+        game.seconds(0.5f);
+        EXPECT_EQ(room->getCurrentPage(), page);
+    }
+    game.tapNode("Button_right");
+    game.seconds(4); // the bar of the match fills
+    ASSERT_NE(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr);
+    game.tapNode("Button_over");
+    game.seconds(3);
+    EXPECT_GT(player()->readTotalGoldSum(), coins);
+    EXPECT_GT(player()->readCurrLevelEX(), 0);
+    EXPECT_EQ(game.scene(), ESCENE_SELECT);
 }
 
 } // namespace
