@@ -8,6 +8,7 @@
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
+#include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UIManager.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
@@ -29,10 +30,10 @@ LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
 DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
+SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
 
 // Screens that are not in the game yet.
-Form* UIFactory::showSelectForm() { return nullptr; }
 Form* UIFactory::showHairForm() { return nullptr; }
 Form* UIFactory::showMakeupForm() { return nullptr; }
 Form* UIFactory::showDressForm() { return nullptr; }
@@ -49,11 +50,11 @@ Form* UIFactory::showCongawardsForm() { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
-Form* UIFactory::showTaskForm() { return nullptr; }
+TaskForm* UIFactory::showTaskForm() { return nullptr; }
 Form* UIFactory::showComparisonForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 Form* UIFactory::showLuckyForm() { return nullptr; }
-Form* UIFactory::showAchievementForm() { return nullptr; }
+UIAchievement* UIFactory::showAchievementForm() { return nullptr; }
 
 Form* UIFactory::showMessgeBox(const MessageBoxArg& arg) {
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
