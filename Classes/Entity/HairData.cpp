@@ -122,6 +122,36 @@ void HairData::IntdatahairID(int s) {
     sethairid(s, recordId(current[static_cast<size_t>(s)]));
 }
 
+void HairData::IntdatabiaoID(int s) {
+    if (!validSection(s) || s >= static_cast<int>(target.size())) return;
+    setbiaoid(s, recordId(target[static_cast<size_t>(s)]));
+}
+
+namespace {
+std::string jsonList(const std::vector<int>& values) {
+    std::string out = "[";
+    for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    return out + "]";
+}
+} // namespace
+
+std::string HairData::dumpJson() const {
+    std::string json = "{\"section\":" + std::to_string(player_ ? player_->hairScratch : 0);
+    json += ",\"colour\":" + std::to_string(colour) + ",\"length\":" + std::to_string(length);
+    json += ",\"accessory\":{\"current\":" + std::to_string(currentAccessory) +
+            ",\"target\":" + std::to_string(targetAccessory) + "}";
+    json += ",\"sections\":{";
+    for (int s = 0; s < SECTIONS; ++s) {
+        if (s) json += ",";
+        json += "\"" + std::to_string(s) + "\":{\"current\":" + std::to_string(gethairid(s));
+        json += ",\"initial\":" + std::to_string(getinitialid(s));
+        json += ",\"target\":" + std::to_string(getbiaoid(s));
+        json += ",\"attributes\":" + jsonList(readhair(s));
+        json += ",\"wished\":" + jsonList(readBiaohair(s)) + "}";
+    }
+    return json + "}}";
+}
+
 void HairData::removehairdata() {
     current.clear();
     target.clear();

@@ -2,6 +2,7 @@
 
 #include "stage/base/Color.h"
 
+#include <string>
 #include <vector>
 
 class Player;
@@ -45,11 +46,17 @@ public:
     void hairVector(const std::vector<int>& attributes);
     // Current id of section s := the record matching its current attributes (0 when none does).
     void IntdatahairID(int s);
+    // Target id of section s := the record matching its target attributes (0 when none does).
+    void IntdatabiaoID(int s);
     void removehairdata();
 
     // The attributes after hair tool `toolId` (3 to 10) worked on a section; other tools change
     // nothing here (dye and accessories are not part of the hair record).
     static std::vector<int> editedAttributes(int toolId, std::vector<int> attributes);
+
+    // The automation dump: the worked section, the arrival colour and length, the accessories and
+    // per section ("0" to "4") the current, initial and wished ids and attributes.
+    std::string dumpJson() const;
 
     // A uniform integer from a to b.
     static int getRand(int a, int b);

@@ -74,6 +74,9 @@ public:
     std::map<int, bool> videoSubMenuStatus;
     std::map<int, int> subItemById;
     std::map<int, bool> subItemStatus;
+    // A makeup or outfit wish: the task tools in order, and the wished variant of each.
+    std::vector<int> vecitemPool;
+    std::vector<int> vecitemsubPool;
 
     // Coins ("TotalGoldSum"; a first start takes commonData id 1).
     int readTotalGoldSum();

@@ -1,6 +1,7 @@
 #include "shell/AppDelegate.h"
 
 #include "Entity/EntityMgr.h"
+#include "Entity/HairData.h"
 #include "Entity/Player.h"
 #include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
@@ -79,6 +80,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Player* player = EntityMgr::getInstance()->createPlayer();
     if (player) player->languageFlag = languageFlag_;
     ScriptRunner::setDumpSection("player", [] { return playerJson(); });
+    ScriptRunner::setDumpSection("hair", [] {
+        Player* p = EntityMgr::getInstance()->getPlayer();
+        return p && p->hairData ? p->hairData->dumpJson() : std::string("{}");
+    });
 
     const long now = GTools::currentMachineTime();
     stage::srand48(now);

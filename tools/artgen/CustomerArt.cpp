@@ -1181,6 +1181,97 @@ void rolePictureFiles(Output& out) {
              "person/person_ren_touying.png");
 }
 
+// What the 2D figure wears below the head, and her wish bubble. The cape and the tee are drawn on
+// a 480 x 300 canvas whose top centre sits on body_up's neckline (template pixel (200, 345)).
+void capeShape(cairo_t* cr, double hem) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 168, 12);
+    cairo_curve_to(cr, 200, 34, 280, 34, 312, 12);
+    cairo_curve_to(cr, 380, 30, 430, 80, 450, hem - 40);
+    cairo_curve_to(cr, 456, hem - 14, 440, hem, 420, hem);
+    cairo_line_to(cr, 60, hem);
+    cairo_curve_to(cr, 40, hem, 24, hem - 14, 30, hem - 40);
+    cairo_curve_to(cr, 50, 80, 100, 30, 168, 12);
+    cairo_close_path(cr);
+}
+
+Picture salonCape() {
+    Picture p(480, 300);
+    cairo_t* cr = p.cr();
+    capeShape(cr, 292);
+    fillOutline(cr, pal::sky, 5);
+    // Soft stripes, kept inside the cape.
+    cairo_save(cr);
+    capeShape(cr, 292);
+    cairo_clip(cr);
+    for (int i = -3; i <= 3; ++i) {
+        cairo_move_to(cr, 240 + i * 64, 24);
+        cairo_line_to(cr, 240 + i * 92, 300);
+    }
+    setColor(cr, pal::white, 0.45);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // The collar band that closes round the neck.
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 164, 10);
+    cairo_curve_to(cr, 200, 40, 280, 40, 316, 10);
+    cairo_curve_to(cr, 318, 26, 312, 40, 300, 46);
+    cairo_curve_to(cr, 270, 60, 210, 60, 180, 46);
+    cairo_curve_to(cr, 168, 40, 162, 26, 164, 10);
+    cairo_close_path(cr);
+    fillOutline(cr, pal::white, 4);
+    ellipse(cr, 240, 48, 9, 9);
+    fillOutline(cr, pal::rose, 3);
+    return p;
+}
+
+Picture plainTee() {
+    Picture p(480, 300);
+    cairo_t* cr = p.cr();
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 172, 12);
+    cairo_curve_to(cr, 200, 40, 280, 40, 308, 12);
+    cairo_curve_to(cr, 350, 20, 380, 40, 392, 90);
+    cairo_line_to(cr, 350, 110);
+    cairo_line_to(cr, 344, 292);
+    cairo_line_to(cr, 136, 292);
+    cairo_line_to(cr, 130, 110);
+    cairo_line_to(cr, 88, 90);
+    cairo_curve_to(cr, 100, 40, 130, 20, 172, 12);
+    cairo_close_path(cr);
+    fillOutline(cr, pal::lavender, 5);
+    star(cr, 240, 170, 30, 13, 5);
+    fillOutline(cr, pal::sunshine, 3);
+    return p;
+}
+
+// The wish bubble: a cream card with a rose rim and a tail pointing down to the customer.
+Picture wishBubble() {
+    Picture p(220, 250);
+    cairo_t* cr = p.cr();
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 40, 214);
+    cairo_line_to(cr, 22, 244);
+    cairo_line_to(cr, 76, 214);
+    cairo_close_path(cr);
+    fillOutline(cr, pal::cream, 5, pal::rose);
+    roundRect(cr, 6, 6, 208, 210, 34);
+    fillOutline(cr, pal::cream, 6, pal::rose);
+    roundRect(cr, 20, 20, 180, 182, 24);
+    setColor(cr, pal::rose, 0.18);
+    cairo_fill(cr);
+    heart(cr, 196, 26, 14);
+    fillOutline(cr, pal::rose, 3);
+    return p;
+}
+
+void salonPictures(Output& out) {
+    out.save(salonCape(), "person/person_shang_0.png");
+    out.save(plainTee(), "person/person_shang.png");
+    out.save(wishBubble(), "person/person_task_bg.png");
+}
+
 // The hair table's combinations: record id = 12 * block + 4 * (3 - direction) + length, blocks
 // in the order below.
 struct HairBlock {
@@ -1332,6 +1423,7 @@ void proofs(const std::string& dir) {
 
 void generateCustomer(Output& out) {
     rolePictureFiles(out);
+    salonPictures(out);
     hairFiles(out);
     customerSkeleton(out);
     if (const char* dir = std::getenv("ARTGEN_PROOFS")) proofs(dir);

@@ -10,6 +10,7 @@
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
 
@@ -32,6 +33,7 @@ DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<Di
 DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
 SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
+PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
 Form* UIFactory::showHairForm() { return nullptr; }
@@ -41,7 +43,6 @@ Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
 Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showPersonForm(int) { return nullptr; }
 Form* UIFactory::showBackgroundForm(int) { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }

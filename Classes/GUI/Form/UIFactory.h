@@ -14,6 +14,7 @@ class DialogImageFrom;
 class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
+class PersonLayer;
 namespace stage {
 class Node;
 }
@@ -34,7 +35,7 @@ public:
     Form* showFreeHairForm();
     Form* showFreeDressForm();
     Form* showCameraForm();
-    Form* showPersonForm(int role);
+    PersonLayer* showPersonForm(int role);
     Form* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
