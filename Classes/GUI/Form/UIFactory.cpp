@@ -9,6 +9,8 @@
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/SelectForm.h"
+#include "GUI/Form/TaskForm.h"
+#include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
@@ -32,6 +34,8 @@ DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<Dia
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
 DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
 SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
+TaskForm* UIFactory::showTaskForm() { return show<TaskForm>(WID_TASK); }
+UIAchievement* UIFactory::showAchievementForm() { return show<UIAchievement>(WID_ACHIEVEMENT); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
@@ -51,11 +55,9 @@ Form* UIFactory::showCongawardsForm() { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
-TaskForm* UIFactory::showTaskForm() { return nullptr; }
 Form* UIFactory::showComparisonForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 Form* UIFactory::showLuckyForm() { return nullptr; }
-UIAchievement* UIFactory::showAchievementForm() { return nullptr; }
 
 Form* UIFactory::showMessgeBox(const MessageBoxArg& arg) {
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
