@@ -222,6 +222,8 @@ bool SelectForm::init() {
     if (signinButton && p && p->languageFlag == 1)
         if (auto* button = dynamic_cast<ui::Button*>(signinButton))
             button->loadTextureNormal("UI_CH/common_button_qiandao.png");
+    // The red dot shows only once today's sign-in is found due.
+    if (signinButton) showNode(signinButton->findChildByName("Image_dot"), false);
     if (p && p->openSigninAtStart) {
         refreshSigninDot(false);
         if (p->signinDotShown) {
