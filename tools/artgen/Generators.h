@@ -25,5 +25,6 @@ void generateCustomer(Output& out);
 void generateDialogs(Output& out);
 void generateIcon(const std::string& path);
 void generateItems(Output& out);
+void generateRooms(Output& out);
 
 } // namespace artgen

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     artgen::generateCustomer(out);
     artgen::generateDialogs(out);
     artgen::generateItems(out);
+    artgen::generateRooms(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;
