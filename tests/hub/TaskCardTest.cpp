@@ -186,3 +186,10 @@ TEST(Achievement, ClosingTellsTheCoinDisplays) {
     EXPECT_EQ(told, 1234);
     EXPECT_EQ(UIManager::getInstance()->findForm(WID_ACHIEVEMENT), nullptr);
 }
+
+TEST_F(TaskCard, DrawsOnScreen) {
+    game.enableRendering();
+    hair()->targetAccessory = 171;
+    ASSERT_NE(openCard(), nullptr);
+    EXPECT_NE(game.shot("task_card.png"), "");
+}

@@ -149,7 +149,7 @@ void TaskForm::addhair() {
     if (Node* cape = formlayout::child(order, "shang")) cape->setVisible(false);
     for (size_t k = 0; k < hairSprites.size(); ++k) {
         const int section = static_cast<int>(k);
-        STAGE_LOG_INFO("pPlayer->getHirData()->getRandHairID().at(%d)", hair->getbiaoid(section));
+        STAGE_LOG_DEBUG("pPlayer->getHirData()->getRandHairID().at(%d)", hair->getbiaoid(section));
         Hair* record = p->hairList->gethairID(hair->getbiaoid(section));
         if (!record) {
             STAGE_LOG_WARN("Hair.json: no hair %d", hair->getbiaoid(section));
