@@ -26,5 +26,6 @@ void generateDialogs(Output& out);
 void generateIcon(const std::string& path);
 void generateItems(Output& out);
 void generateRooms(Output& out);
+void generateHub(Output& out);
 
 } // namespace artgen

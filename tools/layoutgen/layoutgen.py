@@ -393,6 +393,8 @@ def layouts():
         files["Dialog_image%s.csb" % suffix] = dialog_image(lang)
         files["Dialog_text%s.csb" % suffix] = dialog_text(lang)
         files["Dialog_Time%s.csb" % suffix] = dialog_time(lang)
+    import hub_layouts  # the salon street; it uses the helpers above
+    files.update(hub_layouts.layouts())
     return files
 
 

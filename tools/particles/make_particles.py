@@ -120,6 +120,13 @@ EFFECTS = {
         particleLifespanVariance=0.3, angleVariance=70.0, speed=320.0, speedVariance=100.0,
         gravityy=-350.0, startParticleSize=40.0, startParticleSizeVariance=14.0,
         finishParticleSize=20.0, rotationStartVariance=25.0, rotationEndVariance=40.0),
+    # The street's promotion box (kept hidden by the hub): a slow twinkle of stars around it.
+    "house/effect_hezi.plist": effect(
+        "sparkle", rgba(SUNSHINE), rgba(CREAM, 0), start_var=(0, 0.1, 0.2, 0), blend=ADDITIVE,
+        maxParticles=12, particleLifespan=1.2, particleLifespanVariance=0.3, angleVariance=180.0,
+        speed=12.0, sourcePositionVariancex=50.0, sourcePositionVariancey=50.0,
+        startParticleSize=24.0, startParticleSizeVariance=8.0, finishParticleSize=4.0,
+        rotationEnd=180.0, rotationEndVariance=60.0),
     # A sign-in chest ready to open: a warm glow (the card adds it again every second) ...
     "effect/effect_denglujiemian_guang.plist": effect(
         "dot", rgba(SUNSHINE, 0.6), rgba(CREAM, 0), blend=ADDITIVE,
