@@ -38,6 +38,10 @@ void setStreet(int level, int hair, int makeup, int dress) {
     setStored("HAIR_NUMBER", hair);
     setStored("MAKEUP_NUMBER", makeup);
     setStored("DRESS_NUMBER", dress);
+    // The player record outlives a session: no building has been opened yet.
+    Player* p = player();
+    p->makeupRoomOpen = p->dressRoomOpen = p->freeRoomOpen = false;
+    p->saveRoomLockStatus();
 }
 
 SelectForm* enterHub(GameSession& game) {
@@ -129,7 +133,6 @@ TEST(Hub, BelowTheOpeningLevelABuildingShowsItsTextDialog) {
 TEST(Hub, TheUnlockEffectPlaysOnceEver) {
     GameSession game;
     setStreet(5, 5, 5, 5);
-    ASSERT_FALSE(player()->makeupRoomOpen);
     SelectForm* hub = enterHub(game);
     SkeletonAnimation* makeup = building(hub, 1);
     ASSERT_NE(makeup, nullptr);

@@ -226,10 +226,11 @@ bool SelectForm::init() {
     if (signinButton) showNode(signinButton->findChildByName("Image_dot"), false);
     if (p && p->openSigninAtStart) {
         refreshSigninDot(false);
-        if (p->signinDotShown) {
-            if (Form* signin = UIFactory::getInstance()->showSigninForm()) addChild(signin, 20);
-            p->openSigninAtStart = false;
-        }
+        if (p->signinDotShown)
+            if (Form* signin = UIFactory::getInstance()->showSigninForm()) {
+                addChild(signin, 20);
+                p->openSigninAtStart = false;
+            }
     }
 
     if (p && p->showAwardsAtStart) {
