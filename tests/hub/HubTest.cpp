@@ -11,6 +11,7 @@
 #include "stage/core/Director.h"
 #include "stage/core/UserDefault.h"
 #include "stage/particles/ParticleSystem.h"
+#include "stage/render/RenderTexture.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
@@ -275,4 +276,19 @@ TEST(Hub, SigninDotShowsWhenTodayIsNotSignedIn) {
         EXPECT_EQ(dot->isVisible(), c.dot);
         EXPECT_EQ(player()->signinDotShown, c.dot);
     }
+}
+
+TEST(Hub, DrawsTheOpenStreet) {
+    GameSession game;
+    game.enableRendering();
+    setStreet(15, 5, 0, 3);
+    player()->makeupRoomOpen = player()->dressRoomOpen = true; // the free-play building opens now
+    SelectForm* hub = enterHub(game);
+    game.seconds(0.7f);
+    EXPECT_TRUE(player()->freeRoomOpen);
+    EXPECT_NE(game.shot("hub_open.png"), "");
+    // The snapshot for the photo leaves the buttons out and gives them back.
+    RenderTexture* picture = hub->getPictureRender();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(game.find("Panel_button")->isVisible());
 }
