@@ -120,8 +120,9 @@ void Button::refresh() {
 void Button::draw(Renderer* renderer, const AffineTransform& transform) {
     const uint8_t opacity = getDisplayedOpacity();
     Sprite* shown = getShownRenderer();
-    // Without a picture of its own, a disabled button draws its normal picture greyed.
-    Color3B color = widgetDrawColor(this);
+    // The disabled picture is the dimmed look itself; without one, a disabled or dark button
+    // draws its normal picture greyed.
+    Color3B color = shown == disabled_ && !disabledFile_.empty() ? getDisplayedColor() : widgetDrawColor(this);
     if (!enabled_ && bright_ && shown == normal_) color = Color3B(color.r / 2, color.g / 2, color.b / 2);
     drawHeld(shown, renderer, transform, color, opacity);
     if (title_) {

@@ -27,5 +27,6 @@ void generateIcon(const std::string& path);
 void generateItems(Output& out);
 void generateRooms(Output& out);
 void generateHub(Output& out);
+void generateMenu(Output& out);
 
 } // namespace artgen

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     artgen::generateItems(out);
     artgen::generateRooms(out);
     artgen::generateHub(out);
+    artgen::generateMenu(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

@@ -378,6 +378,83 @@ def person_task():
         sprite("Image_tou", "res/submenu/image_171.png", (face[0], face[1] + 150), z=21, visible=False),
     ]
     return document([panel("Panel_1", (0, 0), (400, 500), children=children)], size=(400, 500))
+# ---------------------------------------------------------------- the visit's tool bar
+
+def round_button(name, picture, pos, **keys):
+    return button(name, "res/menu/%s.png" % picture, pos, **keys)
+
+
+def menu(lang):
+    # Every group is a small panel placed where its buttons are, so that stretching the panels'
+    # positions on taller or wider screens keeps the buttons at the edges.
+    return document([
+        # The ribbon along the top, behind the counters.
+        panel("Panel_bg", (0, 850), (W, 110), bgImage="res/menu/menu_bar_bg.png"),
+        image("Image_gold_bg", "res/menu/menu_gold_bg.png", (122, 905), children=[
+            digits("AtlasLabel_value", "0", (122, 32), gold=False),
+        ]),
+        panel("Panel_xp", (236, 878), (230, 56), children=[
+            image("Image_xp_bg", "res/menu/menu_xp_bg.png", (115, 28)),
+            node("LoadingBar", "ex", (134, 28), image="res/menu/menu_xp_bar.png", percent=0),
+            digits("AtlasLabel_ex", "1", (29, 27), gold=False, scale=0.8),
+        ]),
+        # The room's own buttons down the right edge: to the hub, snapshot.
+        panel("Panel_menu", (520, 730), (120, 230), children=[
+            round_button("Button_select", "menu_btn_hub", (60, 175)),
+            image("Image_camera", "res/menu/menu_btn_camera.png", (60, 60), touch=True),
+        ]),
+        panel("Panel_return", (520, 615), (120, 120), children=[
+            button("Button_return", "res/menu/menu_btn_redo.png", (60, 60),
+                   disabled="res/menu/menu_btn_redo_off.png"),
+        ]),
+        # The hub's row under the ribbon: home at the left, the photo at the right.
+        panel("Panel_shang", (0, 730), (W, 120), children=[
+            round_button("Button_left", "menu_btn_home", (60, 60)),
+            round_button("Button_she", "menu_btn_photo", (580, 60)),
+            round_button("Button_right", "menu_btn_hub", (460, 60)),
+        ]),
+        # The lucky draw's way back, where the hub button sits in a room.
+        panel("Panel_lucky", (520, 850), (120, 110), children=[
+            round_button("Button_select", "menu_btn_back", (60, 55)),
+        ]),
+        # The page arrows in the bottom corners.
+        panel("Panel_xia", (0, 20), (W, 130), children=[
+            button("Button_left", "res/menu/menu_btn_left.png", (64, 65)),
+            button("Button_right", "res/common/common_tankuang_shengji_4.png", (576, 65)),
+        ]),
+        panel("Panel_9", (0, 0), (0, 0), visible=False),
+    ])
+
+
+# ---------------------------------------------------------------- the rooms' backgrounds
+
+def background():
+    # One full-window panel per room (hidden; the form shows its room's), the camera room's
+    # photo frame, and the two result backgrounds with their sunburst.
+    def room(name, picture, image_name="Image_bg", light=False):
+        children = [image(image_name, "res/bg/%s.png" % picture, (CX, CY))]
+        if light:
+            # Anchored at the top centre, so that stretching it keeps the light at the ceiling.
+            children.append(panel("Panel_guang", (CX, H), (0, 0), children=[
+                image("Image_light", "res/bg/bg_light.png", (0, 0), anchor=[0.5, 1]),
+            ]))
+        return panel(name, (0, 0), (W, H), children, visible=False)
+
+    def result(variant, colour):
+        return panel("Panel_%d" % variant, (0, 0), (W, H), visible=False, bgColor=colour, bgOpacity=255,
+                     children=[image("Image_guang", "res/bg/bg_result_rays.png", (CX, 560))])
+
+    return document([
+        room("Panel_Spa", "bg_spa", light=True),
+        room("Panel_Makeup", "bg_makeup", light=True),
+        room("Panel_Dress", "bg_dress"),
+        room("Panel_Camera", "bg_camera", image_name="Image_bg2"),
+        panel("Panel_Paizhao", (0, 0), (W, H), visible=False, children=[
+            image("Image_bg", "res/bg/bg_frame.png", (CX, CY)),
+        ]),
+        result(1, "#FFE3EE"),
+        result(2, "#E9E1FF"),
+    ])
 
 
 def layouts():
@@ -387,12 +464,14 @@ def layouts():
         "home.csb": home(),
         "person_2.csb": person(),
         "person_task.csb": person_task(),
+        "Background.csb": background(),
     }
     for lang, suffix in (("en", ""), ("zh", "_CH")):
         files["messagebox%s.csb" % suffix] = messagebox(lang)
         files["Dialog_image%s.csb" % suffix] = dialog_image(lang)
         files["Dialog_text%s.csb" % suffix] = dialog_text(lang)
         files["Dialog_Time%s.csb" % suffix] = dialog_time(lang)
+        files["menu%s.csb" % suffix] = menu(lang)
     import hub_layouts  # the salon street; it uses the helpers above
     files.update(hub_layouts.layouts())
     return files

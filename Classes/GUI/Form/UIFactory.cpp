@@ -13,6 +13,7 @@
 #include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/PersonLayer.h"
+#include "GUI/Game/BgForm.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
 
@@ -38,6 +39,10 @@ TaskForm* UIFactory::showTaskForm() { return show<TaskForm>(WID_TASK); }
 UIAchievement* UIFactory::showAchievementForm() { return show<UIAchievement>(WID_ACHIEVEMENT); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
+// Rooms outside the table are the hair room's background.
+BgForm* UIFactory::showBackgroundForm(int room) {
+    return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
+}
 
 // Screens that are not in the game yet.
 Form* UIFactory::showHairForm() { return nullptr; }
@@ -47,7 +52,6 @@ Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
 Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showBackgroundForm(int) { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showCongratulationForm(int, stage::Node*) { return nullptr; }

@@ -15,6 +15,7 @@ class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
 class PersonLayer;
+class BgForm;
 namespace stage {
 class Node;
 }
@@ -36,7 +37,7 @@ public:
     Form* showFreeDressForm();
     Form* showCameraForm();
     PersonLayer* showPersonForm(int role);
-    Form* showBackgroundForm(int room);
+    BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
     Form* showCongratulationForm(int rewardId, stage::Node* picture);
