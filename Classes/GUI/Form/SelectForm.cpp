@@ -9,6 +9,7 @@
 #include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIMask.h"
+#include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
@@ -231,6 +232,23 @@ bool SelectForm::init() {
                 addChild(signin, 20);
                 p->openSigninAtStart = false;
             }
+    }
+
+    // Of the tool bar the street shows only the coins.
+    menuControl = MenuControl::create();
+    if (menuControl) {
+        menuControl->setCommonPanelVisible(false);
+        menuControl->setReturnBtnVisible(false);
+        menuControl->setLeftBtnVisible(false);
+        menuControl->setLuckyPanelVisible(false);
+        menuControl->setSelectBtnVisible(false);
+        // The bar's layout keeps the level and the page and photo buttons outside those panels.
+        menuControl->setEXVisible(false);
+        menuControl->setshangBtnVisible(false);
+        menuControl->setxiaBtnVisible(false);
+        showNode(menuControl->findChildByName("Panel_bg"), false);
+        menuControl->hooks().baoUiMask = [this](bool on) { baoUiMask(on); };
+        addChild(menuControl, 10);
     }
 
     if (p && p->showAwardsAtStart) {

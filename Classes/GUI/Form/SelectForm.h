@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class MenuControl;
 namespace stage {
 class SkeletonAnimation;
 class ParticleSystem;
@@ -59,6 +60,8 @@ public:
     void onSetButtonClicked(stage::Ref* sender, stage::ui::TouchEventType type);
 
     stage::Node* getRoot() const { return root; }
+    // The coin display; null when its layout is missing.
+    MenuControl* getMenuControl() const { return menuControl; }
     bool isVisitStarting() const { return visitStarting; }
 
 private:
@@ -81,5 +84,6 @@ private:
     stage::ui::Widget* signinButton = nullptr;
     stage::SkeletonAnimation* promotionAnimation = nullptr;
     stage::ParticleSystem* promotionParticle = nullptr;
+    MenuControl* menuControl = nullptr;
     bool visitStarting = false;
 };
