@@ -251,10 +251,12 @@ bool SelectForm::init() {
         addChild(menuControl, 10);
     }
 
-    if (p && p->showAwardsAtStart) {
-        if (Form* awards = UIFactory::getInstance()->showCongawardsForm()) addChild(awards, 10);
-        p->showAwardsAtStart = false;
-    }
+    // The news of new items waits for a screen that can tell it.
+    if (p && p->showAwardsAtStart)
+        if (Form* awards = UIFactory::getInstance()->showCongawardsForm()) {
+            addChild(awards, 10);
+            p->showAwardsAtStart = false;
+        }
 
     Unpdatecurr();
 

@@ -3,6 +3,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Hair.h"
 #include "Entity/HairData.h"
+#include "Entity/Item.h"
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Player.h"
 #include "Entity/Role.h"
@@ -31,6 +32,8 @@ constexpr float HAIR_ORDER_SCALE = 0.75f;
 // Below this level a new hair order keeps to the first, simple wishes.
 constexpr int SIMPLE_ORDER_LEVEL = 4;
 const Color3B PEEK_OFF(127, 127, 127);
+// The dress room's peek works once this tool (the accessories) is open.
+constexpr int PEEK_TOOL = 39;
 
 Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
@@ -88,7 +91,13 @@ bool TaskForm::init() {
     ChangebgFrom();
 
     if (peekButton) {
-        if (!accessoryWished() || room == ERoom_Makeup) {
+        bool usable = true; // the hair room keeps the layout's state
+        if (room == ERoom_Dress) {
+            const Item* hat = p->itemList ? p->itemList->getItemByID(PEEK_TOOL) : nullptr;
+            usable = hat && p->readRoleLevel() >= hat->UnlockLevel;
+            peekButton->setColor(usable ? Color3B::WHITE : PEEK_OFF);
+            peekButton->setEnabled(usable);
+        } else if (!accessoryWished() || room == ERoom_Makeup) {
             peekButton->setColor(PEEK_OFF);
             peekButton->setEnabled(false);
         }
