@@ -6,6 +6,7 @@
 #include "Entity/Player.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/base/Json.h"
@@ -343,6 +344,17 @@ TEST_F(Customer, FoamGoesOnlyWhereTheArrivalLengthIsListed) {
         }
         EXPECT_EQ(foams, expected);
     }
+    // Placed on her: each on its panel at its own place and z-order.
+    hair()->savehairtype(0, HAIR_LENGTH, 3);
+    const auto places = layer->problemPlacements(0);
+    const auto problems = layer->addMonstersToPerson(0);
+    ASSERT_EQ(problems.size(), places.size());
+    for (size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i]->getParent()->getName(), places[i].panel);
+        EXPECT_EQ(problems[i]->getPosition(), places[i].record->Pos);
+        EXPECT_EQ(problems[i]->getLocalZOrder(), places[i].record->Zorder);
+        EXPECT_TRUE(problems[i]->isVisible());
+    }
     // Once she was worked on, a rebuilt visit keeps only the late problems.
     player()->customerWorkedOn = true;
     for (const auto& place : layer->problemPlacements(1)) EXPECT_GT(place.record->Type, 7);
@@ -434,6 +446,68 @@ TEST_F(Customer, DressRoomDressesTheSkeleton) {
     game.seconds(0.3f);
     EXPECT_FLOAT_EQ(skeleton->getPositionY(), 150);
     EXPECT_FLOAT_EQ(skeleton->getScaleX(), 0.5f);
+}
+
+TEST_F(Customer, VariantsDressTheSkeleton) {
+    PersonLayer* layer = open(2, 40);
+    ASSERT_NE(layer, nullptr);
+    SkeletonAnimation* skeleton = layer->getSkeleton();
+    ASSERT_NE(skeleton, nullptr);
+    auto slot = [&](const char* name) {
+        Slot* s = skeleton->findSlot(name);
+        EXPECT_NE(s, nullptr) << name;
+        return s;
+    };
+    auto wears = [&](const char* name, const std::string& image) {
+        Slot* s = slot(name);
+        auto* region = dynamic_cast<const RegionAttachment*>(s->attachment);
+        return s->color.a == 1 && region && region->texture.get() == picture(image);
+    };
+    for (const char* name : {"top", "bottom", "dress", "shoe_l", "glasses"}) slot(name)->setAlpha(1);
+
+    // An outfit of kind 3 wears its pieces first, then itself, and hides what it covers.
+    layer->onAnimationReplace(skeleton, 148);
+    EXPECT_TRUE(wears("dress", "res/submenu/image_148.png"));
+    EXPECT_TRUE(wears("shoe_l", "res/submenu/image_110.png"));
+    EXPECT_EQ(slot("top")->color.a, 0);
+    EXPECT_EQ(slot("bottom")->color.a, 0);
+
+    // The hidden list ends at its first -1.
+    ItemSubMenu* outfit = player()->itemSubMenuList->getItemSubMenuByID(148);
+    const std::vector<int> hidden = outfit->SpineIDHid;
+    outfit->SpineIDHid = {60, -1, 61};
+    slot("top")->setAlpha(1);
+    slot("bottom")->setAlpha(1);
+    layer->onAnimationReplace(skeleton, 148);
+    outfit->SpineIDHid = hidden;
+    EXPECT_EQ(slot("top")->color.a, 0);
+    EXPECT_EQ(slot("bottom")->color.a, 1);
+
+    // A set of kind 1 only wears its pieces: its own slots stay as they are.
+    ItemSubMenu* set = player()->itemSubMenuList->getItemSubMenuByID(146);
+    const std::vector<int> own = set->SpineID;
+    set->SpineID = {69};
+    slot("glasses")->setAlpha(0);
+    layer->onAnimationReplace(skeleton, 146);
+    set->SpineID = own;
+    EXPECT_EQ(slot("glasses")->color.a, 0);
+    EXPECT_TRUE(wears("top", player()->itemSubMenuList->getItemSubMenuByID(100)->Image));
+
+    // Outfits that list each other stop with a line instead of looping.
+    const std::vector<int> pieces = outfit->SubId;
+    outfit->SubId = {148};
+    {
+        testsupport::ExpectLog guard("nests too deep");
+        layer->onAnimationReplace(skeleton, 148);
+        EXPECT_EQ(guard.count(), 1);
+    }
+    outfit->SubId = pieces;
+
+    // Taking a tool off hides every variant of it.
+    layer->onAnimationReplace(skeleton, 122);
+    EXPECT_EQ(slot("necklace")->color.a, 1);
+    layer->onHidAnimation(36);
+    EXPECT_EQ(slot("necklace")->color.a, 0);
 }
 
 } // namespace

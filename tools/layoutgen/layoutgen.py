@@ -265,119 +265,6 @@ def dialog_time(lang):
     ])
 
 
-# ---------------------------------------------------------------- the customer
-
-# Every head picture shares one canvas (400 x 500) with the face anchor at sprite anchor (0.5, 0.6)
-# (docs/formats.md, "Customer art"). The face anchor sits at design (320, 600), where the problems
-# of Monster0.json expect her head; the eye parts sit around it as Role.json says.
-FACE = (320, 600)
-HEAD_ANCHOR = [0.5, 0.6]
-# The tops hang from the neckline, 138 below the face anchor.
-NECKLINE = 138
-# Sections 0 and 1 show front pictures, 2 and 3 side pictures, both drawn for the viewer's left
-# half: the second of each pair is the same picture mirrored. Section 4 is the back hair.
-HAIR_DEFAULTS = ("res/hair/hair_2.png", "res/hair/hair_2.png", "res/hair/hair_6.png", "res/hair/hair_6.png",
-                 "res/hair/hair_10.png")
-# Where the makeup tools' pictures go on the portrait's face (the centres of their face regions).
-MAKEUP_REGIONS = {18: (0, -60), 20: (0, -10), 22: (0, 50), 24: (0, 45), 25: (0, 75), 27: (0, 55),
-                  29: (0, 10), 31: (0, 30)}
-
-
-def head_sprite(name, picture, face, z, **keys):
-    return sprite(name, picture, face, anchor=HEAD_ANCHOR, z=z, **keys)
-
-
-def hair_sprites(face):
-    hair = []
-    for i, picture in enumerate(HAIR_DEFAULTS):
-        keys = {"scale": [-1, 1]} if i in (1, 3) else {}
-        hair.append(head_sprite("hair%d" % (i + 1), picture, face, 4 if i == 4 else 20, **keys))
-    return hair
-
-
-def eye_parts(face, role="res/person/role0"):
-    fx, fy = face
-    whites = node("Node", "person_yanbai_52", face, z=5, children=[
-        sprite("yanbai_left", role + "/yanbai.png", (-38, 12)),
-        sprite("yanbai_right", role + "/yanbai.png", (38, 12)),
-    ])
-    return [
-        whites,
-        sprite("makeup_eye_left", role + "/eyeball.png", (fx - 38, fy + 10), z=6),
-        sprite("makeup_eye_right", role + "/eyeball.png", (fx + 38, fy + 10), z=6),
-    ]
-
-
-def tops(face):
-    fx, fy = face
-    return [
-        sprite("shang", "res/person/person_shang.png", (fx, fy - NECKLINE), anchor=[0.5, 1], z=8),
-        sprite("shang_0", "res/person/person_shang_0.png", (fx, fy - NECKLINE), anchor=[0.5, 1], z=8),
-    ]
-
-
-def wish_picture(name, extra, visible=True):
-    # The bubble's inner card is 180 x 182 from (20, 22); the portrait (140 x 175 at scale 0.35)
-    # stands centred on it.
-    holder = panel("Panel_task_0", (20, 22), (180, 180), children=[panel("Panel_task_pos", (20, 2), (0, 0))])
-    return image(name, "res/person/person_task_bg.png", (110, 125), children=[holder] + extra, touch=True,
-                 visible=visible)
-
-
-def person():
-    figure = hair_sprites(FACE) + [
-        panel("Panel_monst", (0, 0), (W, H), z=5, children=eye_parts(FACE) + [
-            head_sprite("girl_1", "res/person/role0/body_up.png", FACE, 7),
-            sprite("biyan_left", "res/person/role0/close_eye.png", (FACE[0] - 38, FACE[1] + 12), z=8,
-                   visible=False),
-            sprite("biyan_rigth", "res/person/role0/close_eye.png", (FACE[0] + 38, FACE[1] + 12), z=8,
-                   visible=False),
-            *tops(FACE),
-            head_sprite("zangfa_01", "res/hair/hair_zangfa_02.png", FACE, 9),
-            head_sprite("zangfa_02", "res/hair/hair_hui_02.png", FACE, 10),
-            head_sprite("zangfa_03", "res/hair/hair_shuye_02.png", FACE, 11),
-        ]),
-        panel("Panel_monst_fashi", (0, 0), (W, H), z=22),
-    ]
-    bubble = panel("Panel_task", (420, 690), (220, 250), children=[
-        wish_picture("Image_1", []),
-        wish_picture("Image_makeup", [panel("Panel_task_jie", (50, 44), (0, 0)),
-                                      panel("Panel_task_xian", (170, 44), (0, 0))], visible=False),
-        image("Image_dress", "res/person/person_task_bg.png", (110, 125), touch=True, visible=False, children=[
-            panel("Panel_task_0", (110, 26), (0, 0)),  # the small skeleton's feet
-            panel("Panel_huan", (44, 44), (0, 0)),
-            panel("Panel_lian", (176, 44), (0, 0)),
-        ]),
-    ])
-    # The wish bubble breathes gently while she waits.
-    frames = 90
-    tracks = [{"node": n, "property": "scale", "keys": [
-        {"f": 0, "v": [1, 1], "ease": "inout"},
-        {"f": frames // 2, "v": [1.04, 1.04], "ease": "inout"},
-        {"f": frames, "v": [1, 1]},
-    ]} for n in ("Image_1", "Image_makeup", "Image_dress")]
-    return document([
-        panel("Panel_1", (0, 0), (W, H), children=figure),
-        bubble,
-        panel("Panel_lizi", (FACE[0], FACE[1] + 100), (0, 0)),
-        panel("Panel_per", (CX, 0), (0, 0)),  # the dressing skeleton's feet
-    ], [{"name": "animation0", "frames": frames, "loop": True, "tracks": tracks}])
-
-
-def person_task():
-    # The small portrait in the wish bubble: the head template's canvas, face anchor at (200, 300).
-    face = (200, 300)
-    makeup = [sprite("Image_%d" % t, "", (face[0] + dx, face[1] + dy), z=9, visible=False)
-              for t, (dx, dy) in sorted(MAKEUP_REGIONS.items())]
-    for m in makeup:
-        del m["image"]
-    children = hair_sprites(face) + eye_parts(face) + [
-        head_sprite("girl_1", "res/person/role0/body_up.png", face, 7),
-        *tops(face),
-        *makeup,
-        sprite("Image_tou", "res/submenu/image_171.png", (face[0], face[1] + 150), z=21, visible=False),
-    ]
-    return document([panel("Panel_1", (0, 0), (400, 500), children=children)], size=(400, 500))
 # ---------------------------------------------------------------- the visit's tool bar
 
 def round_button(name, picture, pos, **keys):
@@ -455,6 +342,120 @@ def background():
         result(1, "#FFE3EE"),
         result(2, "#E9E1FF"),
     ])
+# ---------------------------------------------------------------- the customer
+
+# Every head picture shares one canvas (400 x 500) with the face anchor at sprite anchor (0.5, 0.6)
+# (docs/formats.md, "Customer art"). The face anchor sits at design (320, 600), where the problems
+# of Monster0.json expect her head; the eye parts sit around it as Role.json says.
+FACE = (320, 600)
+HEAD_ANCHOR = [0.5, 0.6]
+# The tops hang from the neckline, 138 below the face anchor.
+NECKLINE = 138
+# Sections 0 and 1 show front pictures, 2 and 3 side pictures, both drawn for the viewer's left
+# half: the second of each pair is the same picture mirrored. Section 4 is the back hair.
+HAIR_DEFAULTS = ("res/hair/hair_2.png", "res/hair/hair_2.png", "res/hair/hair_6.png", "res/hair/hair_6.png",
+                 "res/hair/hair_10.png")
+# Where the makeup tools' pictures go on the portrait's face (the centres of their face regions).
+MAKEUP_REGIONS = {18: (0, -60), 20: (0, -10), 22: (0, 50), 24: (0, 45), 25: (0, 75), 27: (0, 55),
+                  29: (0, 10), 31: (0, 30)}
+
+
+def head_sprite(name, picture, face, z, **keys):
+    return sprite(name, picture, face, anchor=HEAD_ANCHOR, z=z, **keys)
+
+
+def hair_sprites(face):
+    hair = []
+    for i, picture in enumerate(HAIR_DEFAULTS):
+        keys = {"scale": [-1, 1]} if i in (1, 3) else {}
+        hair.append(head_sprite("hair%d" % (i + 1), picture, face, 4 if i == 4 else 20, **keys))
+    return hair
+
+
+def eye_parts(face, role="res/person/role0"):
+    fx, fy = face
+    whites = node("Node", "person_yanbai_52", face, z=5, children=[
+        sprite("yanbai_left", role + "/yanbai.png", (-38, 12)),
+        sprite("yanbai_right", role + "/yanbai.png", (38, 12)),
+    ])
+    return [
+        whites,
+        sprite("makeup_eye_left", role + "/eyeball.png", (fx - 38, fy + 10), z=6),
+        sprite("makeup_eye_right", role + "/eyeball.png", (fx + 38, fy + 10), z=6),
+    ]
+
+
+def tops(face):
+    fx, fy = face
+    return [
+        sprite("shang", "res/person/person_shang.png", (fx, fy - NECKLINE), anchor=[0.5, 1], z=8),
+        sprite("shang_0", "res/person/person_shang_0.png", (fx, fy - NECKLINE), anchor=[0.5, 1], z=8),
+    ]
+
+
+def wish_picture(name, extra, visible=True):
+    # The bubble's inner card is 180 x 182 from (20, 48); the portrait (140 x 175 at scale 0.35)
+    # stands centred on it.
+    holder = panel("Panel_task_0", (20, 40), (180, 190), children=[panel("Panel_task_pos", (20, 10), (0, 0))])
+    return image(name, "res/person/person_task_bg.png", (110, 125), children=[holder] + extra, touch=True,
+                 visible=visible)
+
+
+def person():
+    figure = hair_sprites(FACE) + [
+        panel("Panel_monst", (0, 0), (W, H), z=5, children=eye_parts(FACE) + [
+            head_sprite("girl_1", "res/person/role0/body_up.png", FACE, 7),
+            sprite("biyan_left", "res/person/role0/close_eye.png", (FACE[0] - 38, FACE[1] + 12), z=8,
+                   visible=False),
+            sprite("biyan_rigth", "res/person/role0/close_eye.png", (FACE[0] + 38, FACE[1] + 12), z=8,
+                   visible=False),
+            *tops(FACE),
+            head_sprite("zangfa_01", "res/hair/hair_zangfa_02.png", FACE, 9),
+            head_sprite("zangfa_02", "res/hair/hair_hui_02.png", FACE, 10),
+            head_sprite("zangfa_03", "res/hair/hair_shuye_02.png", FACE, 11),
+        ]),
+        panel("Panel_monst_fashi", (0, 0), (W, H), z=22),
+    ]
+    bubble = panel("Panel_task", (410, 690), (220, 250), children=[
+        wish_picture("Image_1", []),
+        wish_picture("Image_makeup", [panel("Panel_task_jie", (50, 44), (0, 0)),
+                                      panel("Panel_task_xian", (170, 44), (0, 0))], visible=False),
+        image("Image_dress", "res/person/person_task_bg.png", (110, 125), touch=True, visible=False, children=[
+            panel("Panel_task_0", (110, 26), (0, 0)),  # the small skeleton's feet
+            panel("Panel_huan", (44, 44), (0, 0)),
+            panel("Panel_lian", (176, 44), (0, 0)),
+        ]),
+    ])
+    # The wish bubble breathes gently while she waits.
+    frames = 90
+    tracks = [{"node": n, "property": "scale", "keys": [
+        {"f": 0, "v": [1, 1], "ease": "inout"},
+        {"f": frames // 2, "v": [1.04, 1.04], "ease": "inout"},
+        {"f": frames, "v": [1, 1]},
+    ]} for n in ("Image_1", "Image_makeup", "Image_dress")]
+    return document([
+        panel("Panel_1", (0, 0), (W, H), children=figure),
+        bubble,
+        panel("Panel_lizi", (FACE[0], FACE[1] + 100), (0, 0)),
+        panel("Panel_per", (CX, 0), (0, 0)),  # the dressing skeleton's feet
+    ], [{"name": "animation0", "frames": frames, "loop": True, "tracks": tracks}])
+
+
+def person_task():
+    # The small portrait in the wish bubble: the head template's canvas, face anchor at (200, 300).
+    face = (200, 300)
+    makeup = [sprite("Image_%d" % t, "", (face[0] + dx, face[1] + dy), z=9, visible=False)
+              for t, (dx, dy) in sorted(MAKEUP_REGIONS.items())]
+    for m in makeup:
+        del m["image"]
+    children = hair_sprites(face) + eye_parts(face) + [
+        head_sprite("girl_1", "res/person/role0/body_up.png", face, 7),
+        *tops(face),
+        *makeup,
+        sprite("Image_tou", "res/submenu/image_171.png", (face[0], face[1] + 150), z=21, visible=False),
+    ]
+    # Clipped to the head template's canvas, so the top stays inside the bubble.
+    return document([panel("Panel_1", (0, 0), (400, 500), children=children, clip=True)], size=(400, 500))
 
 
 def layouts():
@@ -462,9 +463,9 @@ def layouts():
         "logo.csb": logo(),
         "logo/Ani_logo.csb": ani_logo(),
         "home.csb": home(),
+        "Background.csb": background(),
         "person_2.csb": person(),
         "person_task.csb": person_task(),
-        "Background.csb": background(),
     }
     for lang, suffix in (("en", ""), ("zh", "_CH")):
         files["messagebox%s.csb" % suffix] = messagebox(lang)

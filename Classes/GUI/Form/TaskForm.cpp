@@ -11,7 +11,7 @@
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/PersonLayer.h"
-#include "scenes/GameRoom.h"
+#include "GUI/Game/GameRoom.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"

@@ -12,8 +12,8 @@
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UIManager.h"
-#include "GUI/Game/PersonLayer.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
 
@@ -38,11 +38,11 @@ SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
 TaskForm* UIFactory::showTaskForm() { return show<TaskForm>(WID_TASK); }
 UIAchievement* UIFactory::showAchievementForm() { return show<UIAchievement>(WID_ACHIEVEMENT); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
-PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 // Rooms outside the table are the hair room's background.
 BgForm* UIFactory::showBackgroundForm(int room) {
     return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
 }
+PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
 Form* UIFactory::showHairForm() { return nullptr; }

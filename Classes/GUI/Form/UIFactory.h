@@ -14,8 +14,8 @@ class DialogImageFrom;
 class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
-class PersonLayer;
 class BgForm;
+class PersonLayer;
 namespace stage {
 class Node;
 }

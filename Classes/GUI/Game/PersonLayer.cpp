@@ -13,6 +13,8 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Game/Monster/MonsterBase.h"
+#include "GUI/Game/Monster/MonsterFactory.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
@@ -434,12 +436,19 @@ void PersonLayer::setSlotPicture(SkeletonAnimation* skeleton, int roleSpineId, c
     skeleton->setAttachmentTexture(record->BslotName, record->attachmentName, texture);
 }
 
-void PersonLayer::onAnimationReplace(SkeletonAnimation* skeleton, int variantId) {
+void PersonLayer::onAnimationReplace(SkeletonAnimation* skeleton, int variantId) { wear(skeleton, variantId, 0); }
+
+void PersonLayer::wear(SkeletonAnimation* skeleton, int variantId, int depth) {
     ItemSubMenu* v = variant(variantId);
     if (!v || !skeleton) return;
+    // Outfits list their pieces; a table whose outfits list each other must not loop for ever.
+    constexpr int MAX_OUTFIT_DEPTH = 4;
+    if (depth > MAX_OUTFIT_DEPTH) {
+        STAGE_LOG_WARN("ItemSubMenu.json: outfit %d nests too deep", variantId);
+        return;
+    }
     if (v->SpineType == 1 || v->SpineType == 3) {
-        for (int sub : v->SubId)
-            if (sub != variantId) onAnimationReplace(skeleton, sub);
+        for (int sub : v->SubId) wear(skeleton, sub, depth + 1);
         if (v->SpineType == 1) return;
     }
     for (int id : v->SpineID) setSlotPicture(skeleton, id, v->Image);
@@ -823,6 +832,17 @@ std::vector<PersonLayer::Placement> PersonLayer::problemPlacements(int room) con
     return out;
 }
 
-void PersonLayer::addMonstersToPerson(int) {
-    // The problems themselves (and the tools that learn of them) come with the problem kinds.
+std::vector<MonsterBase*> PersonLayer::addMonstersToPerson(int room) {
+    std::vector<MonsterBase*> placed;
+    for (const Placement& place : problemPlacements(room)) {
+        Node* panel = place.panel == "Panel_monst" ? face_ : hairPanel_;
+        if (!panel) continue;
+        MonsterBase* problem = MonsterFactory::getInstance()->Create(place.record);
+        if (!problem) continue;
+        problem->setPosition(place.record->Pos);
+        problem->setVisible(true);
+        panel->addChild(problem, place.record->Zorder);
+        placed.push_back(problem);
+    }
+    return placed;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "GUI/Form/Form.h"
-#include "scenes/GameRoom.h"
+#include "GUI/Game/GameRoom.h"
 
 #include <string>
 #include <vector>
 
 class Monster;
+class MonsterBase;
 namespace stage {
 class Sprite;
 class SkeletonAnimation;
@@ -40,7 +41,9 @@ public:
     };
     // The problems of a room that go on the customer, in the order they are placed.
     std::vector<Placement> problemPlacements(int room) const;
-    void addMonstersToPerson(int room);
+    // Makes and places the problems of a room; the room form hands each to the tools its record
+    // lists ("ItemType").
+    std::vector<MonsterBase*> addMonstersToPerson(int room);
 
     void addRandom();
     void AssignmentSystem();
@@ -93,6 +96,7 @@ private:
     void showCurrentHair();
     stage::SkeletonAnimation* createDressSkeleton(stage::Node* parent, float scale, const std::string& animation);
     void addPersonAnimation(stage::SkeletonAnimation* skeleton);
+    void wear(stage::SkeletonAnimation* skeleton, int variantId, int depth);
     void dressHair(stage::SkeletonAnimation* skeleton);
     void setSlotAlpha(stage::SkeletonAnimation* skeleton, int roleSpineId, float alpha);
     void setSlotPicture(stage::SkeletonAnimation* skeleton, int roleSpineId, const std::string& image);
