@@ -13,14 +13,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 struct Lang {
     const char* folder; // where the captioned pictures of this language go
+    const char* badge;  // the coin reward badge
     const char* done;
     const char* next;
     const char* coins;
 };
 
 constexpr Lang kLangs[] = {
-    {"result/", "Done", "Next", "Coins!"},
-    {"UI_CH/", "完成", "下一位", "金币！"},
+    {"result/", "common/ani_glob_coins.png", "Done", "Next", "Coins!"},
+    {"UI_CH/", "UI_CH/ani_glob_coins.png", "完成", "下一位", "金币！"},
 };
 
 // Confetti dots and little stars scattered by a fixed recipe (no random numbers: same bytes on
@@ -359,9 +360,7 @@ void coinBadge(Output& out, const Lang& lang) {
     roundRect(cr, 40, 150, 240, 56, 18);
     fillOutline(cr, pal::rose, 4.5);
     text(cr, lang.coins, 160, 178, 34, pal::white, 3);
-    const std::string rel = std::string(lang.folder == std::string("UI_CH/") ? "UI_CH/" : "common/") +
-                            "ani_glob_coins.png";
-    out.save(p, rel);
+    out.save(p, lang.badge);
 }
 
 // The level-up card of the new-tools list, the ring each new tool sits in, the level arrow.
@@ -454,6 +453,9 @@ void taskArt(Output& out) {
             cairo_close_path(cr);
             fillOutline(cr, pal::white, 3);
         }
+        // The badge the count of reset items stands on.
+        roundRect(cr, 70, 78, 40, 36, 18);
+        fillOutline(cr, pal::rose, 3.5);
         out.save(p, "task/task_btn_reset.png");
     }
     {
@@ -511,7 +513,7 @@ void achievementArt(Output& out) {
         roundRect(cr, 40, 64, 360, 66, 24);
         fillOutline(cr, pal::sunshine, 5);
         for (int i = 0; i < 4; ++i) {
-            star(cr, 80 + i * 94 + (i > 1 ? 0 : 0), 97, 13, 5.5, 5);
+            star(cr, 80 + i * 94, 97, 13, 5.5, 5);
             fillOutline(cr, pal::white, 2.5);
         }
         // Cup with handles, on a stem and a base.

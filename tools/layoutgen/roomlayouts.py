@@ -229,7 +229,7 @@ def task():
             panel("Panel_dress", (180, 20), (0, 0)),     # the dressing figure's feet, at 0.5
         ]),
         image("Image_rest", "res/task/task_btn_reset.png", (90, 70), [
-            digits("AtlasLabel_1", "0", (94, 18), scale=1.5),
+            digits("AtlasLabel_1", "0", (90, 22), scale=1.1, gold=False),
         ], touch=True),
         image("Image", "res/task/task_btn_peek.png", (330, 70), touch=True),
         button("Button_close", "res/common/common_btn_close.png", (400, 600), visible=False, touch=False),
@@ -252,8 +252,8 @@ def achievement():
         ]),
         image("Image_close", "res/common/common_btn_close.png", (572, 790), touch=True),
         image("Image_gold_bg", "res/task/achieve_gold_bg.png", (CX, 110), [
-            digits("AtlasLabel_value", "0", (150, 40), scale=1.4),
-            image("Image_plus", "res/task/achieve_plus.png", (238, 52), visible=False),
+            digits("AtlasLabel_value", "0", (144, 36), scale=1.4),
+            image("Image_plus", "res/task/achieve_plus.png", (238, 36), visible=False),
         ]),
     ])
 

@@ -166,6 +166,34 @@ EFFECTS = {
         particleLifespanVariance=0.15, angleVariance=180.0, speed=250.0, speedVariance=80.0,
         gravityy=-500.0, startParticleSize=28.0, startParticleSizeVariance=8.0, finishParticleSize=10.0,
         rotationEnd=360.0, rotationEndVariance=120.0),
+    # Tools at work (children "Particle_1" of the tools' hit animations, res/ani/item_N.csb; the
+    # tools let these particles stay where they were emitted). Shampoo: bubbles rising off the bottle.
+    "ani/effect_item_paopao.plist": effect(
+        "bubble", rgba(WHITE, 0.9), rgba(SKY, 0), start_var=(0, 0.05, 0, 0.1),
+        maxParticles=16, emissionRate=14.0, particleLifespan=0.9, particleLifespanVariance=0.3,
+        angleVariance=40.0, speed=70.0, speedVariance=25.0, sourcePositionVariancex=18.0,
+        startParticleSize=22.0, startParticleSizeVariance=8.0, finishParticleSize=30.0),
+    # Shower: a fan of sky-blue droplets falling from the head.
+    "ani/effect_item_shui.plist": effect(
+        "dot", rgba(SKY), rgba(WHITE, 0), start_var=(0.05, 0.05, 0, 0),
+        maxParticles=40, emissionRate=45.0, particleLifespan=0.6, particleLifespanVariance=0.15,
+        angle=270.0, angleVariance=18.0, speed=240.0, speedVariance=40.0, gravityy=-300.0,
+        sourcePositionVariancex=14.0, startParticleSize=12.0, startParticleSizeVariance=4.0,
+        finishParticleSize=6.0),
+    # Dryer: soft cream puffs of warm air.
+    "ani/effect_item_feng.plist": effect(
+        "dot", rgba(CREAM, 0.7), rgba(SUNSHINE, 0), blend=ADDITIVE,
+        maxParticles=20, emissionRate=18.0, particleLifespan=0.7, particleLifespanVariance=0.2,
+        angle=200.0, angleVariance=12.0, speed=160.0, speedVariance=30.0,
+        startParticleSize=20.0, startParticleSizeVariance=6.0, finishParticleSize=44.0),
+    # Scissors and curler: little snips of hair, white so that the tool tints them in the colour of
+    # the section being cut.
+    "ani/effect_item_suifa.plist": effect(
+        "dot", rgba(WHITE), rgba(WHITE, 0),
+        maxParticles=24, emissionRate=24.0, particleLifespan=0.8, particleLifespanVariance=0.2,
+        angle=270.0, angleVariance=35.0, speed=60.0, speedVariance=30.0, gravityy=-350.0,
+        startParticleSize=9.0, startParticleSizeVariance=3.0, finishParticleSize=7.0,
+        rotationEnd=180.0, rotationEndVariance=90.0),
 }
 # The same effects under the other names the game loads them by.
 COPIES = {
