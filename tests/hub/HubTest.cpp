@@ -9,6 +9,7 @@
 #include "sound/SoundManage.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
+#include "stage/core/NotificationCenter.h"
 #include "stage/core/UserDefault.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/render/RenderTexture.h"
@@ -287,8 +288,54 @@ TEST(Hub, DrawsTheOpenStreet) {
     game.seconds(0.7f);
     EXPECT_TRUE(player()->freeRoomOpen);
     EXPECT_NE(game.shot("hub_open.png"), "");
+    game.seconds(2);
+    EXPECT_NE(game.shot("hub_unlocked.png"), "");
     // The snapshot for the photo leaves the buttons out and gives them back.
     RenderTexture* picture = hub->getPictureRender();
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(game.find("Panel_button")->isVisible());
+}
+
+TEST(Hub, LockedBubblesWriteTheLevelInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* shown[2];
+        const char* hidden[2];
+    } cases[] = {{1, {"Text_Ch", "Text_num_CH"}, {"Text_1", "Text_num"}},
+                 {0, {"Text_1", "Text_num"}, {"Text_Ch", "Text_num_CH"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        GameSession game;
+        setStreet(1, 5, 5, 5);
+        player()->languageFlag = c.language;
+        SelectForm* hub = enterHub(game);
+        Node* jie = bubblePart(hub, 2, "Image_jie");
+        ASSERT_NE(jie, nullptr);
+        for (const char* name : c.shown) {
+            auto* label = jie->findChildByName(name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_TRUE(label->isVisible()) << name;
+            std::string text = dynamic_cast<ui::Text*>(label) ? dynamic_cast<ui::Text*>(label)->getString()
+                                                              : dynamic_cast<ui::TextAtlas*>(label)->getString();
+            EXPECT_EQ(text, "10") << name;
+        }
+        for (const char* name : c.hidden) EXPECT_FALSE(jie->findChildByName(name)->isVisible()) << name;
+        player()->languageFlag = 1;
+    }
+}
+
+TEST(Hub, SigningInHidesTheDotWhenTheSigninFormCloses) {
+    GameSession game;
+    setStored("SigninDays", 2);
+    setStored("SigninDate", 1000);
+    player()->openSigninAtStart = true;
+    enterHub(game);
+    Node* dot = game.find("Button_signin")->findChildByName("Image_dot");
+    ASSERT_TRUE(dot->isVisible());
+    // What the sign-in form leaves behind: one more day, signed today.
+    setStored("SigninDays", 3);
+    setStored("SigninDate", static_cast<int>(Clock::now()));
+    NotificationCenter::getInstance()->postNotification("DAY_TI");
+    EXPECT_FALSE(dot->isVisible());
+    EXPECT_FALSE(player()->signinDotShown);
 }
