@@ -28,4 +28,6 @@ bool SelectScene::init() {
     return true;
 }
 
-SelectScene::~SelectScene() { SceneManager::getInstance()->removeUnusedTextures(); }
+SelectScene::~SelectScene() {
+    SceneManager::getInstance()->removeUnusedTextures();
+}

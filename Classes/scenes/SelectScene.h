@@ -6,7 +6,7 @@ class SelectForm;
 
 // The salon street; its one form is the hub.
 class SelectScene : public stage::Scene {
-public:
+  public:
     static SelectScene* create();
     bool init() override;
     ~SelectScene() override;
@@ -14,6 +14,6 @@ public:
 
     SelectForm* getSelectForm() const { return selectForm; }
 
-private:
+  private:
     SelectForm* selectForm = nullptr;
 };

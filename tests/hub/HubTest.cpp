@@ -27,7 +27,9 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 void setStored(const char* key, int value) {
     UserDefault::getInstance()->setIntegerForKey(key, value);
@@ -55,7 +57,8 @@ SelectForm* enterHub(GameSession& game) {
 
 SkeletonAnimation* building(SelectForm* hub, int i) {
     Node* holder = hub->getRoot()->findChildByName("im_" + std::to_string(i));
-    return holder ? dynamic_cast<SkeletonAnimation*>(holder->getChildByTag(SelectForm::TAG_BUILDING + i)) : nullptr;
+    return holder ? dynamic_cast<SkeletonAnimation*>(holder->getChildByTag(SelectForm::TAG_BUILDING + i))
+                  : nullptr;
 }
 
 Node* bubblePart(SelectForm* hub, int i, const char* part) {
@@ -74,7 +77,8 @@ std::string bubbleText(SelectForm* hub, int i, const char* part) {
 
 int particlesOn(Node* node) {
     int n = 0;
-    for (Node* child : node->getChildren()) n += dynamic_cast<ParticleSystem*>(child) != nullptr;
+    for (Node* child : node->getChildren())
+        n += dynamic_cast<ParticleSystem*>(child) != nullptr;
     return n;
 }
 
@@ -89,7 +93,8 @@ TEST(Hub, ShowsEveryBuildingWithItsBubble) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getSelectForm(), hub);
     EXPECT_EQ(SoundManage::getInstance()->getCurrentMusic(), 1);
-    for (int i = 0; i < SelectForm::BUILDINGS; ++i) EXPECT_NE(building(hub, i), nullptr) << i;
+    for (int i = 0; i < SelectForm::BUILDINGS; ++i)
+        EXPECT_NE(building(hub, i), nullptr) << i;
     EXPECT_TRUE(bubblePart(hub, 0, "Image_ren")->isVisible());
     EXPECT_EQ(bubbleText(hub, 0, "Image_ren"), "5");
     // Locked buildings show the level they open at, under a cloud and a padlock.
@@ -193,8 +198,13 @@ TEST(Hub, CountdownText) {
         int64_t counter, period;
         const char* text;
     } cases[] = {
-        {1, 300, " 04 : 59 "}, {0, 300, ""}, {300, 300, ""}, {299, 300, " 00 : 01 "},
-        {60, 480, " 07 : 00 "}, {301, 300, " 04 : 59 "}, {0, 0, ""},
+        {1, 300, " 04 : 59 "},
+        {0, 300, ""},
+        {300, 300, ""},
+        {299, 300, " 00 : 01 "},
+        {60, 480, " 07 : 00 "},
+        {301, 300, " 04 : 59 "},
+        {0, 0, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SelectForm::getCurrTime(c.counter, c.period), c.text) << c.counter << "/" << c.period;
@@ -253,7 +263,8 @@ TEST(Hub, ButtonsWithoutTheirPopupsLeaveTheStreetUsable) {
     GameSession game;
     setStreet(1, 5, 0, 0);
     SelectForm* hub = enterHub(game);
-    for (const char* name : {"Button_signin", "Button_chou", "Button_shezhi"}) game.tapNode(name);
+    for (const char* name : {"Button_signin", "Button_chou", "Button_shezhi"})
+        game.tapNode(name);
     game.frames(2);
     EXPECT_EQ(hub->getRoot()->getChildByTag(SelectForm::TAG_MASK)->getLocalZOrder(), -1);
     game.tapNode("Image_spa");
@@ -315,11 +326,13 @@ TEST(Hub, LockedBubblesWriteTheLevelInThePlayersLanguage) {
             auto* label = jie->findChildByName(name);
             ASSERT_NE(label, nullptr) << name;
             EXPECT_TRUE(label->isVisible()) << name;
-            std::string text = dynamic_cast<ui::Text*>(label) ? dynamic_cast<ui::Text*>(label)->getString()
-                                                              : dynamic_cast<ui::TextAtlas*>(label)->getString();
+            std::string text = dynamic_cast<ui::Text*>(label)
+                                   ? dynamic_cast<ui::Text*>(label)->getString()
+                                   : dynamic_cast<ui::TextAtlas*>(label)->getString();
             EXPECT_EQ(text, "10") << name;
         }
-        for (const char* name : c.hidden) EXPECT_FALSE(jie->findChildByName(name)->isVisible()) << name;
+        for (const char* name : c.hidden)
+            EXPECT_FALSE(jie->findChildByName(name)->isVisible()) << name;
         player()->languageFlag = 1;
     }
 }

@@ -28,12 +28,16 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-HairData* hair() { return player()->hairData; }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
+HairData* hair() {
+    return player()->hairData;
+}
 
 // A hair-room visit: the customer in the chair with a wish, then her order card opened.
 class TaskCard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
         game.frames(2);
@@ -127,11 +131,13 @@ TEST_F(TaskCard, ResetSpendsOneItemForANewOrder) {
     player()->saveResetItemSunm(2);
     TaskForm* card = openCard();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(atlasText(card->getRoot()->findChildByName("Image_rest")->findChildByName("AtlasLabel_1")), "2");
+    EXPECT_EQ(atlasText(card->getRoot()->findChildByName("Image_rest")->findChildByName("AtlasLabel_1")),
+              "2");
     game.tapNode("Image_rest");
     game.frames(2);
     EXPECT_EQ(player()->readResetItemSunm(), 1);
-    EXPECT_EQ(atlasText(card->getRoot()->findChildByName("Image_rest")->findChildByName("AtlasLabel_1")), "1");
+    EXPECT_EQ(atlasText(card->getRoot()->findChildByName("Image_rest")->findChildByName("AtlasLabel_1")),
+              "1");
     expectOrderMatchesWish(card);
     EXPECT_FALSE(wishBubble()->isVisible());
 }
@@ -155,7 +161,8 @@ TEST(Achievement, ShowsTheCoinTotalCappedWithAPlus) {
         int coins;
         const char* shown;
         bool plus;
-    } cases[] = {{500, "500", false}, {99999, "99999", false}, {100000, "99999", true}, {2500000, "99999", true}};
+    } cases[] = {
+        {500, "500", false}, {99999, "99999", false}, {100000, "99999", true}, {2500000, "99999", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         GameSession game;

@@ -41,17 +41,18 @@ namespace {
 
 // The four buildings of the street, in building order (0 hair, 1 makeup, 2 dress, 3 free play).
 struct Building {
-    const char* image;      // the touchable building picture in "Panel_house"
-    const char* skeleton;   // ".json" and ".atlas" share this name
-    int openLevel;          // 0: always open
-    int period;             // seconds until a new customer comes to an empty room; 0: no customers
-    int room;               // the room of the visit it starts
-    int tipText;            // the text dialog shown below the opening level
-    const char* signSlot;   // the slot (and attachment) of the Chinese sign
+    const char* image;    // the touchable building picture in "Panel_house"
+    const char* skeleton; // ".json" and ".atlas" share this name
+    int openLevel;        // 0: always open
+    int period;           // seconds until a new customer comes to an empty room; 0: no customers
+    int room;             // the room of the visit it starts
+    int tipText;          // the text dialog shown below the opening level
+    const char* signSlot; // the slot (and attachment) of the Chinese sign
     const char* signPicture;
-    Vec2 lockedBubble;      // the locked bubble's place as a share of the dress building's size
+    Vec2 lockedBubble; // the locked bubble's place as a share of the dress building's size
 };
 
+// clang-format off
 constexpr Building BUILDINGS[SelectForm::BUILDINGS] = {
     {"Image_spa", "res/house/lifaguan", 0, 300, 0, 0, "house_dress_zi", "UI_CH/house_dress_zi01.png", {0.1f, 0.5f}},
     {"Image_makeup", "res/house/huazhuangguan", 5, 480, 1, 230, "house_makeup_zi", "UI_CH/house_makeup_zi01.png",
@@ -60,6 +61,7 @@ constexpr Building BUILDINGS[SelectForm::BUILDINGS] = {
      {0.1f, 0.5f}},
     {"Image_free", "res/house/shangchang", 15, 0, 4, 232, "house_free_zi", "UI_CH/house_free_zi01.png", {0.1f, 0.2f}},
 };
+// clang-format on
 constexpr Vec2 OPEN_BUBBLE{0.1f, 0.5f};
 constexpr const char* BUBBLE_FILE = "res/common/Ani_xuqiu.csb";
 constexpr const char* CLOUD_SKELETON = "res/house/yun";
@@ -74,7 +76,9 @@ constexpr int SOUND_BUILDING = 4;
 constexpr int SOUND_GOLD = 26;
 constexpr int SOUND_UNLOCK = 42;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 SkeletonAnimation* loadSkeleton(const std::string& name) {
     return SkeletonAnimation::create(name + ".json", name + ".atlas");
@@ -92,7 +96,9 @@ void showNode(Node* node, bool visible) {
 }
 
 // The named part of a bubble: "Image_ren", "Image_time" or "Image_jie".
-Node* part(Node* bubble, const char* name) { return bubble ? bubble->findChildByName(name) : nullptr; }
+Node* part(Node* bubble, const char* name) {
+    return bubble ? bubble->findChildByName(name) : nullptr;
+}
 
 void showOnly(Node* bubble, const char* shown) {
     for (const char* name : {"Image_ren", "Image_time", "Image_jie"})
@@ -112,19 +118,30 @@ void pressFeedback(Ref* sender, ui::TouchEventType type, int sound, bool bounce)
 
 bool roomOpenFlag(const Player& p, int building) {
     switch (building) {
-    case 1: return p.makeupRoomOpen;
-    case 2: return p.dressRoomOpen;
-    case 3: return p.freeRoomOpen;
-    default: return true;
+    case 1:
+        return p.makeupRoomOpen;
+    case 2:
+        return p.dressRoomOpen;
+    case 3:
+        return p.freeRoomOpen;
+    default:
+        return true;
     }
 }
 
 void setRoomOpenFlag(Player& p, int building) {
     switch (building) {
-    case 1: p.makeupRoomOpen = true; break;
-    case 2: p.dressRoomOpen = true; break;
-    case 3: p.freeRoomOpen = true; break;
-    default: break;
+    case 1:
+        p.makeupRoomOpen = true;
+        break;
+    case 2:
+        p.dressRoomOpen = true;
+        break;
+    case 3:
+        p.freeRoomOpen = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -166,13 +183,15 @@ bool SelectForm::init() {
     formlayout::scalePosition(promotionPanel);
 
     using Handler = void (SelectForm::*)(Ref*, ui::TouchEventType);
-    const Handler buildingHandlers[BUILDINGS] = {&SelectForm::onHairButtonClicked, &SelectForm::onMakeupButtonClicked,
-                                                 &SelectForm::onDressButtonClicked, &SelectForm::onCameraButtonClicked};
+    const Handler buildingHandlers[BUILDINGS] = {
+        &SelectForm::onHairButtonClicked, &SelectForm::onMakeupButtonClicked,
+        &SelectForm::onDressButtonClicked, &SelectForm::onCameraButtonClicked};
     for (int i = 0; i < BUILDINGS; ++i)
         if (ui::Widget* image = buildingImages[i]) {
             image->setTouchEnabled(true);
             Handler handler = buildingHandlers[i];
-            image->addTouchEventListener([this, handler](Ref* s, ui::TouchEventType t) { (this->*handler)(s, t); });
+            image->addTouchEventListener(
+                [this, handler](Ref* s, ui::TouchEventType t) { (this->*handler)(s, t); });
         }
 
     // The promotion corner is not offered: its animation stays hidden and the panel follows it.
@@ -186,10 +205,11 @@ bool SelectForm::init() {
                 circlebtnTexiao();
             };
             promotionAnimation->runAction(RepeatForever::create(
-                Sequence::create(DelayTime::create(5), CallFunc::create(hide), DelayTime::create(2), DelayTime::create(5),
-                                 CallFunc::create(hide))));
+                Sequence::create(DelayTime::create(5), CallFunc::create(hide), DelayTime::create(2),
+                                 DelayTime::create(5), CallFunc::create(hide))));
         }
-        promotionParticle = dynamic_cast<ParticleSystem*>(formlayout::child(promotionPanel, "particle__m_sktHeziAni"));
+        promotionParticle =
+            dynamic_cast<ParticleSystem*>(formlayout::child(promotionPanel, "particle__m_sktHeziAni"));
         circlebtnTexiao();
     }
 
@@ -217,7 +237,8 @@ bool SelectForm::init() {
         formlayout::scalePosition(button);
         if (spec.z) button->setLocalZOrder(spec.z);
         Handler handler = spec.handler;
-        button->addTouchEventListener([this, handler](Ref* s, ui::TouchEventType t) { (this->*handler)(s, t); });
+        button->addTouchEventListener(
+            [this, handler](Ref* s, ui::TouchEventType t) { (this->*handler)(s, t); });
         if (std::string(spec.name) == "Button_signin") signinButton = button;
     }
     if (signinButton && p && p->languageFlag == 1)
@@ -273,7 +294,8 @@ void SelectForm::circlebtnTexiao() {
     bool shown = promotionAnimation && promotionAnimation->isVisible();
     showNode(promotionPanel, shown);
     showNode(promotionParticle, shown);
-    if (auto* button = dynamic_cast<ui::Widget*>(promotionPanel ? promotionPanel->findChildByName("Button_off") : nullptr)) {
+    if (auto* button = dynamic_cast<ui::Widget*>(
+            promotionPanel ? promotionPanel->findChildByName("Button_off") : nullptr)) {
         button->setEnabled(shown);
         button->setTouchEnabled(shown);
     }
@@ -282,7 +304,8 @@ void SelectForm::circlebtnTexiao() {
 SkeletonAnimation* SelectForm::buildingAnimation(int building) const {
     if (!root || building < 0 || building >= BUILDINGS) return nullptr;
     Node* holder = root->findChildByName("im_" + std::to_string(building));
-    return holder ? dynamic_cast<SkeletonAnimation*>(holder->getChildByTag(TAG_BUILDING + building)) : nullptr;
+    return holder ? dynamic_cast<SkeletonAnimation*>(holder->getChildByTag(TAG_BUILDING + building))
+                  : nullptr;
 }
 
 Node* SelectForm::bubble(int building) const {
@@ -294,10 +317,14 @@ int SelectForm::customerCount(int building) const {
     Player* p = player();
     if (!p) return 0;
     switch (building) {
-    case 0: return p->readHairNumber();
-    case 1: return p->readMakeupNumber();
-    case 2: return p->readDressNumber();
-    default: return 0;
+    case 0:
+        return p->readHairNumber();
+    case 1:
+        return p->readMakeupNumber();
+    case 2:
+        return p->readDressNumber();
+    default:
+        return 0;
     }
 }
 
@@ -305,10 +332,17 @@ void SelectForm::saveCustomerCount(int building, int count) {
     Player* p = player();
     if (!p) return;
     switch (building) {
-    case 0: p->saveHairNumber(count); break;
-    case 1: p->saveMakeupNumber(count); break;
-    case 2: p->saveDressNumber(count); break;
-    default: break;
+    case 0:
+        p->saveHairNumber(count);
+        break;
+    case 1:
+        p->saveMakeupNumber(count);
+        break;
+    case 2:
+        p->saveDressNumber(count);
+        break;
+    default:
+        break;
     }
 }
 
@@ -318,11 +352,13 @@ void SelectForm::unLockRoomFunc() {
         // The next customer is never the one who just left.
         int figure = p->roleId;
         int next = figure;
-        while (next == figure) next = random(0, 2);
+        while (next == figure)
+            next = random(0, 2);
         p->roleId = next;
         p->saveroleid(next);
     }
-    for (int i = 0; i < BUILDINGS; ++i) addBuilding(i);
+    for (int i = 0; i < BUILDINGS; ++i)
+        addBuilding(i);
     if (p && p->readtimePerson() == 0)
         updatePerson();
     else
@@ -388,13 +424,15 @@ void SelectForm::addBuilding(int i) {
             Node* jie = part(made, "Image_jie");
             const std::string text = std::to_string(spec.openLevel);
             const char* shownPair[2] = {chinese ? "Text_Ch" : "Text_1", chinese ? "Text_num_CH" : "Text_num"};
-            const char* hiddenPair[2] = {chinese ? "Text_1" : "Text_Ch", chinese ? "Text_num" : "Text_num_CH"};
+            const char* hiddenPair[2] = {chinese ? "Text_1" : "Text_Ch",
+                                         chinese ? "Text_num" : "Text_num_CH"};
             for (const char* name : shownPair)
                 if (Node* label = formlayout::child(jie, name)) {
                     setLabel(label, text);
                     label->setVisible(true);
                 }
-            for (const char* name : hiddenPair) showNode(jie ? jie->findChildByName(name) : nullptr, false);
+            for (const char* name : hiddenPair)
+                showNode(jie ? jie->findChildByName(name) : nullptr, false);
         }
         return;
     }
@@ -450,14 +488,16 @@ void SelectForm::UpdateNumber(int i) {
     const int count = customerCount(i);
     if (count < 1) {
         showOnly(made, "Image_time");
-        setLabel(part(part(made, "Image_time"), "Text_1"), getCurrTime(NoxSDK::getPersonWait(i), ::BUILDINGS[i].period));
+        setLabel(part(part(made, "Image_time"), "Text_1"),
+                 getCurrTime(NoxSDK::getPersonWait(i), ::BUILDINGS[i].period));
     }
     setLabel(part(part(made, "Image_ren"), "Text_1"), std::to_string(count));
 }
 
 void SelectForm::updatePerson() {
     for (int i = 0; i < 3; ++i)
-        if (Node* made = bubble(i)) setLabel(part(part(made, "Image_ren"), "Text_1"), std::to_string(customerCount(i)));
+        if (Node* made = bubble(i))
+            setLabel(part(part(made, "Image_ren"), "Text_1"), std::to_string(customerCount(i)));
 }
 
 void SelectForm::UpdatePersonNum() {
@@ -514,7 +554,8 @@ void SelectForm::startVisit(int i) {
     if (p->readRoleLevel() < spec.openLevel) {
         if (i == 1) {
             if (Scene* scene = Director::getInstance()->getRunningScene())
-                if (Form* dialog = UIFactory::getInstance()->showDialogTextForm(0, spec.tipText)) scene->addChild(dialog, 10);
+                if (Form* dialog = UIFactory::getInstance()->showDialogTextForm(0, spec.tipText))
+                    scene->addChild(dialog, 10);
         } else {
             openUnlockTip(spec.tipText);
         }
@@ -610,13 +651,17 @@ void SelectForm::refreshSigninDot(bool fromNotification) {
     }
 }
 
-void SelectForm::onshowsignti() { refreshSigninDot(true); }
+void SelectForm::onshowsignti() {
+    refreshSigninDot(true);
+}
 
 void SelectForm::baoUiMask(bool on) {
     if (Node* mask = root ? root->getChildByTag(TAG_MASK) : nullptr) mask->setLocalZOrder(on ? 31 : -1);
 }
 
-void SelectForm::playGoldSound() { SoundManage::getInstance()->playSound(SOUND_GOLD); }
+void SelectForm::playGoldSound() {
+    SoundManage::getInstance()->playSound(SOUND_GOLD);
+}
 
 RenderTexture* SelectForm::getPictureRender() {
     const Size size = Director::getInstance()->getWinSize();

@@ -16,7 +16,7 @@ class ParticleSystem;
 // The salon street between visits: four buildings with their waiting customers or the time until
 // new ones come, the unlock of the makeup, dress and free-play buildings, and the street's buttons.
 class SelectForm : public Form {
-public:
+  public:
     static constexpr int BUILDINGS = 4;
     // Node tags other screens look the hub's nodes up by.
     static constexpr int TAG_BUILDING = 66666; // + building
@@ -64,7 +64,7 @@ public:
     MenuControl* getMenuControl() const { return menuControl; }
     bool isVisitStarting() const { return visitStarting; }
 
-private:
+  private:
     void addBuilding(int building);
     void unlockRoom(int building);
     void refreshSigninDot(bool fromNotification);

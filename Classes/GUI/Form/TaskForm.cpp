@@ -10,8 +10,8 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/UIManager.h"
-#include "GUI/Game/PersonLayer.h"
 #include "GUI/Game/GameRoom.h"
+#include "GUI/Game/PersonLayer.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
@@ -35,9 +35,13 @@ const Color3B PEEK_OFF(127, 127, 127);
 // The dress room's peek works once this tool (the accessories) is open.
 constexpr int PEEK_TOOL = 39;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
-PersonLayer* personLayer() { return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON)); }
+PersonLayer* personLayer() {
+    return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+}
 
 // Puts a picture on a sprite or an image widget of a loaded layout.
 void setPicture(Node* node, const std::string& file) {
@@ -62,7 +66,8 @@ bool TaskForm::init() {
     card = formlayout::child(root, "Image_bg");
     hairPanel = formlayout::child(root, "Panel_1_0");
     makeupPanel = formlayout::child(root, "Panel_makeup");
-    for (Node* node : {card, hairPanel, makeupPanel}) formlayout::scalePosition(node);
+    for (Node* node : {card, hairPanel, makeupPanel})
+        formlayout::scalePosition(node);
 
     resetButton = formlayout::widget(root, "Image_rest");
     if (resetButton) {
@@ -106,8 +111,11 @@ bool TaskForm::init() {
     if (Node* touchPanel = formlayout::child(root, "Panel_touch")) {
         auto* listener = EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBeginListener(touch, event); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, touchPanel);
+        listener->onTouchBegan = [this](Touch* touch, Event* event) {
+            return onTouchBeginListener(touch, event);
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              touchPanel);
     }
     return true;
 }
@@ -171,7 +179,8 @@ void TaskForm::addhair() {
     if (!accessory) return;
     accessory->setVisible(false);
     if (!accessoryWished()) return;
-    ItemSubMenu* wished = p->itemSubMenuList ? p->itemSubMenuList->getItemSubMenuByID(hair->targetAccessory) : nullptr;
+    ItemSubMenu* wished =
+        p->itemSubMenuList ? p->itemSubMenuList->getItemSubMenuByID(hair->targetAccessory) : nullptr;
     if (!wished) {
         STAGE_LOG_WARN("ItemSubMenu.json: no entry %d", hair->targetAccessory);
         return;
@@ -214,7 +223,8 @@ void TaskForm::onRestBtnClicked(Ref* sender, ui::TouchEventType type) {
         person->AssignmentSystem();
         person->addDressMonsterstask();
         break;
-    default: return;
+    default:
+        return;
     }
     ChangebgFrom();
     p->saveResetItemSunm(items - 1);
@@ -268,5 +278,6 @@ void TaskForm::onCloseButtonCallback() {
         return;
     }
     card->stopAllActions();
-    card->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.5f, 0.2f)), CallFunc::create(finish)));
+    card->runAction(
+        Sequence::create(EaseBackIn::create(ScaleTo::create(0.5f, 0.2f)), CallFunc::create(finish)));
 }

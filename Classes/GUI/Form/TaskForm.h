@@ -14,7 +14,7 @@ class Event;
 // The customer's order card: the look she asked for in this room, a reset that spends one reset
 // item for a new order, and a hold-to-peek button that hides her wished accessory.
 class TaskForm : public Form {
-public:
+  public:
     static constexpr int TAG_ORDER = 66666;
 
     TaskForm() : Form(WID_TASK) {}
@@ -33,7 +33,7 @@ public:
     stage::Node* getAccessory() const { return accessory; }
     const std::vector<stage::Sprite*>& getHairSprites() const { return hairSprites; }
 
-private:
+  private:
     void showResetCount();
     // The customer layer's wish bubble, hidden while the card is open.
     void showPersonTaskButton(bool shown);
@@ -42,11 +42,11 @@ private:
     int room = 0;
     bool closing = false;
     stage::Node* root = nullptr;
-    stage::Node* card = nullptr;       // "Image_bg"
-    stage::Node* hairPanel = nullptr;  // "Panel_1_0"
+    stage::Node* card = nullptr;      // "Image_bg"
+    stage::Node* hairPanel = nullptr; // "Panel_1_0"
     stage::Node* makeupPanel = nullptr;
-    stage::Node* order = nullptr;      // the order picture ("person_task.csb")
-    stage::Node* accessory = nullptr;  // "Image_tou"
+    stage::Node* order = nullptr;     // the order picture ("person_task.csb")
+    stage::Node* accessory = nullptr; // "Image_tou"
     stage::ui::Widget* peekButton = nullptr;
     stage::ui::Widget* resetButton = nullptr;
     std::vector<stage::Sprite*> hairSprites;

@@ -4,7 +4,7 @@
 
 // The achievement popup: the coin total under a title and the achievement list.
 class UIAchievement : public Form {
-public:
+  public:
     // Coin totals from this on show as the cap with a plus sign.
     static constexpr int SHOWN_CAP = 100000;
 
@@ -16,7 +16,7 @@ public:
 
     stage::Node* getRoot() const { return root; }
 
-private:
+  private:
     stage::Node* root = nullptr;
     stage::Node* goldPanel = nullptr;
     bool closing = false;
