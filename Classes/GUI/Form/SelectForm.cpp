@@ -503,9 +503,10 @@ void SelectForm::updatePerson() {
 void SelectForm::UpdatePersonNum() {
     Player* p = player();
     if (!p) return;
-    // Right after the whole hour of a refill the bridge is still writing the counts.
-    const int64_t since = Clock::now() - p->readtimePerson();
-    if (since >= 0 && since % 3600 < 60) return;
+    // The bubbles already show the counts; they are written again only once the refill stamp is
+    // more than an hour and a minute old.
+    const int64_t sinceHourAfter = Clock::now() - (static_cast<int64_t>(p->readtimePerson()) + 3600);
+    if (sinceHourAfter < 60) return;
     updatePerson();
 }
 
