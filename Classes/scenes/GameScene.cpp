@@ -1,6 +1,53 @@
 #include "scenes/GameScene.h"
 
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Form/UIFactory.h"
+#include "GUI/Game/BgForm.h"
+#include "GUI/Game/GameForm.h"
+#include "GUI/Game/Room/HairForm.h"
+#include "GUI/Game/PersonLayer.h"
+#include "platform/NoxSDK.h"
+#include "shell/Metrics.h"
 #include "shell/SceneManager.h"
+#include "sound/SoundManage.h"
+#include "stage/core/Director.h"
+
+using namespace stage;
+
+namespace {
+
+struct RoomInfo {
+    int tag;           // of the room form in the scene; -1 none
+    Vec2 position;     // of the customer
+    float scale;
+    int greeting;      // sound id
+};
+
+RoomInfo roomInfo(int room) {
+    switch (room) {
+    case ERoom_Hair: return {20000, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
+    case ERoom_Makeup: return {20001, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
+    case ERoom_Dress: return {20002, NOX_ROLE_VECDRESS, NOX_ROLE_SCALE_DRESSR, 29};
+    case ERoom_Camera: return {-1, NOX_ROLE_VECDRESS, NOX_ROLE_SCALE_DRESSR, 30};
+    default: return {20003, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
+    }
+}
+
+Form* makeRoomForm(int room) {
+    UIFactory* factory = UIFactory::getInstance();
+    switch (room) {
+    case ERoom_Hair: return factory->showHairForm();
+    case ERoom_Makeup: return factory->showMakeupForm();
+    case ERoom_Dress: return factory->showDressForm();
+    case ERoom_Camera: return factory->showCameraForm();
+    case ERoom_FreeHair: return factory->showFreeHairForm();
+    case ERoom_FreeDress: return factory->showFreeDressForm();
+    default: return factory->showFreeMakeupForm();
+    }
+}
+
+} // namespace
 
 GameScene* GameScene::create() {
     auto* scene = new GameScene();
@@ -8,10 +55,140 @@ GameScene* GameScene::create() {
         scene->autorelease();
         return scene;
     }
-    delete scene;
+    scene->release();
     return nullptr;
 }
 
-bool GameScene::init() { return stage::Scene::init(); }
+GameScene* GameScene::running() { return dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene()); }
 
-GameScene::~GameScene() { SceneManager::getInstance()->removeUnusedTextures(); }
+bool GameScene::init() {
+    if (!Scene::init()) return false;
+    return startVisit();
+}
+
+bool GameScene::startVisit() {
+    Player* p = EntityMgr::getInstance()->getPlayer();
+    if (!p) return true;
+    for (int i = 0; i < Player::ITEM_COUNT; ++i) p->setItemUse(i, 0);
+    p->reloadMonsterList();
+    p->initUseArr();
+    p->initsubItemStatus();
+    p->initsubItem();
+
+    int room = p->startRoom;
+    if (room < ERoom_Hair || room > ERoom_Camera) room = ERoom_FreeMakeup;
+    Form* bg = UIFactory::getInstance()->showBackgroundForm(room);
+    PersonLayer* person = dynamic_cast<PersonLayer*>(UIFactory::getInstance()->showPersonForm(p->readroleid()));
+    bgForm = bg;
+    personLayer = person;
+    if (bg && person) {
+        addChild(bg, 1);
+        addChild(person, 2);
+    }
+
+    const RoomInfo info = roomInfo(room);
+    gameForm = dynamic_cast<GameForm*>(makeRoomForm(room));
+    if (person) person->setPersonPosition(info.position, info.scale);
+    if (gameForm) {
+        if (info.tag != -1) gameForm->setTag(info.tag);
+        if (room != ERoom_Camera) gameForm->refreshPaopaoStatus();
+    }
+    SoundManage::getInstance()->playSound(info.greeting);
+    if (gameForm) addChild(gameForm, 3);
+
+    AfterWaveActionToDo();
+    if (gameForm) gameForm->setSubMenuStatus(false);
+    if (person) {
+        if (room == ERoom_FreeMakeup) {
+            p->initsubItem();
+            p->initsubItemStatus();
+            attachProblems(ERoom_Hair);
+            attachProblems(ERoom_Makeup);
+        } else {
+            attachProblems(room);
+        }
+    }
+    NoxSDK::hideNativeAd();
+    NoxSDK::showBannerAD();
+    return true;
+}
+
+GameScene::~GameScene() {
+    if (Player* p = EntityMgr::getInstance()->getPlayer()) p->releaseMonsterList();
+    SceneManager::getInstance()->removeUnusedTextures();
+    NoxSDK::hideBannerAD();
+}
+
+void GameScene::ExChangeAndBgAndGameForm(int room) {
+    if (!bgForm || !gameForm) return;
+    Player* p = EntityMgr::getInstance()->getPlayer();
+    removeChild(bgForm, true);
+    bgForm = UIFactory::getInstance()->showBackgroundForm(room);
+    if (bgForm) {
+        addChild(bgForm, 1);
+        bgForm->setVisible(true);
+    }
+    gameForm->setVisible(false);
+    if (p) p->startRoom = room;
+    GameForm* next = nullptr;
+    if (room == ERoom_FreeHair) {
+        removeChildByTag(20003, true);
+        next = dynamic_cast<GameForm*>(getChildByTag(20004));
+        if (!next && (next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showFreeHairForm()))) {
+            next->setTag(20004);
+            addChild(next, 3);
+        }
+        SoundManage::getInstance()->playSound(30);
+    } else if (room == ERoom_FreeDress) {
+        removeChildByTag(20004, true);
+        next = dynamic_cast<GameForm*>(getChildByTag(20005));
+        if (!next && (next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showFreeDressForm()))) {
+            next->setTag(20005);
+            addChild(next, 3);
+            gameForm = next;
+            attachProblems(ERoom_Dress);
+            if (personLayer) personLayer->addRandom();
+        }
+        SoundManage::getInstance()->playSound(29);
+    } else {
+        removeChildByTag(20005, true);
+        next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showCameraForm());
+        if (personLayer) personLayer->setPersonPosition(NOX_ROLE_VECCA, NOX_ROLE_SCALE_CA);
+        if (next) addChild(next, 3);
+    }
+    if (next) {
+        gameForm = next;
+        gameForm->setVisible(true);
+    }
+}
+
+void GameScene::attachProblems(int room) {
+    if (!personLayer) return;
+    std::vector<MonsterBase*> problems = personLayer->addMonstersToPerson(room);
+    if (gameForm) gameForm->registerProblems(problems);
+}
+
+void GameScene::resetGame() {
+    for (int tag : {20001, 20002, 20000}) removeChildByTag(tag, true);
+    if (personLayer) removeChild(personLayer, true);
+    if (bgForm) removeChild(bgForm, true);
+    personLayer = nullptr;
+    bgForm = nullptr;
+    gameForm = nullptr;
+    if (Player* p = EntityMgr::getInstance()->getPlayer()) p->releaseMonsterList();
+    startVisit();
+}
+
+void GameScene::addPopLayer(Node* layer, int z) {
+    if (layer) addChild(layer, z);
+}
+
+void GameScene::AfterWaveActionToDo() {
+    Player* p = EntityMgr::getInstance()->getPlayer();
+    if (gameForm && p && (p->startRoom == ERoom_Dress || p->startRoom == ERoom_Camera)) gameForm->setSubMenuStatus(true);
+}
+
+void GameScene::returnGame() {
+    if (personLayer) removeChild(personLayer, true);
+    personLayer = nullptr;
+}

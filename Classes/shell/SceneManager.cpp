@@ -1,5 +1,10 @@
 #include "shell/SceneManager.h"
 
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Form/CongratulationForm.h"
+#include "GUI/Form/Notifications.h"
+#include "GUI/Form/UIFactory.h"
 #include "minigames/MiniGTools.h"
 #include "platform/NoxSDK.h"
 #include "sound/SoundManage.h"
@@ -7,14 +12,22 @@
 #include "scenes/HomeScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SelectScene.h"
+#include "stage/base/StringRef.h"
+#include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/core/NotificationCenter.h"
 #include "stage/core/Scheduler.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
 
 using namespace stage;
+
+namespace {
+// What a won mini-game or a video watched for coins pays.
+constexpr int REWARD_COINS = 100;
+} // namespace
 
 SceneManager::~SceneManager() = default;
 
@@ -57,7 +70,23 @@ void SceneManager::gotoMinigame() {
 }
 
 void SceneManager::jieusan() {
-    STAGE_LOG_INFO("mini-game reward: nothing to pay into yet");
+    // The reward is paid wherever it is won (the home screen has no coin counter, the hub and the
+    // visit have their tool bars, which show the total that "TOTAL_GLOB" carries).
+    if (Player* player = EntityMgr::getInstance()->getPlayer()) {
+        const int total = player->getCurrGold() + REWARD_COINS;
+        player->totalGoldSum = total;
+        player->saveTotalGoldSum();
+        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+    }
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    scene->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([] {
+                                          Scene* now = Director::getInstance()->getRunningScene();
+                                          Node* picture = CongratulationForm::coinPicture(REWARD_COINS);
+                                          if (!now || !picture) return;
+                                          if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture))
+                                              now->addChild(popup, 30);
+                                      })));
 }
 
 void SceneManager::removeUnusedTextures() {

@@ -6,6 +6,7 @@
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
+#include "stage/base/Json.h"
 #include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Scene.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -130,16 +132,6 @@ Street buildStreet(Node* parent, bool chinese) {
             const std::string slot = kBuildings[i].signSlot;
             b->setAttachmentTexture(slot, slot, stage::TextureCache::getInstance()->addImage("UI_CH/" + slot + "01.png"));
         }
-        Node* bubble = stage::ui::LayoutReader::createNode("res/common/Ani_xuqiu.csb");
-        if (bubble) {
-            stage::ui::Timeline* bob = stage::ui::LayoutReader::createTimeline("res/common/Ani_xuqiu.csb");
-            bubble->runAction(bob);
-            bob->play("animation0", true);
-            bubble->setPosition(bubbleAt[i]);
-            b->addChild(bubble, 2, 99999 + i);
-            s.bubbles[i] = bubble;
-            bubble->findChildByName(i == 0 ? "Image_ren" : "Image_jie")->setVisible(true);
-        }
         if (i > 0) {
             SkeletonAnimation* cloud = skeleton("res/house/yun");
             cloud->setPosition(Vec2(0, 10));
@@ -149,6 +141,16 @@ Street buildStreet(Node* parent, bool chinese) {
             stage::Sprite* lock = stage::Sprite::create("house/suo.png");
             lock->setPosition(Vec2(0, 10));
             b->addChild(lock, 3, 3000 + i);
+        }
+        Node* bubble = stage::ui::LayoutReader::createNode("res/common/Ani_xuqiu.csb");
+        if (bubble) {
+            stage::ui::Timeline* bob = stage::ui::LayoutReader::createTimeline("res/common/Ani_xuqiu.csb");
+            bubble->runAction(bob);
+            bob->play("animation0", true);
+            bubble->setPosition(bubbleAt[i]);
+            b->addChild(bubble, 2, 99999 + i);
+            s.bubbles[i] = bubble;
+            bubble->findChildByName(i == 0 ? "Image_ren" : "Image_jie")->setVisible(true);
         }
     }
     return s;
@@ -196,6 +198,27 @@ TEST_F(HubContent, StreetLayoutHasEveryChildTheHubLooksUp) {
     stage::ui::Timeline* timeline = stage::ui::LayoutReader::createTimeline("res/house.csb");
     ASSERT_NE(timeline, nullptr);
     EXPECT_TRUE(timeline->hasAnimation("animation0"));
+
+    // The hub stretches the positions (and the background's scale) of the nodes it looks up; a
+    // timeline that keyed those would undo the stretch every frame.
+    std::ifstream in(testsupport::resDir() + "/house.csb", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    doc.Parse(text.str().c_str());
+    ASSERT_TRUE(doc.IsObject() && doc.HasMember("animations"));
+    const std::vector<std::string> stretched = {
+        "Image_bg", "Panel_2", "Panel_2_0", "Panel_guang", "Panel_house", "Panel_bao", "Image_spa", "Image_makeup",
+        "Image_dresseup", "Image_free", "Panel_9", "im_0", "im_1", "im_2", "im_3", "Panel_button", "Button_signin",
+        "Button_chou", "Button_zhu", "Button_shezhi", "Img_Rate", "Img_Close"};
+    for (const auto& animation : doc["animations"].GetArray())
+        for (const auto& track : animation["tracks"].GetArray()) {
+            const std::string node = track["node"].GetString();
+            const std::string property = track["property"].GetString();
+            if (property == "position" || property == "scale") {
+                EXPECT_EQ(std::find(stretched.begin(), stretched.end(), node), stretched.end()) << node;
+            }
+        }
 }
 
 TEST_F(HubContent, BubbleHasItsThreeFacesAndTheirLabels) {
@@ -284,7 +307,7 @@ TEST_F(HubContent, BuildingsStandOnTheirTouchAreasAndCloudsCoverTheLockedOnes) {
 TEST(HubStreet, RendersWithBuildingsCloudsAndBubbles) {
     testsupport::GameSession game;
     game.enableRendering();
-    Street street = buildStreet(stage::Director::getInstance()->getRunningScene(), false);
+    Street street = buildStreet(stage::Director::getInstance()->getRunningScene(), true);
     ASSERT_NE(street.root, nullptr);
     street.root->setLocalZOrder(1000);
     street.buildings[1]->removeChildByTag(2001);
@@ -296,6 +319,14 @@ TEST(HubStreet, RendersWithBuildingsCloudsAndBubbles) {
     dynamic_cast<stage::ui::Text*>(street.bubbles[0]->findChildByName("Text_1"))->setString("5");
     dynamic_cast<stage::ui::Text*>(street.bubbles[2]->findChildByName("Text_1"))->setString("10");
     dynamic_cast<stage::ui::Text*>(street.bubbles[2]->findChildByName("Text_num"))->setString("10");
+    // The tool bar over it as the hub leaves it: only the coin display and the upper row.
+    if (getenv("HUB_WITH_MENU")) {
+        Node* menu = stage::ui::LayoutReader::createNode("menu.csb");
+        for (const char* hidden : {"Panel_menu", "Panel_return", "Panel_lucky"}) menu->findChildByName(hidden)->setVisible(false);
+        menu->findChildByName("Panel_xia")->getChildByName("Button_left")->setVisible(false);
+        menu->findChildByName("Panel_shang")->getChildByName("Button_right")->setVisible(false);
+        street.root->addChild(menu, 10);
+    }
     game.frames(20);
     const std::string png = game.shot("hub_street.png");
     ASSERT_FALSE(png.empty());
@@ -303,4 +334,21 @@ TEST(HubStreet, RendersWithBuildingsCloudsAndBubbles) {
     const uint32_t wall = game.shotPixel(Vec2(165, 250));
     const uint32_t grass = game.shotPixel(Vec2(320, 420));
     EXPECT_NE(wall, grass);
+    const uint32_t cloud = game.shotPixel(Vec2(475, 250));
+
+    // Everything open: no clouds or padlocks, counts on the makeup and dress shops, no bubble on
+    // the free-play one.
+    for (int i = 1; i < 4; ++i) {
+        street.buildings[i]->removeChildByTag(2000 + i);
+        street.buildings[i]->removeChildByTag(3000 + i);
+        street.bubbles[i]->findChildByName("Image_jie")->setVisible(false);
+        street.bubbles[i]->findChildByName("Image_time")->setVisible(i == 1);
+        street.bubbles[i]->findChildByName("Image_ren")->setVisible(i == 2);
+    }
+    street.bubbles[3]->removeFromParent();
+    dynamic_cast<stage::ui::Text*>(street.bubbles[2]->findChildByName("Text_1"))->setString("3");
+    game.frames(20);
+    ASSERT_FALSE(game.shot("hub_street_open.png").empty());
+    // The dress shop shows where its cloud was.
+    EXPECT_NE(game.shotPixel(Vec2(475, 250)), cloud);
 }

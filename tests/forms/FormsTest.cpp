@@ -38,8 +38,7 @@ Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 // The running scene for a status without playing to it: the hub and the visit are their shells.
 void enter(GameSession& game, int status) {
-    SceneManager::getInstance()->onStatusChanged(status);
-    game.frames(2);
+    game.enterEmptyScene(status);
     ASSERT_EQ(game.scene(), status);
 }
 

@@ -33,8 +33,7 @@ namespace {
 Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 void enter(GameSession& game, int status) {
-    SceneManager::getInstance()->onStatusChanged(status);
-    game.frames(2);
+    game.enterEmptyScene(status);
     ASSERT_EQ(game.scene(), status);
 }
 

@@ -134,6 +134,13 @@ void GameSession::backKey() {
     frames(1);
 }
 
+void GameSession::enterEmptyScene(int status) {
+    SceneManager::getInstance()->onStatusChanged(status);
+    frames(2);
+    if (Scene* running = Director::getInstance()->getRunningScene()) running->removeAllChildren();
+    frames(1);
+}
+
 int GameSession::scene() const { return SceneManager::getInstance()->getCurrentStatus(); }
 
 } // namespace testsupport

@@ -34,6 +34,8 @@ public:
     stage::Node* find(const std::string& name);
     void backKey();
     int scene() const;
+    // Switches to a scene and empties it, so a test can stack just the forms it is about.
+    void enterEmptyScene(int status);
     // Draws the next frames into a headless 640 x 960 window, so that shot() can save them.
     void enableRendering();
     // Renders one frame and saves it as a PNG in the data folder (and in $TRESSMOOR_SHOT_DIR when

@@ -38,8 +38,7 @@ class ToolsTest : public ::testing::Test {
     static HairData* hair() { return player()->hairData; }
 
     void SetUp() override {
-        SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
-        game.frames(2);
+        game.enterEmptyScene(ESCENE_GAME);
         player()->customerWorkedOn = false;
         player()->hairScratch = 0;
         player()->toolMoveScratch = 0;

@@ -26,7 +26,7 @@ void generateDialogs(Output& out);
 void generateIcon(const std::string& path);
 void generateItems(Output& out);
 void generateRooms(Output& out);
-void generateHub(Output& out);
 void generateMenu(Output& out);
+void generateHub(Output& out);
 
 } // namespace artgen

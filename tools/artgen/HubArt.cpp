@@ -84,40 +84,40 @@ void street(Output& out) {
         ellipse(cr, x, y - 8, 22, 26);
         fillOutline(cr, i % 2 ? hex(0x66D1AE) : hex(0x8BE3C6), 3.5, lighter(pal::plum, 0.4));
     }
-    // Back pavement where the upper shops stand (design 450..500).
-    cairo_rectangle(cr, 0, bgY(500), kBgW, 50);
+    // Back pavement where the upper shops stand (design 442..492).
+    cairo_rectangle(cr, 0, bgY(492), kBgW, 50);
     setColor(cr, hex(0xFBE7D3));
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, bgY(452), kBgW, 8);
+    cairo_rectangle(cr, 0, bgY(444), kBgW, 8);
     setColor(cr, hex(0xE9C9B0));
     cairo_fill(cr);
     // Lawn between the rows with a winding path and flowers.
-    cairo_rectangle(cr, 0, bgY(452), kBgW, bgY(175) - bgY(452));
+    cairo_rectangle(cr, 0, bgY(444), kBgW, bgY(162) - bgY(444));
     setColor(cr, hex(0xA8EBD3));
     cairo_fill(cr);
-    cairo_move_to(cr, 320, bgY(452));
-    cairo_curve_to(cr, 250, bgY(380), 390, bgY(260), 320, bgY(175));
+    cairo_move_to(cr, 320, bgY(444));
+    cairo_curve_to(cr, 250, bgY(370), 390, bgY(250), 320, bgY(162));
     setColor(cr, hex(0xFFF0DC));
     cairo_set_line_width(cr, 46);
     cairo_stroke(cr);
     for (int i = 0; i < 14; ++i) {
-        double x = 18 + (i * 97) % 620, y = bgY(190 + (i * 53) % 250);
+        double x = 18 + (i * 97) % 620, y = bgY(180 + (i * 53) % 250);
         star(cr, x, y, 9, 5, 5);
         fillOutline(cr, bands[i % 5], 2.5);
         ellipse(cr, x, y, 3, 3);
         setColor(cr, pal::white);
         cairo_fill(cr);
     }
-    // Front pavement (design 0..175): cream tiles, a kerb, a zebra crossing in the middle.
-    cairo_rectangle(cr, 0, bgY(175), kBgW, kBgH - bgY(175));
+    // Front pavement (design 0..162): cream tiles and a kerb.
+    cairo_rectangle(cr, 0, bgY(162), kBgW, kBgH - bgY(162));
     setColor(cr, hex(0xFBE7D3));
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, bgY(178), kBgW, 12);
+    cairo_rectangle(cr, 0, bgY(165), kBgW, 12);
     setColor(cr, hex(0xE9C9B0));
     cairo_fill(cr);
     for (int row = 0; row < 6; ++row) {
         for (int col = -1; col < 8; ++col) {
-            double x = col * 96 + (row % 2) * 48, y = bgY(165) + row * 52;
+            double x = col * 96 + (row % 2) * 48, y = bgY(152) + row * 52;
             roundRect(cr, x + 4, y, 88, 44, 12);
             setColor(cr, (row + col) % 2 ? pal::cream : hex(0xFFEFE0));
             cairo_fill(cr);
@@ -179,7 +179,7 @@ void skyPieces(Output& out) {
     out.save(centred(40, 40, [](cairo_t* cr) { sparkleShape(cr, 0, 0, 17, pal::white); }),
              "house/house_twinkle.png");
     // The building images are touch areas: the skeleton on top is the building itself.
-    out.save(Picture(290, 340), "house/house_hit.png");
+    out.save(Picture(290, 300), "house/house_hit.png");
 }
 
 // ---------------------------------------------------------------- buildings
@@ -505,7 +505,7 @@ void building(Output& out, const Shop& s) {
     sk.boneAt("awning", "body", 0, 24);
     sk.boneAt("roof", "body", 0, 42, 90, 100);
     sk.boneAt("sign", "roof", 0, 120, -90, 30); // hangs from the ridge
-    sk.boneAt("emblem", "roof", 0, 152);
+    sk.boneAt("emblem", "roof", 0, 146);
     sk.boneAt("twinkle1", "root", -108, 136);
     sk.boneAt("twinkle2", "root", 112, 110);
 
@@ -551,7 +551,11 @@ void building(Output& out, const Shop& s) {
               }),
               0, 101);
     sk.region(s.signSlot, s.signSlot, signPicture(s.signText, s.trim), 0, 90);
-    sk.region("emblem", "emblem", centred(90, 90, [&](cairo_t* cr) { emblemShape(cr, s.emblem); }), 0, 152);
+    sk.region("emblem", "emblem", centred(76, 76, [&](cairo_t* cr) {
+                  cairo_scale(cr, 0.82, 0.82);
+                  emblemShape(cr, s.emblem);
+              }),
+              0, 146);
     auto twinkle = [](Rgb c) { return centred(40, 40, [c](cairo_t* cr) { sparkleShape(cr, 0, 0, 16, c); }); };
     sk.region("twinkle1", "twinkle1", twinkle(pal::sunshine), -108, 136);
     sk.region("twinkle2", "twinkle2", twinkle(pal::white), 112, 110);
@@ -897,8 +901,9 @@ void streetButtons(Output& out) {
     roundIcon(pal::sky, [](cairo_t* cr) { gear(cr, 0, 0, 34, pal::white); }, "house/house_btn_shezhi.png");
     // The rating badge: a big smiling star.
     {
-        Picture p(120, 120);
+        Picture p(100, 100);
         cairo_t* cr = p.cr();
+        cairo_scale(cr, 100.0 / 120, 100.0 / 120);
         ellipse(cr, 60, 62, 52, 52);
         fillOutline(cr, pal::rose, 5);
         star(cr, 60, 64, 40, 19, 5);

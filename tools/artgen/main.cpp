@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     artgen::generateDialogs(out);
     artgen::generateItems(out);
     artgen::generateRooms(out);
-    artgen::generateHub(out);
     artgen::generateMenu(out);
+    artgen::generateHub(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

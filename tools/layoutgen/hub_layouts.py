@@ -2,7 +2,7 @@
 
 Used by layoutgen.py; the helpers come from there. Design 640 x 960, y up. The street's
 buildings are skeletons that the hub adds to the empty panels "im_0" to "im_3"; the building
-images are transparent touch areas of 290 x 340 with their panel at the centre, which is where
+images are transparent touch areas of 290 x 300 with their panel at the centre, which is where
 each skeleton's origin (the building's middle) goes.
 """
 
@@ -14,13 +14,15 @@ ROSE_DARK = lg.ROSE_DARK
 
 # Building i: its image, its centre on the street. The upper row comes first so that the lower
 # row's bubbles are drawn over it.
+# The free-play building (whose bubble, only while locked, sits low) takes the upper right under
+# the tool bar's photo button; the bubbles of the other three stay clear of the bar.
 BUILDINGS = (
-    ("Image_makeup", 1, (165, 625)),
-    ("Image_dresseup", 2, (475, 625)),
-    ("Image_spa", 0, (165, 305)),
-    ("Image_free", 3, (475, 305)),
+    ("Image_makeup", 1, (165, 600)),
+    ("Image_free", 3, (475, 600)),
+    ("Image_spa", 0, (165, 290)),
+    ("Image_dresseup", 2, (475, 290)),
 )
-HIT = (290, 340)
+HIT = (290, 300)
 
 FRAMES = 600  # the street's loop: 10 s
 
@@ -78,8 +80,8 @@ def house():
             lg.button("Button_off", "res/common/common_btn_round_rose.png", (60, 60), scale=0.8),
             lg.node("Particle", "particle__m_sktHeziAni", (60, 60), file="res/house/effect_hezi.plist"),
         ]),
-        lg.image("Img_Rate", "res/house/house_btn_rate.png", (584, 470), touch=True, children=[
-            lg.image("Img_Close", "res/common/common_btn_close.png", (106, 106), scale=0.45, touch=True),
+        lg.image("Img_Rate", "res/house/house_btn_rate.png", (594, 650), touch=True, children=[
+            lg.image("Img_Close", "res/common/common_btn_close.png", (88, 88), scale=0.4, touch=True),
         ]),
         lg.panel("Panel_button", (0, 0), (W, 150), children=[
             lg.button("Button_signin", "res/house/house_btn_signin.png", (80, 76), children=[

@@ -3,6 +3,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Item.h"
 #include "Entity/Player.h"
+#include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"

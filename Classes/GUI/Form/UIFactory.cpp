@@ -1,5 +1,8 @@
 #include "GUI/Form/UIFactory.h"
 
+#include "GUI/Form/ComparisonFrom.h"
+#include "GUI/Form/CongawardsForm.h"
+#include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogBase.h"
 #include "GUI/Form/DialogImageFrom.h"
 #include "GUI/Form/DialogItemFrom.h"
@@ -13,6 +16,7 @@
 #include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
@@ -30,6 +34,7 @@ UIFactory::UIFactory() { NoxLayout::NoxLayoutInit(); }
 
 LogoForm* UIFactory::showLogoForm() { return show<LogoForm>(WID_LOGO); }
 HomeForm* UIFactory::showHomeForm() { return show<HomeForm>(WID_HOME); }
+HairForm* UIFactory::showHairForm() { return show<HairForm>(WID_HAIR); }
 LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING); }
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
@@ -38,6 +43,11 @@ SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
 TaskForm* UIFactory::showTaskForm() { return show<TaskForm>(WID_TASK); }
 UIAchievement* UIFactory::showAchievementForm() { return show<UIAchievement>(WID_ACHIEVEMENT); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
+ComparisonFrom* UIFactory::showComparisonForm() { return show<ComparisonFrom>(WID_COMPARISON); }
+CongratulationForm* UIFactory::showCongratulationForm(int rewardId, stage::Node* picture) {
+    return show<CongratulationForm>(WID_CONGRATULATION, rewardId, picture);
+}
+CongawardsForm* UIFactory::showCongawardsForm() { return show<CongawardsForm>(WID_CONGAWARDS); }
 // Rooms outside the table are the hair room's background.
 BgForm* UIFactory::showBackgroundForm(int room) {
     return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
@@ -45,7 +55,6 @@ BgForm* UIFactory::showBackgroundForm(int room) {
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
-Form* UIFactory::showHairForm() { return nullptr; }
 Form* UIFactory::showMakeupForm() { return nullptr; }
 Form* UIFactory::showDressForm() { return nullptr; }
 Form* UIFactory::showFreeMakeupForm() { return nullptr; }
@@ -54,12 +63,9 @@ Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showCameraForm() { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
-Form* UIFactory::showCongratulationForm(int, stage::Node*) { return nullptr; }
-Form* UIFactory::showCongawardsForm() { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
-Form* UIFactory::showComparisonForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 Form* UIFactory::showLuckyForm() { return nullptr; }
 

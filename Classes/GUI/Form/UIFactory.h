@@ -14,6 +14,10 @@ class DialogImageFrom;
 class DialogTextFrom;
 class DialogItemFrom;
 class DialogTimeFrom;
+class ComparisonFrom;
+class CongratulationForm;
+class CongawardsForm;
+class HairForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -29,7 +33,7 @@ public:
     LogoForm* showLogoForm();
     HomeForm* showHomeForm();
     SelectForm* showSelectForm();
-    Form* showHairForm();
+    HairForm* showHairForm();
     Form* showMakeupForm();
     Form* showDressForm();
     Form* showFreeMakeupForm();
@@ -40,14 +44,15 @@ public:
     BgForm* showBackgroundForm(int room);
     Form* showPhotoForm(Form* first, Form* second);
     Form* showMagazineForm(Form* first, Form* second);
-    Form* showCongratulationForm(int rewardId, stage::Node* picture);
-    Form* showCongawardsForm();
+    // `rewardId` -1 shows `picture`, any other id that sub-menu entry's icon.
+    CongratulationForm* showCongratulationForm(int rewardId, stage::Node* picture);
+    CongawardsForm* showCongawardsForm();
     LoadingForm* showLoadingForm();
     Form* showVideoForm(int kind, int id);
     Form* showSettingForm();
     Form* showSigninForm();
     TaskForm* showTaskForm();
-    Form* showComparisonForm();
+    ComparisonFrom* showComparisonForm();
     DialogImageFrom* showDialogImageForm(int subMenuId);
     DialogTextFrom* showDialogTextForm(int kind, int id);
     DialogItemFrom* showDialogItemForm(int toolId);

@@ -187,6 +187,12 @@ void MenuControl::setReturnBtnTouch() {
     returnBtn->setTouchEnabled(worked);
 }
 
+void MenuControl::dimReturnBtn() {
+    if (!returnBtn) return;
+    returnBtn->setBright(false);
+    returnBtn->setTouchEnabled(false);
+}
+
 // ---------------------------------------------------------------- coins
 
 std::string MenuControl::coinText(int total) { return total >= 100000 ? "99999" : std::to_string(total); }

@@ -62,6 +62,8 @@ public:
     void setRightBtnOkImg();
     // The redo button takes touches exactly while the customer has been worked on.
     void setReturnBtnTouch();
+    // The redo button greyed and deaf, whatever the customer's state (after a redo).
+    void dimReturnBtn();
     // Shows the total and makes it the player's saved coin total.
     void setGoldTotalSum(int total);
     // Shows the total only.

@@ -1,0 +1,247 @@
+#include "GUI/Game/Room/HairForm.h"
+
+#include "Entity/EntityMgr.h"
+#include "Entity/Item.h"
+#include "Entity/Player.h"
+#include "GUI/Form/ComparisonFrom.h"
+#include "GUI/Form/FormLayout.h"
+#include "GUI/Form/UIFactory.h"
+#include "GUI/Form/UIManager.h"
+#include "GUI/Game/Item/ItemBase.h"
+#include "GUI/Game/Item/ItemFactory.h"
+#include "GUI/Game/MenuControl.h"
+#include "GUI/Game/Monster/MonsterBase.h"
+#include "GUI/Game/PersonLayer.h"
+#include "scenes/GameScene.h"
+#include "shell/Metrics.h"
+#include "sound/SoundManage.h"
+#include "stage/core/Action.h"
+#include "stage/core/Director.h"
+#include "stage/core/EventDispatcher.h"
+#include "stage/core/Sprite.h"
+#include "stage/core/Touch.h"
+#include "stage/ui/ImageView.h"
+#include "stage/ui/ScrollView.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr float PAGE_WIDTH = 640;
+constexpr float TURN_TIME = 0.3f;
+constexpr float SWIPE = 50;
+constexpr int LAST_PAGE = 5;
+constexpr int LOCK_TAG = 30000;
+
+Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+
+} // namespace
+
+HairForm::HairForm() : GameForm(WID_HAIR) {
+    for (int id = 0; id <= 12; ++id) toolList.push_back(id);
+    currentPage = 0;
+}
+
+bool HairForm::init() {
+    if (!GameForm::init()) return false;
+    root = formlayout::load("hair.csb");
+    if (!root) return false;
+    addChild(root);
+    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
+    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    swipeEnabled = false;
+    toolPanel = formlayout::child(root, "Panel_daojulan");
+    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
+    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
+
+    Player* p = player();
+    for (size_t i = 0; i < toolList.size() && toolPanel && p; ++i) {
+        const int id = toolList[i];
+        const std::string n = std::to_string(i + 1);
+        auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
+        Node* base = toolPanel->findChildByName("Image_di_" + n);
+        const Item* record = p->itemList ? p->itemList->getItemByID(id) : nullptr;
+        if (!icon || !record) continue;
+        p->setItemState(id, record->State);
+        if (record->UnlockLevel > p->readRoleLevel())
+            if (auto* lock = Sprite::create("res/common/common_button_suo.png")) {
+                const Size size = icon->getContentSize();
+                lock->setPosition(size.width / 2, size.height / 2);
+                lock->setScale(0.5f);
+                icon->addChild(lock, 1, LOCK_TAG);
+                icon->setCascadeColorEnabled(false);
+                lock->setCascadeColorEnabled(false);
+            }
+        if (!p->GetItemStatusByID(id)) icon->setColor(Color3B(150, 150, 150));
+        if (p->languageFlag == 1 && id == 5) icon->loadTexture("UI_CH/hair_daoju_zengfaye.png");
+        if (ItemBase* tool = makeTool(id, icon, base)) {
+            tools[static_cast<size_t>(id)] = tool;
+            addChild(tool);
+        }
+        icon->setTag(id);
+        icon->setTouchEnabled(true);
+        icon->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
+    }
+
+    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
+    pageDotPanel = formlayout::child(root, "Panel_star");
+    formlayout::scalePositionAndSize(pageDotPanel);
+    pageCount = 6;
+    for (int k = 1; k <= pageCount && pageDotPanel; ++k)
+        if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
+            dot->loadTexture(k - 1 == currentPage ? "res/common/common_daojulan_xia_yeshu01.png"
+                                                  : "res/common/common_daojulan_xia_yeshu02.png");
+            dot->setTag(k - 1);
+        }
+
+    subMenuPanel = formlayout::child(root, "Panel_submenu_bg");
+    if (subMenuPanel) {
+        subMenuPanel->setPositionY(subMenuPanel->getPositionY() * NOX_SCALE_Y);
+        subMenuList = dynamic_cast<ui::ScrollView*>(formlayout::child(subMenuPanel, "ScrollView_submenu"));
+        if (Node* templ = formlayout::child(subMenuPanel, "Image_templete")) templ->setVisible(false);
+        subMenuPanel->setVisible(false);
+        if (subMenuList) subMenuList->setScrollBarEnabled(false);
+    }
+
+    if (toolPanel) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBeginListener(t); };
+        listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoveListener(t); };
+        listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEndListener(t); };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
+    }
+
+    reflist();
+    if (menu) menu->setReturnBtnTouch();
+    if (Form* task = UIFactory::getInstance()->showTaskForm()) addChild(task, 10);
+    showPopAD(0.5f, true);
+    return true;
+}
+
+void HairForm::reflist() {
+    Player* p = player();
+    if (!p || !toolPanel) return;
+    for (size_t i = 0; i < toolList.size(); ++i) {
+        const int id = toolList[i];
+        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
+        if (!icon) continue;
+        const int state = p->getItemState(id);
+        if (state == 1) icon->setEnabled(false);
+        if (state == 0) icon->setEnabled(true);
+        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
+    }
+    if (Node* smile = toolPanel->findChildByName("Image_xiaoyan"))
+        smile->setColor(p->readRoleLevel() < 19 ? Color3B(150, 150, 150) : Color3B::WHITE);
+    for (int j = 0; j < 3; ++j) {
+        Node* mark = toolPanel->findChildByName("dui_" + std::to_string(j));
+        if (!mark) continue;
+        mark->setLocalZOrder(10);
+        const int id = toolList[static_cast<size_t>(j)];
+        if (p->getItemState(id) != 2) continue;
+        mark->setVisible(true);
+        if (id == 2 && m_pCurrItem && m_pCurrItem->getID() == 2 && currentPage == 0) {
+            currentPage = 1;
+            refreshStarStatusFunc();
+            if (menu) menu->setRightBtnVisible(true);
+            initMonsterStatus();
+            swipeEnabled = true;
+            toolPanel->runAction(MoveTo::create(TURN_TIME, pagePosition(1)));
+        }
+    }
+}
+
+// Where the tool panel stands when page `page` is on view (it keeps its height).
+Vec2 HairForm::pagePosition(int page) const {
+    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
+}
+
+void HairForm::turnTo(int page) {
+    setSubMenuStatus(false);
+    if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
+    currentPage = page;
+    SoundManage::getInstance()->playSound(6);
+    initMonsterStatus();
+    refreshPaopaoStatus();
+}
+
+void HairForm::RightBtnCallBackFunc(Node*) {
+    switch (currentPage) {
+    case 1:
+        turnTo(2);
+        if (menu) menu->setLeftBtnVisible(true);
+        break;
+    case 2:
+    case 3: turnTo(currentPage + 1); break;
+    case 4:
+        turnTo(5);
+        if (menu) menu->setRightBtnOkImg();
+        break;
+    case LAST_PAGE:
+        if (ComparisonFrom* comparison = UIFactory::getInstance()->showComparisonForm()) {
+            comparison->hooks().resetGame = [] {
+                if (GameScene* scene = GameScene::running()) scene->resetGame();
+            };
+            if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(comparison, 5);
+        }
+        break;
+    default: break;
+    }
+}
+
+void HairForm::LeftBtnCallBackFunc(Node*) {
+    switch (currentPage) {
+    case 2:
+        turnTo(1);
+        if (menu) menu->setLeftBtnVisible(false);
+        break;
+    case 3:
+    case 4: turnTo(currentPage - 1); break;
+    case LAST_PAGE:
+        turnTo(4);
+        if (menu) menu->setRightBtnImg();
+        break;
+    default: break;
+    }
+}
+
+void HairForm::rest() {
+    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON))) person->PersonHair();
+    currentPage = 1;
+    if (menu) {
+        menu->setLeftBtnVisible(false);
+        menu->setRightBtnVisible(true);
+        menu->setRightBtnImg();
+        menu->dimReturnBtn();
+    }
+    if (toolPanel) toolPanel->runAction(MoveTo::create(TURN_TIME, pagePosition(1)));
+    refreshStarStatusFunc();
+}
+
+void HairForm::initMonsterStatus() {
+    for (int id : toolList)
+        if (ItemBase* tool = getItem(id))
+            for (const auto& monster : tool->getMonsters())
+                if (monster) monster->initMonsterStatus();
+}
+
+bool HairForm::onTouchBeginListener(Touch*) {
+    touchArmed = true;
+    return true;
+}
+
+void HairForm::onTouchMoveListener(Touch* touch) {
+    if (!touchArmed || !swipeEnabled || !ready) return;
+    touchStart = touch->getStartLocation();
+    touchMove = touch->getLocation();
+    const float dx = touch->getDelta().x;
+    if (dx < -SWIPE) {
+        touchArmed = false;
+        RightBtnCallBackFunc();
+    } else if (dx > SWIPE && currentPage != 1) {
+        touchArmed = false;
+        LeftBtnCallBackFunc();
+    }
+}
+
+void HairForm::onTouchEndListener(Touch*) {}
