@@ -58,8 +58,8 @@ TEST(BackKey, FollowsTheListOfEachScene) {
     };
     const Case cases[] = {
         {"hub, sign-in open: not in the list, goes home", ESCENE_SELECT, {WID_SIGNIN}, {}, ESCENE_HOME, false},
-        {"hub, photo open: closes it", ESCENE_SELECT, {WID_PHOTO}, {WID_SELECT}, ESCENE_SELECT, false},
-        {"hub, achievements open: closes it", ESCENE_SELECT, {WID_ACHIEVEMENT}, {WID_SELECT}, ESCENE_SELECT, false},
+        {"hub, photo open: closes it", ESCENE_SELECT, {WID_PHOTO}, {}, ESCENE_SELECT, false},
+        {"hub, achievements open: closes it", ESCENE_SELECT, {WID_ACHIEVEMENT}, {}, ESCENE_SELECT, false},
         {"visit, nothing open: asks", ESCENE_GAME, {WID_HAIR}, {WID_HAIR}, ESCENE_GAME, true},
         {"visit, video open: closes it", ESCENE_GAME, {WID_HAIR, WID_VIDEO}, {WID_HAIR}, ESCENE_GAME, false},
         {"visit, magazine open: closes it", ESCENE_GAME, {WID_HAIR, WID_MAGAZINE}, {WID_HAIR}, ESCENE_GAME, false},

@@ -229,6 +229,9 @@ TEST(Hub, TappingTheHairBuildingStartsAVisit) {
     EXPECT_EQ(player()->readHairNumber(), 4);
     game.seconds(3.1f);
     EXPECT_EQ(game.scene(), ESCENE_GAME);
+    // The hair room greets her with her order card.
+    game.frames(2);
+    EXPECT_NE(UIManager::getInstance()->findForm(WID_TASK), nullptr);
 }
 
 TEST(Hub, TheFreePlayBuildingStartsAFreeVisit) {

@@ -39,8 +39,7 @@ HairData* hair() {
 class TaskCard : public ::testing::Test {
   protected:
     void SetUp() override {
-        SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
-        game.frames(2);
+        game.enterEmptyScene(ESCENE_GAME);
         UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", 30);
         player()->startRoom = 0;
         player()->roleId = 1;

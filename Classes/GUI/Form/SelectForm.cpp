@@ -2,6 +2,7 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Form/CongawardsForm.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/FormLayout.h"

@@ -145,10 +145,13 @@ void TaskForm::ChangebgFrom() {
         order->setScale(HAIR_ORDER_SCALE);
         hairPanel->addChild(order, 0, TAG_ORDER);
         Player* p = player();
-        if (Role* role = p->getCurrRole())
+        // Before the street has chosen a customer in this run, she is the stored one, as on the
+        // street and in the chair.
+        const int roleId = p->roleId != -1 ? p->roleId : p->readroleid();
+        if (Role* role = p->roleList ? p->roleList->getRoleByID(roleId) : nullptr)
             setPicture(formlayout::child(order, "girl_1"), role->Body_up);
         else
-            STAGE_LOG_WARN("Role.json: no customer %d", p->roleId);
+            STAGE_LOG_WARN("Role.json: no customer %d", roleId);
         formlayout::scalePosition(formlayout::child(order, "Panel_1"));
         hairSprites.clear();
         for (int k = 1; k <= HairData::SECTIONS; ++k)
