@@ -246,6 +246,8 @@ TEST(Hub, TheFreePlayBuildingStartsAFreeVisit) {
     EXPECT_EQ(player()->freePlay, 1);
     EXPECT_NE(UIManager::getInstance()->findForm(WID_LOADING), nullptr);
     EXPECT_EQ(player()->readHairNumber(), 5);
+    game.seconds(3.1f);
+    EXPECT_EQ(game.scene(), ESCENE_GAME);
 }
 
 TEST(Hub, BackKeyAndHomeButtonGoHome) {
