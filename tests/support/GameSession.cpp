@@ -3,6 +3,7 @@
 #include "Entity/EntityMgr.h"
 #include "shell/AppDelegate.h"
 #include "shell/SceneManager.h"
+#include "stage/app/Input.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
@@ -43,6 +44,7 @@ GameSession::GameSession(long epoch) : dir_(makeTempDir()) {
 }
 
 GameSession::~GameSession() {
+    if (fingerDown_) input::touchUp(finger_);
     if (activeTouch) {
         activeTouch->release();
         activeTouch = nullptr;
@@ -126,6 +128,36 @@ Vec2 GameSession::centreOf(const std::string& name) {
     if (!node) return Vec2();
     const Size& size = node->getContentSize();
     return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+void GameSession::fingerDown(Vec2 point) {
+    finger_ = point;
+    fingerDown_ = true;
+    input::touchDown(point);
+    frames(1);
+}
+
+void GameSession::fingerMoveTo(Vec2 to, int steps) {
+    const Vec2 from = finger_;
+    for (int i = 1; i <= steps; ++i) {
+        finger_ = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        input::touchMove(finger_);
+        frames(1);
+    }
+}
+
+void GameSession::fingerHold(int n) {
+    for (int i = 0; i < n; ++i) {
+        input::touchMove(finger_);
+        frames(1);
+    }
+}
+
+void GameSession::fingerUp() {
+    if (!fingerDown_) return;
+    input::touchUp(finger_);
+    fingerDown_ = false;
+    frames(1);
 }
 
 void GameSession::backKey() {

@@ -33,6 +33,12 @@ public:
     void tapNode(const std::string& name) { tap(centreOf(name)); }
     stage::Node* find(const std::string& name);
     void backKey();
+    // One finger that stays down across frames, as a child drags a tool: down, moves in even
+    // steps (one move a frame), held still (still reporting every frame), up.
+    void fingerDown(stage::Vec2 point);
+    void fingerMoveTo(stage::Vec2 point, int frames = 10);
+    void fingerHold(int frames);
+    void fingerUp();
     int scene() const;
     // Switches to a scene and empties it, so a test can stack just the forms it is about.
     void enterEmptyScene(int status);
@@ -48,6 +54,8 @@ public:
 private:
     std::string dir_;
     bool rendering_ = false;
+    stage::Vec2 finger_;
+    bool fingerDown_ = false;
     std::shared_ptr<stage::Image> lastShot_;
 };
 

@@ -2,7 +2,11 @@
 #include "Entity/Player.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameForm.h"
+#include "Entity/Monster.h"
 #include "GUI/Game/Item/ItemBase.h"
+#include "GUI/Game/Item/ItemTypes.h"
+#include "GUI/Game/Monster/MonsterBase.h"
+#include "GUI/Game/Monster/MonsterTypes.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "scenes/GameScene.h"
 #include "shell/SceneManager.h"
@@ -39,6 +43,83 @@ TEST(HairVisit, OpensWithBackgroundCustomerAndRoom) {
     EXPECT_FALSE(room->isSwipeEnabled());
     game.seconds(1);
     EXPECT_FALSE(game.shot("hair_visit.png").empty());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<MonsterBase*> problemsOf(ItemBase* tool, int type) {
+    std::vector<MonsterBase*> out;
+    for (const auto& p : tool->getMonsters())
+        if (p && p->getMonster() && p->getMonster()->Type == type) out.push_back(p.get());
+    return out;
+}
+
+Vec2 iconCentre(ItemBase* tool) {
+    const Size size = tool->getIcon()->getContentSize();
+    return tool->getIcon()->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+// Drags a tool from its icon over each problem in turn, resting on each until its hit lands.
+void work(GameSession& game, ItemBase* tool, const std::vector<MonsterBase*>& over) {
+    game.fingerDown(iconCentre(tool));
+    for (MonsterBase* problem : over) {
+        game.fingerMoveTo(problem->convertToWorldSpace(Vec2()), 8);
+        game.fingerHold(40);
+    }
+    game.fingerUp();
+    game.seconds(1); // the tool flies home
+}
+
+TEST(HairVisit, TheWashingPageIsPlayedInOrderAndThenTurnsByItself) {
+    GameSession game;
+    game.enableRendering();
+    HairForm* room = openHairVisit(game);
+    ASSERT_NE(room, nullptr);
+    ItemBase* shampoo = room->getItem(0);
+    ItemBase* shower = room->getItem(1);
+    ItemBase* dryer = room->getItem(2);
+    ASSERT_TRUE(shampoo && shower && dryer);
+    std::vector<MonsterBase*> foams = problemsOf(shampoo, EMonster_Paomo);
+    std::vector<MonsterBase*> drops = problemsOf(dryer, EMonster_Shuidi);
+    ASSERT_FALSE(foams.empty());
+    ASSERT_FALSE(drops.empty());
+
+    // The shower before the shampoo shakes the tools and stays put.
+    game.tap(iconCentre(shower));
+    EXPECT_EQ(player()->getItemState(1), EGameItemState_Wait);
+
+    testsupport::ExpectLog splash("shuidi"); // the dried-drop splash is not drawn yet
+    work(game, shampoo, foams);
+    EXPECT_EQ(player()->getItemState(0), EGameItemState_CompleteUse);
+    EXPECT_EQ(player()->getItemState(1), EGameItemState_Usable);
+    EXPECT_TRUE(game.find("dui_0")->isVisible());
+    game.shot("wash_1_foam.png");
+
+    work(game, shower, foams);
+    EXPECT_EQ(player()->getItemState(1), EGameItemState_CompleteUse);
+    EXPECT_EQ(player()->getItemState(2), EGameItemState_Usable);
+    for (MonsterBase* drop : drops) EXPECT_TRUE(drop->isVisible());
+    game.shot("wash_2_rinsed.png");
+
+    // The drops sit close together: a dried one under the trigger must not shield a wet one. The
+    // dryer finishes at a trigger that finds every drop dry.
+    game.fingerDown(iconCentre(dryer));
+    for (MonsterBase* drop : drops) {
+        game.fingerMoveTo(drop->convertToWorldSpace(Vec2()), 8);
+        game.fingerHold(40);
+    }
+    for (MonsterBase* drop : drops) EXPECT_FALSE(drop->getMonsterVisual());
+    game.fingerMoveTo(drops[0]->convertToWorldSpace(Vec2()), 8);
+    game.fingerHold(40);
+    EXPECT_EQ(player()->getItemUse(2), EItemUse_Done);
+    game.fingerUp();
+    game.seconds(1);
+    EXPECT_EQ(player()->getItemState(2), EGameItemState_CompleteUse);
+    EXPECT_EQ(room->getCurrentPage(), 1);
+    EXPECT_TRUE(room->isSwipeEnabled());
+    game.shot("wash_3_dried.png");
 }
 
 } // namespace

@@ -387,8 +387,13 @@ bool ItemBase::CheckTrigger() {
         player()->triggerY = static_cast<int>(trigger.origin.y);
         scheduleOnce([this](float dt) { uodateCheck(dt); }, HAIR_CHECK_DELAY, "uodateCheck");
     }
-    // The list may change under a reaction; walk a copy.
-    const std::vector<RefPtr<MonsterBase>> problems = monsters_;
+    // The list may change under a reaction; walk a copy. The dryer looks at the wet drops first:
+    // a drop it has already dried still answers (that is where it checks that all are dry), but
+    // must not shield a wet drop that lies under the same trigger.
+    std::vector<RefPtr<MonsterBase>> problems = monsters_;
+    if (id_ == EItem_Chuifengji)
+        std::stable_partition(problems.begin(), problems.end(),
+                              [](const RefPtr<MonsterBase>& p) { return p->getMonsterVisual(); });
     for (const auto& problem : problems) {
         if (problem->hasGraphicsBoard()) continue;
         if (picksHidden(id_) && problem->getMonsterVisual()) continue;
