@@ -1,6 +1,13 @@
 #include "scenes/SelectScene.h"
 
+#include "GUI/Form/SelectForm.h"
+#include "GUI/Form/UIFactory.h"
 #include "shell/SceneManager.h"
+#include "sound/SoundManage.h"
+
+namespace {
+constexpr int MUSIC_HUB = 1;
+}
 
 SelectScene* SelectScene::create() {
     auto* scene = new SelectScene();
@@ -12,6 +19,15 @@ SelectScene* SelectScene::create() {
     return nullptr;
 }
 
-bool SelectScene::init() { return stage::Scene::init(); }
+bool SelectScene::init() {
+    if (!stage::Scene::init()) return false;
+    SoundManage::getInstance()->stopMusic();
+    SoundManage::getInstance()->playMusic(MUSIC_HUB);
+    selectForm = UIFactory::getInstance()->showSelectForm();
+    if (selectForm) addChild(selectForm);
+    return true;
+}
 
-SelectScene::~SelectScene() { SceneManager::getInstance()->removeUnusedTextures(); }
+SelectScene::~SelectScene() {
+    SceneManager::getInstance()->removeUnusedTextures();
+}

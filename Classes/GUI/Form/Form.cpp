@@ -74,7 +74,12 @@ void Form::setKeyboardEnabled(bool enabled) {
         keyListener_ = EventListenerKeyboard::create();
         keyListener_->retain();
         keyListener_->onKeyPressed = [this](KeyCode key, Event*) { onKeyPressed(key); };
-        keyListener_->onKeyReleased = [this](KeyCode key, Event*) { onKeyReleased(key); };
+        // Every open form hears the key; the first one answers the back key for the whole scene, so
+        // that a second form does not act again on the scene the first one has just left for.
+        keyListener_->onKeyReleased = [this](KeyCode key, Event* event) {
+            onKeyReleased(key);
+            if (key == KeyCode::Back && event) event->stopPropagation();
+        };
         dispatcher->addEventListenerWithSceneGraphPriority(keyListener_, this);
     } else if (keyListener_) {
         dispatcher->removeEventListener(keyListener_);

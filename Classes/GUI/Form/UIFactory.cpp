@@ -11,6 +11,9 @@
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
+#include "GUI/Form/SelectForm.h"
+#include "GUI/Form/TaskForm.h"
+#include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/HairForm.h"
@@ -36,6 +39,9 @@ LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
 DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogItemFrom>(WID_DIALOG_ITEM, toolId); }
+SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
+TaskForm* UIFactory::showTaskForm() { return show<TaskForm>(WID_TASK); }
+UIAchievement* UIFactory::showAchievementForm() { return show<UIAchievement>(WID_ACHIEVEMENT); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
 ComparisonFrom* UIFactory::showComparisonForm() { return show<ComparisonFrom>(WID_COMPARISON); }
 CongratulationForm* UIFactory::showCongratulationForm(int rewardId, stage::Node* picture) {
@@ -49,7 +55,6 @@ BgForm* UIFactory::showBackgroundForm(int room) {
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
-Form* UIFactory::showSelectForm() { return nullptr; }
 Form* UIFactory::showMakeupForm() { return nullptr; }
 Form* UIFactory::showDressForm() { return nullptr; }
 Form* UIFactory::showFreeMakeupForm() { return nullptr; }
@@ -61,10 +66,8 @@ Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
-Form* UIFactory::showTaskForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 Form* UIFactory::showLuckyForm() { return nullptr; }
-Form* UIFactory::showAchievementForm() { return nullptr; }
 
 Form* UIFactory::showMessgeBox(const MessageBoxArg& arg) {
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();

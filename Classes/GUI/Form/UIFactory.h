@@ -6,6 +6,9 @@ struct MessageBoxArg;
 class Form;
 class LogoForm;
 class HomeForm;
+class SelectForm;
+class TaskForm;
+class UIAchievement;
 class LoadingForm;
 class DialogImageFrom;
 class DialogTextFrom;
@@ -29,7 +32,7 @@ class UIFactory : public nox::Singleton<UIFactory> {
 public:
     LogoForm* showLogoForm();
     HomeForm* showHomeForm();
-    Form* showSelectForm();
+    SelectForm* showSelectForm();
     HairForm* showHairForm();
     Form* showMakeupForm();
     Form* showDressForm();
@@ -48,7 +51,7 @@ public:
     Form* showVideoForm(int kind, int id);
     Form* showSettingForm();
     Form* showSigninForm();
-    Form* showTaskForm();
+    TaskForm* showTaskForm();
     ComparisonFrom* showComparisonForm();
     DialogImageFrom* showDialogImageForm(int subMenuId);
     DialogTextFrom* showDialogTextForm(int kind, int id);
@@ -56,7 +59,7 @@ public:
     DialogTimeFrom* showDialogTimeForm(int building);
     Form* showBaoForm();
     Form* showLuckyForm();
-    Form* showAchievementForm();
+    UIAchievement* showAchievementForm();
     // Always builds a box (Yes/No when the type is not 0) and adds it to the running scene at
     // z-order 200; null when there is no running scene or no layout.
     Form* showMessgeBox(const MessageBoxArg& arg);

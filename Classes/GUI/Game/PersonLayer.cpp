@@ -11,6 +11,7 @@
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
 #include "GUI/Form/FormLayout.h"
+#include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/Monster/MonsterFactory.h"

@@ -5,6 +5,7 @@
 #include "Entity/Player.h"
 #include "GUI/Form/ComparisonFrom.h"
 #include "GUI/Form/FormLayout.h"
+#include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"

@@ -1,0 +1,286 @@
+#include "GUI/Form/TaskForm.h"
+
+#include "Entity/EntityMgr.h"
+#include "Entity/Hair.h"
+#include "Entity/HairData.h"
+#include "Entity/Item.h"
+#include "Entity/ItemSubMenu.h"
+#include "Entity/Player.h"
+#include "Entity/Role.h"
+#include "GUI/Form/FormLayout.h"
+#include "GUI/Form/MessageBox.h"
+#include "GUI/Form/UIManager.h"
+#include "GUI/Game/GameRoom.h"
+#include "GUI/Game/PersonLayer.h"
+#include "sound/SoundManage.h"
+#include "stage/core/Action.h"
+#include "stage/core/Director.h"
+#include "stage/core/EventDispatcher.h"
+#include "stage/core/Log.h"
+#include "stage/core/Sprite.h"
+#include "stage/core/Touch.h"
+#include "stage/ui/ImageView.h"
+#include "stage/ui/TextAtlas.h"
+#include "toolkit/NoxActions.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr int SOUND_BUTTON = 3;
+constexpr float HAIR_ORDER_SCALE = 0.75f;
+// Below this level a new hair order keeps to the first, simple wishes.
+constexpr int SIMPLE_ORDER_LEVEL = 4;
+const Color3B PEEK_OFF(127, 127, 127);
+// The dress room's peek works once this tool (the accessories) is open.
+constexpr int PEEK_TOOL = 39;
+
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
+
+PersonLayer* personLayer() {
+    return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+}
+
+// Puts a picture on a sprite or an image widget of a loaded layout.
+void setPicture(Node* node, const std::string& file) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node))
+        sprite->setTexture(file);
+    else if (auto* image = dynamic_cast<ui::ImageView*>(node))
+        image->loadTexture(file);
+}
+
+} // namespace
+
+bool TaskForm::init() {
+    if (!Form::init()) return false;
+    setKeyboardEnabled(false);
+    Player* p = player();
+    if (!p || !p->hairData || !p->hairList) return false;
+    room = p->startRoom;
+    root = formlayout::load("task.csb");
+    if (!root) return false;
+    addChild(root);
+    formlayout::scaleSize(formlayout::child(root, "Panel_3"));
+    card = formlayout::child(root, "Image_bg");
+    hairPanel = formlayout::child(root, "Panel_1_0");
+    makeupPanel = formlayout::child(root, "Panel_makeup");
+    for (Node* node : {card, hairPanel, makeupPanel})
+        formlayout::scalePosition(node);
+
+    resetButton = formlayout::widget(root, "Image_rest");
+    if (resetButton) {
+        resetButton->setTouchEnabled(true);
+        resetButton->addTouchEventListener([this](Ref* s, ui::TouchEventType t) { onRestBtnClicked(s, t); });
+    }
+    if (Node* title = formlayout::child(root, "common_bg")) {
+        const bool chinese = p->languageFlag == 1;
+        if (Node* text = formlayout::child(title, "Text_CH")) text->setVisible(chinese);
+        if (Node* text = formlayout::child(title, "Text")) text->setVisible(!chinese);
+    }
+    showResetCount();
+    peekButton = formlayout::widget(root, "Image");
+    if (peekButton) {
+        peekButton->setTouchEnabled(true);
+        peekButton->addTouchEventListener([this](Ref* s, ui::TouchEventType t) { onCloseBtnClicked(s, t); });
+    }
+    if (auto* close = formlayout::widget(root, "Button_close")) {
+        close->setVisible(false);
+        close->setEnabled(false);
+        close->addTouchEventListener([this](Ref* s, ui::TouchEventType t) { onCloseButtonClicked(s, t); });
+    }
+
+    nox::NoxActions::BulgeNode(card, 0, 1);
+    showPersonTaskButton(false);
+    ChangebgFrom();
+
+    if (peekButton) {
+        bool usable = true; // the hair room keeps the layout's state
+        if (room == ERoom_Dress) {
+            const Item* hat = p->itemList ? p->itemList->getItemByID(PEEK_TOOL) : nullptr;
+            usable = hat && p->readRoleLevel() >= hat->UnlockLevel;
+            peekButton->setColor(usable ? Color3B::WHITE : PEEK_OFF);
+            peekButton->setEnabled(usable);
+        } else if (!accessoryWished() || room == ERoom_Makeup) {
+            peekButton->setColor(PEEK_OFF);
+            peekButton->setEnabled(false);
+        }
+    }
+
+    if (Node* touchPanel = formlayout::child(root, "Panel_touch")) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](Touch* touch, Event* event) {
+            return onTouchBeginListener(touch, event);
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              touchPanel);
+    }
+    return true;
+}
+
+bool TaskForm::accessoryWished() const {
+    Player* p = player();
+    return p && p->hairData && p->hairData->targetAccessory != -1;
+}
+
+void TaskForm::showResetCount() {
+    Player* p = player();
+    if (auto* count = dynamic_cast<ui::TextAtlas*>(formlayout::child(resetButton, "AtlasLabel_1")))
+        count->setString(std::to_string(p ? p->readResetItemSunm() : 0));
+}
+
+void TaskForm::showPersonTaskButton(bool shown) {
+    PersonLayer* person = personLayer();
+    if (!person || !person->getRoot()) return;
+    if (Node* bubble = person->getRoot()->findChildByName("Panel_task")) bubble->setVisible(shown);
+}
+
+void TaskForm::ChangebgFrom() {
+    if (room != ERoom_Hair) return;
+    if (!order && hairPanel) {
+        order = formlayout::load("person_task.csb");
+        if (!order) return;
+        order->setScale(HAIR_ORDER_SCALE);
+        hairPanel->addChild(order, 0, TAG_ORDER);
+        Player* p = player();
+        // Before the street has chosen a customer in this run, she is the stored one, as on the
+        // street and in the chair.
+        const int roleId = p->roleId != -1 ? p->roleId : p->readroleid();
+        if (Role* role = p->roleList ? p->roleList->getRoleByID(roleId) : nullptr)
+            setPicture(formlayout::child(order, "girl_1"), role->Body_up);
+        else
+            STAGE_LOG_WARN("Role.json: no customer %d", roleId);
+        formlayout::scalePosition(formlayout::child(order, "Panel_1"));
+        hairSprites.clear();
+        for (int k = 1; k <= HairData::SECTIONS; ++k)
+            if (auto* sprite = dynamic_cast<Sprite*>(formlayout::child(order, "hair" + std::to_string(k))))
+                hairSprites.push_back(sprite);
+        accessory = formlayout::child(order, "Image_tou");
+    }
+    addhair();
+}
+
+void TaskForm::addhair() {
+    if (!order) return;
+    Player* p = player();
+    HairData* hair = p->hairData;
+    if (Node* cape = formlayout::child(order, "shang")) cape->setVisible(false);
+    for (size_t k = 0; k < hairSprites.size(); ++k) {
+        const int section = static_cast<int>(k);
+        STAGE_LOG_DEBUG("pPlayer->getHirData()->getRandHairID().at(%d)", hair->getbiaoid(section));
+        Hair* record = p->hairList->gethairID(hair->getbiaoid(section));
+        if (!record) {
+            STAGE_LOG_WARN("Hair.json: no hair %d", hair->getbiaoid(section));
+            continue;
+        }
+        hairSprites[k]->setTexture(record->Image);
+        std::vector<int> wished = hair->readBiaohair(section);
+        hairSprites[k]->setColor(HairData::hairColor(wished.size() > HAIR_COLOR ? wished[HAIR_COLOR] : 0));
+    }
+    if (!accessory) return;
+    accessory->setVisible(false);
+    if (!accessoryWished()) return;
+    ItemSubMenu* wished =
+        p->itemSubMenuList ? p->itemSubMenuList->getItemSubMenuByID(hair->targetAccessory) : nullptr;
+    if (!wished) {
+        STAGE_LOG_WARN("ItemSubMenu.json: no entry %d", hair->targetAccessory);
+        return;
+    }
+    setPicture(accessory, wished->Image);
+    accessory->setVisible(true);
+}
+
+void TaskForm::onRestBtnClicked(Ref* sender, ui::TouchEventType type) {
+    auto* node = dynamic_cast<Node*>(sender);
+    if (type == ui::TouchEventType::BEGAN) {
+        SoundManage::getInstance()->playSound(SOUND_BUTTON);
+        nox::NoxActions::ButtonAction(node);
+        return;
+    }
+    if (type != ui::TouchEventType::ENDED) return;
+    if (node) node->setScale(1);
+    Player* p = player();
+    const int items = p->readResetItemSunm();
+    if (items <= 0) {
+        showMessageBoxID("Item12");
+        return;
+    }
+    // The new order is the customer's: without her in the chair there is nothing to change.
+    PersonLayer* person = personLayer();
+    if (!person) return;
+    switch (room) {
+    case ERoom_Hair:
+        if (p->readRoleLevel() < SIMPLE_ORDER_LEVEL)
+            person->randomBiaoHairFirst();
+        else
+            person->randomBiaoHairData();
+        person->addHairMonsterstask();
+        break;
+    case ERoom_Makeup:
+        person->AssignmentSystem();
+        person->addMakeupMonsterstask();
+        break;
+    case ERoom_Dress:
+        person->AssignmentSystem();
+        person->addDressMonsterstask();
+        break;
+    default:
+        return;
+    }
+    ChangebgFrom();
+    p->saveResetItemSunm(items - 1);
+    showResetCount();
+    // The bubble was redrawn with the new order; it stays hidden while the card is open.
+    showPersonTaskButton(false);
+}
+
+void TaskForm::onCloseBtnClicked(Ref* sender, ui::TouchEventType type) {
+    switch (type) {
+    case ui::TouchEventType::BEGAN:
+        SoundManage::getInstance()->playSound(SOUND_BUTTON);
+        nox::NoxActions::ButtonAction(dynamic_cast<Node*>(sender));
+        [[fallthrough]];
+    case ui::TouchEventType::MOVED:
+        if (accessory) accessory->setVisible(false);
+        break;
+    case ui::TouchEventType::ENDED:
+    case ui::TouchEventType::CANCELED:
+        if (auto* node = dynamic_cast<Node*>(sender)) node->setScale(1);
+        if (accessory) accessory->setVisible(accessoryWished());
+        break;
+    }
+}
+
+bool TaskForm::onTouchBeginListener(Touch* touch, Event*) {
+    if (closing || !card) return false;
+    const Size& size = card->getContentSize();
+    const Vec2 local = card->convertToNodeSpace(touch->getLocation());
+    const bool inside = local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    if (!inside) onCloseButtonCallback();
+    return false;
+}
+
+void TaskForm::onCloseButtonClicked(Ref*, ui::TouchEventType type) {
+    if (type == ui::TouchEventType::ENDED) onCloseButtonCallback();
+}
+
+void TaskForm::onCloseButtonCallback() {
+    if (closing) return;
+    closing = true;
+    SoundManage::getInstance()->playSound(SOUND_BUTTON);
+    auto finish = [this] {
+        showPersonTaskButton(true);
+        retain();
+        removeFromParentAndCleanup(true);
+        release();
+    };
+    if (!card) {
+        finish();
+        return;
+    }
+    card->stopAllActions();
+    card->runAction(
+        Sequence::create(EaseBackIn::create(ScaleTo::create(0.5f, 0.2f)), CallFunc::create(finish)));
+}
