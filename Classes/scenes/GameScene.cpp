@@ -75,6 +75,9 @@ bool GameScene::startVisit() {
     p->initsubItemStatus();
     p->initsubItem();
 
+    // The hub seats the stored customer when none is chosen yet; a visit opened any other way does
+    // the same.
+    if (p->roleId == -1) p->roleId = p->readroleid();
     int room = p->startRoom;
     if (room < ERoom_Hair || room > ERoom_Camera) room = ERoom_FreeMakeup;
     Form* bg = UIFactory::getInstance()->showBackgroundForm(room);

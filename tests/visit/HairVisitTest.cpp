@@ -2,6 +2,7 @@
 #include "Entity/Player.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameForm.h"
+#include "Entity/HairData.h"
 #include "Entity/Monster.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
@@ -133,6 +134,10 @@ TEST(HairVisit, TheLastPagesOkPaysForTheLook) {
     HairForm* room = openHairVisit(game);
     ASSERT_NE(room, nullptr);
     const int coins = player()->readTotalGoldSum();
+    // The front section is as she wished (the wish is drawn at random; one match pays).
+    HairData* hair = player()->hairData;
+    hair->target[0] = hair->current[0];
+    hair->setbiaoid(0, hair->gethairid(0));
     // Skip the washing: the dryer is finished and in hand.
     for (int id : {0, 1, 2}) player()->setItemState(id, EGameItemState_CompleteUse);
     room->onItemTouchListener(room->getItem(2)->getIcon(), ui::TouchEventType::CANCELED);
