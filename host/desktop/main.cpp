@@ -3,6 +3,7 @@
 #include "Entity/EntityMgr.h"
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
+#include "shell/Demo.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
 #include "stage/app/Viewer.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
         }
         if (!options.shot.empty()) runner.setHeadlessTask(&stage::Viewer::shoot);
         return runner.run(viewer);
+    }
+    if (!options.demo.empty()) {
+        const std::string dir = options.demo;
+        runner.setHeadlessTask([dir](stage::Runner& r) { return runDemo(r, dir); });
     }
     AppDelegate app(options.lang == "en" ? 0 : 1);
     return runner.run(app);
