@@ -245,7 +245,7 @@ def variants():
         pictures.add("res/hub/building_%s.png" % building)
         subs[sid]["Item_id"] = -1
     for n, sid in enumerate([240, 241, 242, 243]):
-        sub(sid, 33, 15 + 5 * n, lock=-1 if n == 0 else 1, room=3)
+        sub(sid, 33, 15 + 5 * n, lock=-1 if n == 0 else 1, room=3, image=False)
         subs[sid]["Image"] = pic("res/camera/backdrop_%d.png" % n)
         subs[sid]["Item_id"] = -1
     return icon_res
