@@ -9,7 +9,7 @@ using Content = EntityTest;
 TEST_F(Content, ShippedContentHasNoFaults) {
     const ContentReport report = checkContent();
     for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
-    EXPECT_FALSE(report.placeholders.empty());
+    for (const std::string& placeholder : report.placeholders) ADD_FAILURE() << "still a placeholder: " << placeholder;
 }
 
 TEST_F(Content, ABrokenReferenceIsReported) {
