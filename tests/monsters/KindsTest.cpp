@@ -2,6 +2,7 @@
 
 #include "GUI/Game/Monster/MonsterChuifengji.h"
 #include "GUI/Game/Monster/MonsterPaomo.h"
+#include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/ImageView.h"
 
 using stage::Vec2;
@@ -100,12 +101,22 @@ TEST_F(MonstersTest, ShownDropKeepsComingBackUntilDried) {
     EXPECT_EQ(pic->getOpacity(), 255);
     EXPECT_TRUE(pic->isVisible());
 
-    testsupport::ExpectLog splash("shuidi"); // the splash skeleton is not drawn yet
     drop->onHitStart(dryer.item(), EHitProcess_Dry, false);
     EXPECT_FALSE(drop->getMonsterVisual());
     EXPECT_FALSE(pic->isVisible());
     EXPECT_EQ(drop->getWashStage(), 1);
     EXPECT_EQ(pic->getNumberOfRunningActions(), 0u);
+    // The drop bursts into a splash around its centre, and the splash leaves nothing behind.
+    stage::SkeletonAnimation* splash = nullptr;
+    for (stage::Node* child : drop->getChildren())
+        if (auto* s = dynamic_cast<stage::SkeletonAnimation*>(child)) splash = s;
+    ASSERT_NE(splash, nullptr);
+    game.seconds(0.2f);
+    const stage::Rect burst = splash->getAttachmentBounds();
+    EXPECT_GT(burst.size.width, 40);
+    EXPECT_LT(burst.size.width, 100);
+    EXPECT_TRUE(burst.containsPoint(Vec2(0, 0)));
     game.seconds(3);
     EXPECT_FALSE(pic->isVisible());
+    EXPECT_EQ(splash->getAttachmentBounds().size.width, 0);
 }

@@ -155,7 +155,6 @@ TEST_F(WashingTest, ShowerRinsesTheFoamShowsTheDropsAndCleansTheHair) {
 }
 
 TEST_F(WashingTest, DryerHidesEveryDropThenTheHairShows) {
-    testsupport::ExpectLog splash("shuidi");
     shampooAll();
     rinseAll();
     for (MonsterBase* drop : drops)
@@ -196,7 +195,6 @@ TEST_F(WashingTest, DryerNeedsNineInTenDropsGoneComparedExactly) {
     };
     for (const Case c : {Case{10, false}, Case{20, true}}) {
         SCOPED_TRACE(c.drops);
-        testsupport::ExpectLog splash("shuidi");
         ItemBase* fresh = addTool(2, Vec2(460, 100));
         const Vec2 spot(520, 400);
         // The one still wet first, so that the trigger picks it; the others dried already.

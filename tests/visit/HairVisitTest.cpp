@@ -93,7 +93,6 @@ TEST(HairVisit, TheWashingPageIsPlayedInOrderAndThenTurnsByItself) {
     game.tap(iconCentre(shower));
     EXPECT_EQ(player()->getItemState(1), EGameItemState_Wait);
 
-    testsupport::ExpectLog splash("shuidi"); // the dried-drop splash is not drawn yet
     work(game, shampoo, foams);
     EXPECT_EQ(player()->getItemState(0), EGameItemState_CompleteUse);
     EXPECT_EQ(player()->getItemState(1), EGameItemState_Usable);

@@ -28,5 +28,6 @@ void generateItems(Output& out);
 void generateRooms(Output& out);
 void generateMenu(Output& out);
 void generateHub(Output& out);
+void generateSplash(Output& out);
 
 } // namespace artgen
