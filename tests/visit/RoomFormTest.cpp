@@ -5,6 +5,7 @@
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
+#include "GUI/Game/PersonLayer.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "scenes/GameScene.h"
 #include "shell/SceneManager.h"
@@ -147,6 +148,31 @@ TEST_F(RoomForm, TheLastPageShowsOkAndRedoGoesBackToPageOne) {
     EXPECT_EQ(room->getCurrentPage(), 1);
     EXPECT_FALSE(visible("Button_left"));
     EXPECT_TRUE(visible("Button_right"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoomForm, ARedoOfTheVisitRebuildsAllThreeLayersForTheSameCustomer) {
+    GameScene* scene = GameScene::running();
+    ASSERT_NE(scene, nullptr);
+    // Marks on the old layers (a new layer may well reuse a freed one's address).
+    constexpr int OLD = 4242;
+    scene->getBgForm()->setName("old");
+    scene->getPersonLayer()->setName("old");
+    scene->getGameForm()->setTag(OLD);
+    scene->resetGame();
+    game.frames(2);
+    EXPECT_NE(scene->getBgForm(), nullptr);
+    EXPECT_NE(scene->getPersonLayer(), nullptr);
+    EXPECT_NE(scene->getGameForm(), nullptr);
+    EXPECT_NE(scene->getGameForm()->getTag(), OLD);
+    EXPECT_NE(scene->getPersonLayer()->getName(), "old");
+    EXPECT_NE(scene->getBgForm()->getName(), "old");
+    EXPECT_EQ(player()->startRoom, ERoom_Hair);
+    EXPECT_EQ(player()->roleId, 0);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_HAIR), scene->getGameForm());
 }
 
 } // namespace
