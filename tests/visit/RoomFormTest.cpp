@@ -158,16 +158,15 @@ TEST_F(RoomForm, ARedoOfTheVisitRebuildsAllThreeLayersForTheSameCustomer) {
     GameScene* scene = GameScene::running();
     ASSERT_NE(scene, nullptr);
     // Marks on the old layers (a new layer may well reuse a freed one's address).
-    constexpr int OLD = 4242;
     scene->getBgForm()->setName("old");
     scene->getPersonLayer()->setName("old");
-    scene->getGameForm()->setTag(OLD);
+    scene->getGameForm()->setName("old");
     scene->resetGame();
     game.frames(2);
     EXPECT_NE(scene->getBgForm(), nullptr);
     EXPECT_NE(scene->getPersonLayer(), nullptr);
     EXPECT_NE(scene->getGameForm(), nullptr);
-    EXPECT_NE(scene->getGameForm()->getTag(), OLD);
+    EXPECT_NE(scene->getGameForm()->getName(), "old");
     EXPECT_NE(scene->getPersonLayer()->getName(), "old");
     EXPECT_NE(scene->getBgForm()->getName(), "old");
     EXPECT_EQ(player()->startRoom, ERoom_Hair);
