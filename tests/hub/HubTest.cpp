@@ -357,3 +357,22 @@ TEST(Hub, SigningInHidesTheDotWhenTheSigninFormCloses) {
     EXPECT_FALSE(dot->isVisible());
     EXPECT_FALSE(player()->signinDotShown);
 }
+
+namespace {
+
+TEST(HubNews, TheLevelUpPopupShowsOnceOnArrival) {
+    GameSession game;
+    setStreet(3, 5, 5, 5);
+    player()->showAwardsAtStart = true; // a payout raised the level and unlocked tools
+    enterHub(game);
+    game.frames(2);
+    EXPECT_NE(UIManager::getInstance()->findForm(WID_CONGAWARDS), nullptr);
+    EXPECT_FALSE(player()->showAwardsAtStart);
+    SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
+    game.frames(2);
+    enterHub(game);
+    game.frames(2);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_CONGAWARDS), nullptr);
+}
+
+} // namespace

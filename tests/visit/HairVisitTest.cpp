@@ -8,10 +8,12 @@
 #include "GUI/Game/Item/ItemTypes.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/Monster/MonsterTypes.h"
+#include "GUI/Game/PersonLayer.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "scenes/GameScene.h"
 #include "shell/SceneManager.h"
 #include "stage/core/Director.h"
+#include "stage/core/Sprite.h"
 #include "stage/ui/Widget.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
@@ -157,6 +159,34 @@ TEST(HairVisit, TheLastPagesOkPaysForTheLook) {
     EXPECT_GT(player()->readTotalGoldSum(), coins);
     EXPECT_GT(player()->readCurrLevelEX(), 0);
     EXPECT_EQ(game.scene(), ESCENE_SELECT);
+}
+
+} // namespace
+
+namespace {
+
+// Not a rule but a look: the customer after every kind of hair tool, for a person to check.
+TEST(HairVisit, CutCurledAndDyedSheLooksIt) {
+    GameSession game;
+    game.enableRendering();
+    ASSERT_NE(openHairVisit(game), nullptr);
+    if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
+    auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    ASSERT_NE(person, nullptr);
+    person->sethairDirty(true); // washed and dried
+    for (int section = 0; section < HairData::SECTIONS; ++section) {
+        player()->hairScratch = section;
+        person->applyHairTool(3, -1);  // a trim
+        person->applyHairTool(4, -1);  // curls
+        person->applyHairTool(11, 164); // a dye
+    }
+    for (int section = 0; section < HairData::SECTIONS; ++section) {
+        const std::vector<int> hair = player()->hairData->readhair(section);
+        EXPECT_EQ(hair[HAIR_DABO], 1) << section;
+        EXPECT_NE(person->hairSprites()[static_cast<size_t>(section)]->getColor(), Color3B::WHITE) << section;
+    }
+    game.seconds(0.5f);
+    EXPECT_FALSE(game.shot("cut_curled_dyed.png").empty());
 }
 
 } // namespace
