@@ -100,7 +100,8 @@ TEST_F(RoomForm, AVariantThatIsNeverLockedGetsNoPadlock) {
     EXPECT_EQ(entryOf(169)->getChildByTag(30000), nullptr);
     const ItemSubMenu* locked = player()->itemSubMenuList->getItemSubMenuByID(170);
     ASSERT_NE(locked, nullptr);
-    if (locked->Lock != -1) EXPECT_NE(entryOf(170)->getChildByTag(30000), nullptr);
+    ASSERT_NE(locked->Lock, -1);
+    EXPECT_NE(entryOf(170)->getChildByTag(30000), nullptr); // a locked one is marked
 }
 
 TEST_F(RoomForm, AFinishedVideoWithNothingPendingChangesNothing) {
