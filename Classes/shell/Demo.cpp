@@ -68,7 +68,7 @@ public:
         if (room->getCurrentPage() != 1) return fail("the washing page did not finish");
         shot("dried");
 
-        trimFrontHair(room);
+        trimAsWished(room);
         shot("trimmed");
         for (int page = 2; page <= 5; ++page) {
             if (!tapNode("Button_right")) return 1;
@@ -175,30 +175,49 @@ private:
         wait(1);
     }
 
-    // The scissors on the front hair when she wished it shorter.
-    void trimFrontHair(HairForm* room) {
+    // A world point where section `s` shows and no section before it does: the hair tools test
+    // the sections in order and take the first one under their probe.
+    static bool pointOnSection(const std::vector<Sprite*>& sprites, size_t s, Vec2& out) {
+        paint::SpriteTexels mine(sprites[s]);
+        const Size size = sprites[s]->getContentSize();
+        for (float y = size.height - 20; y > 20; y -= 8)
+            for (float x = 20; x < size.width - 20; x += 8) {
+                if (mine.alphaAt(Vec2(x, y)) <= 200) continue;
+                const Vec2 world = sprites[s]->convertToWorldSpace(Vec2(x, y));
+                bool covered = false;
+                for (size_t before = 0; before < s && !covered; ++before) {
+                    paint::SpriteTexels other(sprites[before]);
+                    covered = other.alphaAt(sprites[before]->convertToNodeSpace(world)) > 0;
+                }
+                if (covered) continue;
+                out = world;
+                return true;
+            }
+        return false;
+    }
+
+    // The scissors on every section she wished shorter, once per step of length.
+    void trimAsWished(HairForm* room) {
         Player* p = player();
         auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
         ItemBase* scissors = room->getItem(3);
-        if (!p || !p->hairData || !person || !scissors || person->hairSprites().empty()) return;
-        const std::vector<int> now = p->hairData->readhair(0), wished = p->hairData->readBiaohair(0);
-        if (now.size() < 2 || wished.size() < 2 || wished[HAIR_LENGTH] >= now[HAIR_LENGTH]) return;
-        Sprite* front = person->hairSprites().front();
-        paint::SpriteTexels texels(front);
-        const Size size = front->getContentSize();
-        for (float y = size.height - 20; y > 20; y -= 10)
-            for (float x = 20; x < size.width - 20; x += 10)
-                if (texels.alphaAt(Vec2(x, y)) > 200) {
-                    const Vec2 on = front->convertToWorldSpace(Vec2(x, y));
-                    finger_ = iconCentre(scissors);
-                    input::touchDown(finger_);
-                    runner_.stepFrame();
-                    moveTo(on - PROBE_FROM_FINGER, 12);
-                    hold(12);
-                    input::touchUp(finger_);
-                    wait(1.8);
-                    return;
-                }
+        if (!p || !p->hairData || !person || !scissors) return;
+        const std::vector<Sprite*>& sprites = person->hairSprites();
+        for (size_t s = 0; s < sprites.size(); ++s)
+            for (int cut = 0; cut < 3; ++cut) {
+                const std::vector<int> now = p->hairData->readhair(static_cast<int>(s));
+                const std::vector<int> wished = p->hairData->readBiaohair(static_cast<int>(s));
+                if (now.size() < 2 || wished.size() < 2 || wished[HAIR_LENGTH] >= now[HAIR_LENGTH]) break;
+                Vec2 on;
+                if (!pointOnSection(sprites, s, on)) break;
+                finger_ = iconCentre(scissors);
+                input::touchDown(finger_);
+                runner_.stepFrame();
+                moveTo(on - PROBE_FROM_FINGER, 12);
+                hold(12);
+                input::touchUp(finger_);
+                wait(1.8);
+            }
     }
 
     Runner& runner_;

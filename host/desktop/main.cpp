@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
         std::printf("tressmoor %s\n", TRESSMOOR_VERSION);
         return 0;
     }
+    // The demo plays the same visit every time unless a seed is asked for.
+    if (!options.demo.empty() && !options.seedGiven) {
+        options.seed = 7;
+        options.seedGiven = true;
+    }
     stage::Runner runner(options);
     if (!runner.setUp(error)) {
         std::fprintf(stderr, "tressmoor: %s\n", error.c_str());

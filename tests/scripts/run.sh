@@ -4,4 +4,4 @@ set -euo pipefail
 bin=$1 script=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
-exec "$bin" --headless --fast --data-dir "$work/data" --time 1766400000 --script "$script"
+exec "$bin" --headless --fast --data-dir "$work/data" --time 1766400000 --seed 7 --script "$script"

@@ -147,11 +147,12 @@ def comparison(lang):
         image("Image_heart", "res/result/result_heart.png", (CX, 640), scale=0.6, z=5),
         image("Image_data", "res/result/result_data.png", (CX, 270), [
             label("Text_match", c["match"], (290, 262), size=28),
-            image("Image_bar_bg", "res/result/result_bar_bg.png", (250, 214)),
-            node("LoadingBar", "LoadingBar_1", (250, 214), image="res/result/result_bar.png", percent=0,
+            image("Image_bar_bg", "res/result/result_bar_bg.png", (236, 214)),
+            node("LoadingBar", "LoadingBar_1", (236, 214), image="res/result/result_bar.png", percent=0,
                  direction="left"),
-            label("text_du", "0", (506, 214), size=40, color=ROSE_DARK, anchor=[1, 0.5], align="right"),
-            label("Text_percent", "%", (526, 214), size=34, color=ROSE_DARK),
+            # Room for "100" between the bar's end and the per cent sign.
+            label("text_du", "0", (522, 214), size=34, color=ROSE_DARK, anchor=[1, 0.5], align="right"),
+            label("Text_percent", "%", (540, 214), size=30, color=ROSE_DARK),
             digits("AtlasLabel_du", "0", (480, 214), scale=1.5, visible=False),
             image("Image_gold", "res/common/common_gold.png", (90, 132), scale=0.8),
             digits("AtlasLabel_jin", "0", (130, 132), scale=1.7, anchor=[0, 0.5]),
