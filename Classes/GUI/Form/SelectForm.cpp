@@ -223,24 +223,24 @@ bool SelectForm::init() {
         buttonPanel->setLocalZOrder(20);
         formlayout::scalePosition(buttonPanel);
     }
-    struct ButtonSpec {
+    struct ButtonEntry {
         const char* name;
         Handler handler;
         int z;
     };
-    const ButtonSpec buttons[] = {{"Button_signin", &SelectForm::onSignInButtonClicked, 1},
+    const ButtonEntry buttons[] = {{"Button_signin", &SelectForm::onSignInButtonClicked, 1},
                                   {"Button_chou", &SelectForm::onChouButtonClicked, 1},
                                   {"Button_zhu", &SelectForm::onHomeButtonClicked, 0},
                                   {"Button_shezhi", &SelectForm::onSetButtonClicked, 0}};
-    for (const ButtonSpec& spec : buttons) {
-        ui::Widget* button = formlayout::widget(buttonPanel ? buttonPanel : root, spec.name);
+    for (const ButtonEntry& entry : buttons) {
+        ui::Widget* button = formlayout::widget(buttonPanel ? buttonPanel : root, entry.name);
         if (!button) continue;
         formlayout::scalePosition(button);
-        if (spec.z) button->setLocalZOrder(spec.z);
-        Handler handler = spec.handler;
+        if (entry.z) button->setLocalZOrder(entry.z);
+        Handler handler = entry.handler;
         button->addTouchEventListener(
             [this, handler](Ref* s, ui::TouchEventType t) { (this->*handler)(s, t); });
-        if (std::string(spec.name) == "Button_signin") signinButton = button;
+        if (std::string(entry.name) == "Button_signin") signinButton = button;
     }
     if (signinButton && p && p->languageFlag == 1)
         if (auto* button = dynamic_cast<ui::Button*>(signinButton))
@@ -367,20 +367,20 @@ void SelectForm::unLockRoomFunc() {
 }
 
 void SelectForm::addBuilding(int i) {
-    const Building& spec = ::BUILDINGS[i];
+    const Building& entry = ::BUILDINGS[i];
     Node* holder = formlayout::child(root, "im_" + std::to_string(i));
     if (!holder) return;
     formlayout::scalePosition(holder);
-    SkeletonAnimation* animation = loadSkeleton(spec.skeleton);
+    SkeletonAnimation* animation = loadSkeleton(entry.skeleton);
     if (!animation) return;
     animation->setTag(TAG_BUILDING + i);
     holder->addChild(animation);
     Player* p = player();
     const bool chinese = p && p->languageFlag == 1;
     if (chinese)
-        if (Texture* sign = TextureCache::getInstance()->addImage(spec.signPicture))
-            if (!animation->setAttachmentTexture(spec.signSlot, spec.signSlot, sign))
-                STAGE_LOG_WARN("hub: %s has no sign slot %s", spec.skeleton, spec.signSlot);
+        if (Texture* sign = TextureCache::getInstance()->addImage(entry.signPicture))
+            if (!animation->setAttachmentTexture(entry.signSlot, entry.signSlot, sign))
+                STAGE_LOG_WARN("hub: %s has no sign slot %s", entry.skeleton, entry.signSlot);
 
     const Size dress = buildingImages[2] ? buildingImages[2]->getContentSize() : Size();
     auto makeBubble = [&](Vec2 share) -> Node* {
@@ -395,7 +395,7 @@ void SelectForm::addBuilding(int i) {
         return made;
     };
 
-    if (spec.openLevel == 0) {
+    if (entry.openLevel == 0) {
         animation->setAnimation(0, "stand", true);
         if (Node* made = makeBubble(OPEN_BUBBLE)) {
             showOnly(made, "Image_ren");
@@ -419,11 +419,11 @@ void SelectForm::addBuilding(int i) {
     }
 
     const int level = p ? p->readRoleLevel() : 1;
-    if (level < spec.openLevel) {
-        if (Node* made = makeBubble(spec.lockedBubble)) {
+    if (level < entry.openLevel) {
+        if (Node* made = makeBubble(entry.lockedBubble)) {
             showOnly(made, "Image_jie");
             Node* jie = part(made, "Image_jie");
-            const std::string text = std::to_string(spec.openLevel);
+            const std::string text = std::to_string(entry.openLevel);
             const char* shownPair[2] = {chinese ? "Text_Ch" : "Text_1", chinese ? "Text_num_CH" : "Text_num"};
             const char* hiddenPair[2] = {chinese ? "Text_1" : "Text_Ch",
                                          chinese ? "Text_num" : "Text_num_CH"};
@@ -440,7 +440,7 @@ void SelectForm::addBuilding(int i) {
 
     animation->setColor(Color3B::WHITE);
     animation->setAnimation(0, "stand", true);
-    if (spec.period > 0)
+    if (entry.period > 0)
         if (Node* made = makeBubble(OPEN_BUBBLE)) {
             showOnly(made, "Image_ren");
             UpdateNumber(i);
@@ -550,20 +550,20 @@ void SelectForm::openUnlockTip(int id) {
 void SelectForm::startVisit(int i) {
     // One visit at a time: the street waits for the loading screen.
     if (visitStarting) return;
-    const Building& spec = ::BUILDINGS[i];
+    const Building& entry = ::BUILDINGS[i];
     Player* p = player();
     if (!p) return;
-    if (p->readRoleLevel() < spec.openLevel) {
+    if (p->readRoleLevel() < entry.openLevel) {
         if (i == 1) {
             if (Scene* scene = Director::getInstance()->getRunningScene())
-                if (Form* dialog = UIFactory::getInstance()->showDialogTextForm(0, spec.tipText))
+                if (Form* dialog = UIFactory::getInstance()->showDialogTextForm(0, entry.tipText))
                     scene->addChild(dialog, 10);
         } else {
-            openUnlockTip(spec.tipText);
+            openUnlockTip(entry.tipText);
         }
         return;
     }
-    if (spec.period > 0) {
+    if (entry.period > 0) {
         const int count = customerCount(i);
         if (count < 1) {
             openButtonAnimation(i);
@@ -576,7 +576,7 @@ void SelectForm::startVisit(int i) {
     }
     openButtonAnimation(i);
     p->freePlay = i == 3 ? 1 : 0;
-    p->startRoom = spec.room;
+    p->startRoom = entry.room;
     visitStarting = true;
     scheduleOnce([this](float) { turnToGameScene(); }, VISIT_DELAY, "turnToGameScene");
 }
