@@ -33,16 +33,16 @@ Node* childNamed(const Node* parent, const std::string& name) {
     return nullptr;
 }
 
-Node* findTarget(Node* root, const std::string& spec) {
-    if (spec.find('/') == std::string::npos) {
-        if (root->getName() == spec) return root;
-        return root->findChildByName(spec);
+Node* findTarget(Node* root, const std::string& path) {
+    if (path.find('/') == std::string::npos) {
+        if (root->getName() == path) return root;
+        return root->findChildByName(path);
     }
     Node* node = root;
     size_t start = 0;
-    while (node && start <= spec.size()) {
-        const size_t slash = std::min(spec.find('/', start), spec.size());
-        const std::string part = spec.substr(start, slash - start);
+    while (node && start <= path.size()) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, slash - start);
         if (!part.empty()) node = childNamed(node, part);
         start = slash + 1;
     }
