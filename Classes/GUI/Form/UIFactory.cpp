@@ -17,6 +17,7 @@
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/HairForm.h"
+#include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
@@ -35,6 +36,7 @@ UIFactory::UIFactory() { NoxLayout::NoxLayoutInit(); }
 LogoForm* UIFactory::showLogoForm() { return show<LogoForm>(WID_LOGO); }
 HomeForm* UIFactory::showHomeForm() { return show<HomeForm>(WID_HOME); }
 HairForm* UIFactory::showHairForm() { return show<HairForm>(WID_HAIR); }
+MakeupForm* UIFactory::showMakeupForm() { return show<MakeupForm>(WID_MAKEUP); }
 LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING); }
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
@@ -55,7 +57,6 @@ BgForm* UIFactory::showBackgroundForm(int room) {
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
-Form* UIFactory::showMakeupForm() { return nullptr; }
 Form* UIFactory::showDressForm() { return nullptr; }
 Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
