@@ -26,10 +26,9 @@ namespace {
 
 Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
-MakeupForm* openMakeupVisit(GameSession& game, bool workedOn = false) {
+MakeupForm* openMakeupVisit(GameSession& game) {
     player()->startRoom = ERoom_Makeup;
     player()->roleId = 0;
-    player()->customerWorkedOn = workedOn;
     SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
     game.frames(2);
     return dynamic_cast<MakeupForm*>(UIManager::getInstance()->findForm(WID_MAKEUP));
@@ -99,7 +98,9 @@ TEST(MakeupVisit, TheFaceCleaningIsPlayedInOrderAndTurnsByItself) {
         ++mark;
         work(game, room->getItem(step.tool), step.brush);
         EXPECT_EQ(player()->getItemState(step.tool), EGameItemState_CompleteUse);
-        if (step.next >= 0) EXPECT_EQ(player()->getItemState(step.next), EGameItemState_Usable);
+        if (step.next >= 0) {
+            EXPECT_EQ(player()->getItemState(step.next), EGameItemState_Usable);
+        }
         EXPECT_TRUE(shown(game, "Image_ti_" + std::to_string(mark)));
         EXPECT_FALSE(room->getItem(step.tool)->getIcon()->isEnabled()); // it cannot be picked again
         EXPECT_EQ(room->getCurrentPage(), step.page);
@@ -119,7 +120,14 @@ TEST(MakeupVisit, TheFaceCleaningIsPlayedInOrderAndTurnsByItself) {
 // arrows walk the pages and the last page's OK opens the comparison.
 TEST(MakeupVisit, ArrowsAndSwipesWalkThePagesToTheComparison) {
     GameSession game;
-    MakeupForm* room = openMakeupVisit(game, true);
+    ASSERT_NE(openMakeupVisit(game), nullptr);
+    // The visit starts over after a first touch of a tool (the comparison's "again").
+    player()->customerWorkedOn = true;
+    ASSERT_NE(GameScene::running(), nullptr);
+    GameScene::running()->resetGame();
+    game.frames(2);
+    auto* room = dynamic_cast<MakeupForm*>(UIManager::getInstance()->findForm(WID_MAKEUP));
+    ASSERT_NE(room, nullptr);
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(UIManager::getInstance()->findForm(WID_TASK), nullptr);
     EXPECT_EQ(room->getCurrentPage(), MakeupForm::FIRST_FREE_PAGE);
