@@ -50,8 +50,10 @@ def settingbox(lang):
     children += captioned(lg.button("Button_share", pic("btn_share"), (270, row2)), c["share"], (270, row2))
     children += captioned(lg.button("Button_rate", pic("btn_rate"), (430, row2)), c["rate"], (430, row2))
     children += captioned(social, c["face"], (190, row3))
-    children += captioned(lg.button("Button_home", "res/menu/menu_btn_home.png", (350, row3)), c["home"],
-                          (350, row3))
+    # The way home goes with its caption where the card hides it (on the home screen).
+    children.append(lg.button("Button_home", "res/menu/menu_btn_home.png", (350, row3), children=[
+        lg.label("Text_Button_home", c["home"], (50, -22), size=26),
+    ]))
     return lg.document([
         lg.veil("Panel_geceng"),
         lg.image("Image_bg_home", pic("bg"), (CX, CY), children=children),
