@@ -26,12 +26,20 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-UserDefault* store() { return UserDefault::getInstance(); }
-bool isOpen(int id) { return UIManager::getInstance()->findForm(id) != nullptr; }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
+UserDefault* store() {
+    return UserDefault::getInstance();
+}
+bool isOpen(int id) {
+    return UIManager::getInstance()->findForm(id) != nullptr;
+}
 
 // Shown on screen: the node of that name or path and all its ancestors are visible.
-bool visible(GameSession&, const std::string& path) { return ScriptRunner::findVisibleNode(path) != nullptr; }
+bool visible(GameSession&, const std::string& path) {
+    return ScriptRunner::findVisibleNode(path) != nullptr;
+}
 
 // The game on the home screen or in the hub, with the settings card opened by that screen's button.
 struct Card {

@@ -194,14 +194,16 @@ void rateCard(Output& out) {
 void generateSettings(Output& out) {
     settingCard(out);
     giftBadge(out);
-    out.save(roundIcon(pal::mint, [](cairo_t* cr) { note(cr, pal::white); }), "setting/setting_btn_music_on.png");
+    out.save(roundIcon(pal::mint, [](cairo_t* cr) { note(cr, pal::white); }),
+             "setting/setting_btn_music_on.png");
     out.save(roundIcon(kOff,
                        [](cairo_t* cr) {
                            note(cr, pal::cream);
                            slash(cr);
                        }),
              "setting/setting_btn_music_off.png");
-    out.save(roundIcon(pal::sky, [](cairo_t* cr) { speaker(cr, pal::white, true); }), "setting/setting_btn_sound_on.png");
+    out.save(roundIcon(pal::sky, [](cairo_t* cr) { speaker(cr, pal::white, true); }),
+             "setting/setting_btn_sound_on.png");
     out.save(roundIcon(kOff,
                        [](cairo_t* cr) {
                            speaker(cr, pal::cream, false);

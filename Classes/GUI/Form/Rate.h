@@ -4,7 +4,7 @@
 
 // The rating card of the hub's rate button: one button to the store's rating page.
 class Rate : public Form {
-public:
+  public:
     Rate();
     ~Rate() override;
     bool init() override;
@@ -14,7 +14,7 @@ public:
     void hideNativeAd();
     bool showsNativeAd() const { return nativeAdShown; }
 
-private:
+  private:
     void onClose();
     void onGet();
 

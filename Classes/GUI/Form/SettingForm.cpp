@@ -9,9 +9,9 @@
 #include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
-#include "stage/base/StringRef.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/UserDefault.h"
@@ -42,15 +42,20 @@ void onEnded(ui::Widget* widget, bool press, std::function<void()> action) {
     });
 }
 
-bool socialGiftPaid() { return UserDefault::getInstance()->getBoolForKey("FACEBOOK_GIFT", false); }
+bool socialGiftPaid() {
+    return UserDefault::getInstance()->getBoolForKey("FACEBOOK_GIFT", false);
+}
 
 } // namespace
 
 SettingForm::SettingForm() : Form(WID_SETTING) {
-    NotificationCenter::getInstance()->addObserver(this, notify::FACEBOOK_JIB, [this](Ref*) { onjinCallback(); });
+    NotificationCenter::getInstance()->addObserver(this, notify::FACEBOOK_JIB,
+                                                   [this](Ref*) { onjinCallback(); });
 }
 
-SettingForm::~SettingForm() { NotificationCenter::getInstance()->removeAllObservers(this); }
+SettingForm::~SettingForm() {
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool SettingForm::init() {
     if (!Form::init()) return false;
@@ -124,7 +129,9 @@ void SettingForm::onSoundOffButtonClicked() {
     showSwitches();
 }
 
-void SettingForm::onParentsButtonClicked() { NoxSDK::showParentsMail(); }
+void SettingForm::onParentsButtonClicked() {
+    NoxSDK::showParentsMail();
+}
 
 void SettingForm::onSharButtonClicked() {
     NoxSDK::share();
@@ -134,7 +141,8 @@ void SettingForm::onSharButtonClicked() {
     player->saveTotalGoldSum();
     player->saveLuckyemail(true);
     // Coin strips on screen show the new total.
-    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->totalGoldSum));
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                        IntRef::create(player->totalGoldSum));
     Node* picture = CongratulationForm::coinPicture(SHARE_GIFT);
     if (!picture) return;
     if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture)) addChild(popup, 30);
@@ -167,7 +175,8 @@ void SettingForm::onjinCallback() {
 void SettingForm::onCloseButtonClicked() {
     if (closing) return;
     closing = true;
-    if (auto* close = background ? dynamic_cast<ui::Widget*>(background->findChildByName("Image_close")) : nullptr)
+    if (auto* close =
+            background ? dynamic_cast<ui::Widget*>(background->findChildByName("Image_close")) : nullptr)
         close->setEnabled(false);
     SoundManage::getInstance()->playSound(SOUND_CLICK);
     background->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.5f, 0.2f)),

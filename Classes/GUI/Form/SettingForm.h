@@ -11,7 +11,7 @@ class Widget;
 // The settings card: music and sound switches, the parents' page, sharing (with a one-time coin
 // gift), rating, the social page (with a one-time gift) and, away from the home screen, the way home.
 class SettingForm : public Form {
-public:
+  public:
     static constexpr int SHARE_GIFT = 100;
 
     SettingForm();
@@ -32,7 +32,7 @@ public:
     void onCloseButtonClicked();
     void onCloseButtonCallback();
 
-private:
+  private:
     void showSwitches();
 
     stage::Node* root = nullptr;
