@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     artgen::generateMenu(out);
     artgen::generateHub(out);
     artgen::generateSplash(out);
+    artgen::generateSettings(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;
