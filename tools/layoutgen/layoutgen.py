@@ -477,6 +477,8 @@ def layouts():
     files.update(hub_layouts.layouts())
     import setting_layouts  # the settings and rating cards
     files.update(setting_layouts.layouts())
+    import signin_layouts  # the daily sign-in card
+    files.update(signin_layouts.layouts())
     return files
 
 

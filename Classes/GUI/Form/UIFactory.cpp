@@ -13,6 +13,7 @@
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/SettingForm.h"
+#include "GUI/Form/SigninForm.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UIManager.h"
@@ -46,6 +47,7 @@ SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
 TaskForm* UIFactory::showTaskForm() { return show<TaskForm>(WID_TASK); }
 UIAchievement* UIFactory::showAchievementForm() { return show<UIAchievement>(WID_ACHIEVEMENT); }
 Form* UIFactory::showSettingForm() { return show<SettingForm>(WID_SETTING); }
+Form* UIFactory::showSigninForm() { return show<SigninForm>(WID_SIGNIN); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
 ComparisonFrom* UIFactory::showComparisonForm() { return show<ComparisonFrom>(WID_COMPARISON); }
 CongratulationForm* UIFactory::showCongratulationForm(int rewardId, stage::Node* picture) {
@@ -67,7 +69,6 @@ Form* UIFactory::showCameraForm() { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
-Form* UIFactory::showSigninForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 Form* UIFactory::showLuckyForm() { return nullptr; }
 

@@ -1,0 +1,81 @@
+"""The seven-day sign-in card ("signin.csb", "signin_CH.csb") and the glow that marks today's
+gift ("res/signin/ani_lizi.csb").
+
+Used by layoutgen.py; the helpers come from there. Design 640 x 960, y up.
+"""
+
+import layoutgen as lg
+
+W, H = lg.W, lg.H
+CX, CY = lg.CX, lg.CY
+
+GIFTS = (139, 115, 147, 99, 107, 123, 163)
+CAPTIONS = {
+    "en": {"title": "Daily Gift", "day": "Day %d", "get": "Get"},
+    "zh": {"title": "每日签到", "day": "第%d天", "get": "领取"},
+}
+CARD_W, CARD_H = 540, 780
+
+
+def slot_centre(i):
+    """Days 1-4 on the upper row, 5-7 centred on the lower one."""
+    if i < 4:
+        return (75 + i * 130, 560)
+    return (140 + (i - 4) * 130, 360)
+
+
+def day(i, c):
+    x, y = slot_centre(i)
+    n = i + 1
+    return [
+        lg.sprite("Image_daojubg_%d" % n, "res/common/xuqiu_bg.png", (x, y), scale=0.85),
+        lg.image("Image_%d" % n, "res/submenu/icon_%d.png" % GIFTS[i], (x, y)),
+        lg.image("Image_duihao%d" % n, "res/common/common_check.png", (x + 34, y - 30), visible=False),
+        lg.label("Text_%d" % n, c["day"] % n, (x, y - 66), size=22),
+    ]
+
+
+def signin(lang):
+    c = CAPTIONS[lang]
+    children = [
+        lg.label("Text_title", c["title"], (CARD_W / 2, 738), size=36, color="#FFFFFF"),
+        lg.close_button((CARD_W - 30, 720)),
+    ]
+    for i in range(7):
+        children += day(i, c)
+    children.append(lg.image("Image_jindutiao_bg", "res/result/result_bar.png", (CARD_W / 2, 220), children=[
+        lg.node("LoadingBar", "LoadingBar_1", (204, 16), image="res/result/result_bar.png", percent=0),
+        lg.image("Image_gold1", "res/common/common_gold.png", (175, 16), touch=False),
+        lg.image("Image_gold2", "res/common/common_gold.png", (408, 16), touch=False),
+    ]))
+    children.append(lg.button("Button_get", "res/common/common_btn_pill_rose.png", (CARD_W / 2, 100),
+                              pressed="res/common/common_btn_pill_rose_press.png", children=[
+        lg.label("Text_8", c["get"], (120, 48), size=32, color="#FFFFFF"),
+    ]))
+    return lg.document([
+        lg.veil("Panel_geceng"),
+        lg.image("Image_bg", "res/setting/setting_bg.png", (CX, CY), children=children),
+    ])
+
+
+def ani_lizi():
+    """A soft star that breathes behind today's gift: 1 s loop."""
+    tracks = [
+        {"node": "Sprite_glow", "property": "scale", "keys": [
+            {"f": 0, "v": [1.5, 1.5], "ease": "inout"},
+            {"f": 30, "v": [1.8, 1.8], "ease": "inout"},
+            {"f": 60, "v": [1.5, 1.5]},
+        ]},
+        {"node": "Sprite_glow", "property": "opacity", "keys": [
+            {"f": 0, "v": 150, "ease": "inout"},
+            {"f": 30, "v": 230, "ease": "inout"},
+            {"f": 60, "v": 150},
+        ]},
+    ]
+    return lg.document([lg.sprite("Sprite_glow", "res/common/common_star.png", (0, 0), scale=1.5, opacity=150)],
+                       [{"name": "animation0", "frames": 60, "loop": True, "tracks": tracks}],
+                       size=(0, 0), root_name="ani_lizi")
+
+
+def layouts():
+    return {"signin.csb": signin("en"), "signin_CH.csb": signin("zh"), "signin/ani_lizi.csb": ani_lizi()}
