@@ -14,6 +14,7 @@
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIAchievement.h"
+#include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/HairForm.h"
@@ -52,6 +53,7 @@ CongawardsForm* UIFactory::showCongawardsForm() { return show<CongawardsForm>(WI
 BgForm* UIFactory::showBackgroundForm(int room) {
     return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
 }
+Form* UIFactory::showLuckyForm() { return show<UILuckyForm>(WID_LUCKY); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
@@ -67,7 +69,6 @@ Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
-Form* UIFactory::showLuckyForm() { return nullptr; }
 
 Form* UIFactory::showMessgeBox(const MessageBoxArg& arg) {
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
