@@ -29,5 +29,6 @@ void generateRooms(Output& out);
 void generateMenu(Output& out);
 void generateHub(Output& out);
 void generateSplash(Output& out);
+void generateLucky(Output& out);
 
 } // namespace artgen

@@ -5,7 +5,9 @@ clockwise; the pointer is at its top, so sector k's picture sits 60 k + 30 degre
 counter-clockwise from the top, and a rotation r shows sector (r mod 360) / 60 under the pointer.
 """
 
+import json
 import math
+import os
 
 import layoutgen as lg
 
@@ -17,22 +19,32 @@ CAPTIONS = {
     "zh": {"title": "幸运转盘", "spin": "转一转！"},
 }
 
-WHEEL = "res/common/common_btn_round_sunshine.png"
-WHEEL_SIZE = (120, 128)
-WHEEL_SCALE = 3.6
-# Sector 0 another spin, 1 to 5 the prizes of the lucky table's rows 1 to 5.
-SECTOR_PICTURES = ("res/common/common_star.png", "res/common/common_gold.png",
-                   "res/common/common_gold.png", "res/common/common_check.png",
-                   "res/common/common_gold.png", "res/common/common_gold.png")
+WHEEL = "res/lucky/lucky_wheel.png"
+WHEEL_SIZE = (440, 440)
+WHEEL_SCALE = 1.0
+# Sector 0 another spin, 1 to 5 the prizes of the lucky table's rows 1 to 5 (row 3: a new wish).
+SECTOR_PICTURES = ("res/lucky/lucky_again.png", "res/lucky/lucky_coins.png",
+                   "res/lucky/lucky_coins.png", "res/lucky/lucky_wish.png",
+                   "res/lucky/lucky_coins.png", "res/lucky/lucky_coins.png")
+
+
+def prices():
+    """The coin amounts of the lucky table's rows, by row id, to write on the coin sectors."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "..", "res", "Config", "Lucky.json"), encoding="utf-8") as f:
+        return {row["ID"]: row["Price"] for row in json.load(f) if row.get("type") == 0}
 
 
 def sector(k):
     a = math.radians(60 * k + 30)
     cx, cy = WHEEL_SIZE[0] / 2, WHEEL_SIZE[1] / 2
-    r = 38
+    r = 128
     pos = (round(cx - r * math.sin(a), 1), round(cy + r * math.cos(a), 1))
     # Each picture leans with its sector, so it stands upright under the pointer.
-    return lg.image("Image_%d" % (k + 1), SECTOR_PICTURES[k], pos, scale=0.32, rotation=-(60 * k + 30))
+    amount = prices().get(k)
+    caption = [lg.label("Text_price", str(amount), (48, -6), size=30, color=lg.PLUM)] if amount else None
+    return lg.image("Image_%d" % (k + 1), SECTOR_PICTURES[k], pos, children=caption, scale=0.9,
+                    rotation=-(60 * k + 30))
 
 
 def lucky(lang):
@@ -45,9 +57,9 @@ def lucky(lang):
         ]),
         lg.image("Image_1", WHEEL, (CX, 520), scale=WHEEL_SCALE,
                  children=[sector(k) for k in range(6)]),
-        lg.image("Image_pointer", "res/common/common_arrow_left.png", (CX, 760), rotation=-90),
-        lg.panel("Panel_te", (560, 120), (60, 60), children=[
-            lg.image("Image_77", "res/common/common_gold.png", (30, 30), scale=0.6),
+        lg.image("Image_pointer", "res/lucky/lucky_pointer.png", (CX, 745)),
+        lg.panel("Panel_te", (560, 80), (60, 60), children=[
+            lg.image("Image_77", "res/lucky/lucky_coins.png", (30, 30), scale=0.6),
         ]),
         lg.button("Button_1", "res/common/common_btn_pill_rose.png", (CX, 170),
                   pressed="res/common/common_btn_pill_rose_press.png", children=[
@@ -61,7 +73,7 @@ def hand():
     # A pointing arrow that nudges towards the spin button, over and over.
     frames = 48
     x, y = 0, 0
-    return lg.document([lg.image("Image_hand", "res/common/common_arrow_left.png", (x, y))],
+    return lg.document([lg.image("Image_hand", "res/lucky/lucky_hand.png", (x, y))],
                        [{"name": "animation0", "frames": frames, "loop": True, "tracks": [
                            {"node": "Image_hand", "property": "position", "keys": [
                                {"f": 0, "v": [x, y], "ease": "inout"},
