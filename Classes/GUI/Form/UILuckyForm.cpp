@@ -142,6 +142,10 @@ bool UILuckyForm::init() {
         menuControl->setCommonPanelVisible(false);
         menuControl->setshangBtnVisible(false);
         menuControl->setReturnBtnVisible(false);
+        // The wheel has no pages: only the counters and the way back stay.
+        menuControl->setLeftBtnVisible(false);
+        menuControl->setRightBtnVisible(false);
+        menuControl->setxiaBtnVisible(false);
         // Its back button lowers the street's mask when the wheel was opened from there.
         if (auto* hub = dynamic_cast<SelectForm*>(UIManager::getInstance()->findForm(WID_SELECT)))
             menuControl->hooks().baoUiMask = [hub](bool on) { hub->baoUiMask(on); };
