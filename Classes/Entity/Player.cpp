@@ -13,6 +13,10 @@
 #include "Entity/RandomData.h"
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
+#include "GUI/Form/CongratulationForm.h"
+#include "GUI/Form/Notifications.h"
+#include "GUI/Form/UIFactory.h"
+#include "GUI/Form/UIManager.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
 #include "stage/core/NotificationCenter.h"
@@ -23,6 +27,8 @@
 namespace {
 
 constexpr const char* KEY_GOLD = "TotalGoldSum";
+// The sub-menu entry whose picture the social gift's congratulation shows.
+constexpr int FACEBOOK_GIFT_REWARD = 120;
 constexpr const char* KEY_LEVEL = "ROLE_LEVEL";
 constexpr const char* KEY_LEVEL_EX = "ROLE_LEVEL_EX";
 
@@ -257,7 +263,17 @@ void Player::getfacebookgift(int) {
                                                              false, "updatecon");
 }
 
-void Player::updatecon() { saveFacebookGift(true); }
+void Player::updatecon() {
+    saveFacebookGift(true);
+    // The open settings card and photo screen drop their gift badges.
+    stage::NotificationCenter* centre = stage::NotificationCenter::getInstance();
+    if (UIManager::getInstance()->findForm(WID_SETTING)) centre->postNotification(notify::FACEBOOK_JIB);
+    if (UIManager::getInstance()->findForm(WID_PHOTO)) centre->postNotification(notify::FACEBOOK_JIB);
+    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    if (Form* popup = UIFactory::getInstance()->showCongratulationForm(FACEBOOK_GIFT_REWARD, nullptr))
+        scene->addChild(popup, 10);
+}
 
 std::vector<std::pair<std::string, std::string>> Player::dumpFields() const {
     const int storedLevel = readInt(KEY_LEVEL, 0);

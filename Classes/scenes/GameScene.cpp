@@ -6,6 +6,7 @@
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/GameForm.h"
 #include "GUI/Game/Room/HairForm.h"
+#include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
 #include "platform/NoxSDK.h"
 #include "shell/Metrics.h"

@@ -268,7 +268,7 @@ TEST(Hub, ButtonsWithoutTheirPopupsLeaveTheStreetUsable) {
     GameSession game;
     setStreet(1, 5, 0, 0);
     SelectForm* hub = enterHub(game);
-    for (const char* name : {"Button_signin", "Button_shezhi"})
+    for (const char* name : {"Button_signin"})
         game.tapNode(name);
     game.frames(2);
     EXPECT_EQ(hub->getRoot()->getChildByTag(SelectForm::TAG_MASK)->getLocalZOrder(), -1);

@@ -188,7 +188,11 @@ TEST_F(Bridge, SocialGiftPaysOnceAndHostGiftsPayCoins) {
     player()->saveTotalGoldSum();
     host.fire("finishgift", ints({50}));
     host.fire("finishgift", ints({50})); // before the record would have marked the gift
-    seconds(1);
+    {
+        // The gift's congratulation popup has no layout among these fixtures.
+        ExpectLog guard("congratulation.csb");
+        seconds(1);
+    }
     host.fire("finishgift", ints({50}));
     EXPECT_EQ(player()->totalGoldSum, 1125);
     EXPECT_EQ(store()->getIntegerForKey("TotalGoldSum", 0), 1125);

@@ -30,5 +30,6 @@ void generateMenu(Output& out);
 void generateHub(Output& out);
 void generateSplash(Output& out);
 void generateLucky(Output& out);
+void generateSettings(Output& out);
 
 } // namespace artgen

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     artgen::generateHub(out);
     artgen::generateLucky(out);
     artgen::generateSplash(out);
+    artgen::generateSettings(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

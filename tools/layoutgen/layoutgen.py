@@ -477,6 +477,8 @@ def layouts():
     files.update(hub_layouts.layouts())
     import lucky_layouts  # the lucky wheel
     files.update(lucky_layouts.layouts())
+    import setting_layouts  # the settings and rating cards
+    files.update(setting_layouts.layouts())
     return files
 
 

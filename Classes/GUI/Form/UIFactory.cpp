@@ -12,12 +12,14 @@
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
 #include "GUI/Form/SelectForm.h"
+#include "GUI/Form/SettingForm.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/HairForm.h"
+#include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/core/Director.h"
 #include "toolkit/NoxLayout.h"
@@ -36,6 +38,7 @@ UIFactory::UIFactory() { NoxLayout::NoxLayoutInit(); }
 LogoForm* UIFactory::showLogoForm() { return show<LogoForm>(WID_LOGO); }
 HomeForm* UIFactory::showHomeForm() { return show<HomeForm>(WID_HOME); }
 HairForm* UIFactory::showHairForm() { return show<HairForm>(WID_HAIR); }
+MakeupForm* UIFactory::showMakeupForm() { return show<MakeupForm>(WID_MAKEUP); }
 LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING); }
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
@@ -43,6 +46,7 @@ DialogItemFrom* UIFactory::showDialogItemForm(int toolId) { return show<DialogIt
 SelectForm* UIFactory::showSelectForm() { return show<SelectForm>(WID_SELECT); }
 TaskForm* UIFactory::showTaskForm() { return show<TaskForm>(WID_TASK); }
 UIAchievement* UIFactory::showAchievementForm() { return show<UIAchievement>(WID_ACHIEVEMENT); }
+Form* UIFactory::showSettingForm() { return show<SettingForm>(WID_SETTING); }
 DialogTimeFrom* UIFactory::showDialogTimeForm(int building) { return show<DialogTimeFrom>(WID_DIALOG_TIME, building); }
 ComparisonFrom* UIFactory::showComparisonForm() { return show<ComparisonFrom>(WID_COMPARISON); }
 CongratulationForm* UIFactory::showCongratulationForm(int rewardId, stage::Node* picture) {
@@ -57,7 +61,6 @@ Form* UIFactory::showLuckyForm() { return show<UILuckyForm>(WID_LUCKY); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
-Form* UIFactory::showMakeupForm() { return nullptr; }
 Form* UIFactory::showDressForm() { return nullptr; }
 Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
@@ -66,7 +69,6 @@ Form* UIFactory::showCameraForm() { return nullptr; }
 Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
-Form* UIFactory::showSettingForm() { return nullptr; }
 Form* UIFactory::showSigninForm() { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 

@@ -18,6 +18,7 @@ class ComparisonFrom;
 class CongratulationForm;
 class CongawardsForm;
 class HairForm;
+class MakeupForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -34,7 +35,7 @@ public:
     HomeForm* showHomeForm();
     SelectForm* showSelectForm();
     HairForm* showHairForm();
-    Form* showMakeupForm();
+    MakeupForm* showMakeupForm();
     Form* showDressForm();
     Form* showFreeMakeupForm();
     Form* showFreeHairForm();

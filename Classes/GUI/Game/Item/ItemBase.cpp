@@ -394,6 +394,13 @@ bool ItemBase::CheckTrigger() {
     if (id_ == EItem_Chuifengji)
         std::stable_partition(problems.begin(), problems.end(),
                               [](const RefPtr<MonsterBase>& p) { return p->getMonsterVisual(); });
+    // Likewise the spot tools look first at the spots still waiting for them: a spot already
+    // squeezed (or dabbed) next to one that is not must not take its hits.
+    if (id_ == EItem_Jidou || id_ == EItem_Qudou) {
+        const int waiting = id_ == EItem_Jidou ? 0 : 1;
+        std::stable_partition(problems.begin(), problems.end(),
+                              [waiting](const RefPtr<MonsterBase>& p) { return p->getWashStage() == waiting; });
+    }
     for (const auto& problem : problems) {
         if (problem->hasGraphicsBoard()) continue;
         if (picksHidden(id_) && problem->getMonsterVisual()) continue;

@@ -1,0 +1,255 @@
+#include "GUI/Game/Room/MakeupForm.h"
+
+#include "Entity/EntityMgr.h"
+#include "Entity/Item.h"
+#include "Entity/Player.h"
+#include "GUI/Form/ComparisonFrom.h"
+#include "GUI/Form/FormLayout.h"
+#include "GUI/Form/TaskForm.h"
+#include "GUI/Form/UIFactory.h"
+#include "GUI/Form/WindowId.h"
+#include "GUI/Game/Item/ItemBase.h"
+#include "GUI/Game/MenuControl.h"
+#include "GUI/Game/Monster/MonsterBase.h"
+#include "scenes/GameScene.h"
+#include "shell/Metrics.h"
+#include "sound/SoundManage.h"
+#include "stage/core/Action.h"
+#include "stage/core/Director.h"
+#include "stage/core/EventDispatcher.h"
+#include "stage/core/Sprite.h"
+#include "stage/core/Touch.h"
+#include "stage/ui/ImageView.h"
+#include "stage/ui/ScrollView.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr float PAGE_WIDTH = 640;
+constexpr float TURN_TIME = 0.3f;
+constexpr float SWIPE = 50;
+constexpr int LAST_PAGE = MakeupForm::PAGES - 1;
+constexpr int LOCK_TAG = 30000;
+constexpr int CLEANING_TOOLS = 5;
+const Color3B GREY(150, 150, 150);
+
+Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+
+} // namespace
+
+MakeupForm::MakeupForm() : GameForm(WID_MAKEUP) {
+    toolList = {14, 44, 15, 16, 17};
+    for (int id = 18; id <= 32; ++id) toolList.push_back(id);
+    currentPage = 0;
+}
+
+bool MakeupForm::init() {
+    if (!GameForm::init()) return false;
+    root = formlayout::load("makeup.csb");
+    if (!root) return false;
+    addChild(root);
+    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
+    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    swipeEnabled = false;
+    toolPanel = formlayout::child(root, "Panel_daojulan");
+    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
+    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
+
+    Player* p = player();
+    for (size_t i = 0; i < toolList.size() && toolPanel && p; ++i) {
+        const int id = toolList[i];
+        const std::string n = std::to_string(i + 1);
+        auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
+        Node* base = formlayout::child(toolPanel, "Image_di_" + n);
+        const Item* record = p->itemList ? p->itemList->getItemByID(id) : nullptr;
+        if (!icon || !record) continue;
+        p->setItemState(id, record->State);
+        if (ItemBase* tool = makeTool(id, icon, base)) {
+            tools[static_cast<size_t>(id)] = tool;
+            addChild(tool);
+        }
+        icon->setTag(id);
+        icon->setTouchEnabled(true);
+        icon->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
+        if (record->UnlockLevel <= p->readRoleLevel()) continue;
+        if (auto* lock = Sprite::create("res/common/common_button_suo.png")) {
+            const Size size = icon->getContentSize();
+            lock->setPosition(size.width / 2, size.height / 2);
+            lock->setScale(0.5f);
+            icon->addChild(lock, 1, LOCK_TAG);
+            lock->setCascadeColorEnabled(false);
+        }
+        icon->setColor(GREY);
+        icon->setCascadeColorEnabled(false);
+        if (id == 29)
+            if (Node* half = formlayout::child(toolPanel, "Image_16_0")) half->setColor(GREY);
+        if (id == 31)
+            if (Node* flourish = formlayout::child(toolPanel, "makeup_huawen_xia_8")) flourish->setColor(GREY);
+    }
+
+    for (int k = 1; k <= CLEANING_TOOLS && toolPanel; ++k)
+        if (Node* mark = formlayout::child(toolPanel, "Image_ti_" + std::to_string(k))) {
+            mark->setLocalZOrder(2);
+            mark->setVisible(false);
+        }
+
+    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
+    pageDotPanel = formlayout::child(root, "Panel_star");
+    formlayout::scalePositionAndSize(pageDotPanel);
+    pageCount = PAGES;
+    for (int k = 1; k <= pageCount && pageDotPanel; ++k)
+        if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
+            dot->loadTexture(k - 1 == currentPage ? "res/common/common_daojulan_xia_yeshu01.png"
+                                                  : "res/common/common_daojulan_xia_yeshu02.png");
+            dot->setTag(k - 1);
+        }
+
+    if (p && !p->customerWorkedOn) {
+        if (Form* task = UIFactory::getInstance()->showTaskForm()) addChild(task, 10);
+    } else {
+        rest();
+    }
+
+    subMenuPanel = formlayout::child(root, "Panel_submenu_bg");
+    if (subMenuPanel) {
+        subMenuPanel->setPosition(subMenuPanel->getPositionX() * NOX_SCALE_X, subMenuPanel->getPositionY() * NOX_SCALE_Y);
+        subMenuList = dynamic_cast<ui::ScrollView*>(formlayout::child(subMenuPanel, "ScrollView_submenu"));
+        if (Node* templ = formlayout::child(subMenuPanel, "Image_templete")) templ->setVisible(false);
+        subMenuPanel->setVisible(false);
+        if (subMenuList) subMenuList->setScrollBarEnabled(false);
+    }
+
+    if (toolPanel) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBeginListener(t); };
+        listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoveListener(t); };
+        listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEndListener(t); };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
+    }
+    showPopAD(0.5f, true);
+    return true;
+}
+
+void MakeupForm::reflist() {
+    Player* p = player();
+    if (!p || !toolPanel) return;
+    for (size_t i = 0; i < toolList.size(); ++i) {
+        const int id = toolList[i];
+        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
+        if (!icon) continue;
+        const int state = p->getItemState(id);
+        if (state == 2) icon->setEnabled(false);
+        if (state == 0) icon->setEnabled(true);
+        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
+    }
+    const int held = m_pCurrItem ? m_pCurrItem->getID() : -1;
+    for (int k = 1; k <= CLEANING_TOOLS; ++k) {
+        const int id = toolList[static_cast<size_t>(k - 1)];
+        if (p->getItemState(id) != 2) continue;
+        if (Node* mark = toolPanel->findChildByName("Image_ti_" + std::to_string(k))) mark->setVisible(true);
+        if (id == 15 && held == 15 && currentPage == 0) {
+            currentPage = 1;
+            refreshStarStatusFunc();
+            toolPanel->runAction(MoveTo::create(TURN_TIME, pagePosition(1)));
+        } else if (id == 17 && held == 17 && currentPage == 1) {
+            currentPage = FIRST_FREE_PAGE;
+            refreshStarStatusFunc();
+            initMonsterStatus();
+            toolPanel->runAction(MoveTo::create(TURN_TIME, pagePosition(FIRST_FREE_PAGE)));
+            swipeEnabled = true;
+        }
+    }
+    if (currentPage == FIRST_FREE_PAGE && menu) menu->setRightBtnVisible(true);
+}
+
+// Where the tool panel stands when page `page` is on view (it keeps its height).
+Vec2 MakeupForm::pagePosition(int page) const {
+    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
+}
+
+void MakeupForm::turnTo(int page) {
+    setSubMenuStatus(false);
+    const int from = currentPage;
+    currentPage = page;
+    if (!toolPanel) return;
+    toolPanel->runAction(Sequence::create({MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (from - page), 0)),
+                                           CallFunc::create([this] {
+                                               SoundManage::getInstance()->playSound(6);
+                                               refreshPaopaoStatus();
+                                           })}));
+}
+
+void MakeupForm::openComparison() {
+    ComparisonFrom* comparison = UIFactory::getInstance()->showComparisonForm();
+    if (!comparison) return;
+    comparison->hooks().resetGame = [] {
+        if (GameScene* scene = GameScene::running()) scene->resetGame();
+    };
+    if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(comparison, 5);
+}
+
+void MakeupForm::RightBtnCallBackFunc(Node*) {
+    if (currentPage < FIRST_FREE_PAGE) return; // the cleaning pages are left only by finishing them
+    if (currentPage == LAST_PAGE) {
+        openComparison();
+        return;
+    }
+    turnTo(currentPage + 1);
+    if (!menu) return;
+    if (currentPage == FIRST_FREE_PAGE + 1) menu->setLeftBtnVisible(true);
+    if (currentPage == LAST_PAGE) menu->setRightBtnOkImg();
+}
+
+void MakeupForm::LeftBtnCallBackFunc(Node*) {
+    if (currentPage <= FIRST_FREE_PAGE) return;
+    const int from = currentPage;
+    turnTo(currentPage - 1);
+    if (!menu) return;
+    if (currentPage == FIRST_FREE_PAGE) menu->setLeftBtnVisible(false);
+    if (from == LAST_PAGE) menu->setRightBtnImg();
+}
+
+void MakeupForm::rest() {
+    currentPage = FIRST_FREE_PAGE;
+    if (menu) {
+        menu->setLeftBtnVisible(false);
+        menu->setRightBtnVisible(true);
+        menu->dimReturnBtn();
+    }
+    if (toolPanel) {
+        toolPanel->stopAllActions();
+        toolPanel->setPosition(pagePosition(FIRST_FREE_PAGE));
+    }
+    swipeEnabled = true;
+    refreshStarStatusFunc();
+}
+
+void MakeupForm::initMonsterStatus(int) {
+    for (int id : toolList)
+        if (ItemBase* tool = getItem(id))
+            for (const auto& monster : tool->getMonsters())
+                if (monster) monster->initMonsterStatus();
+}
+
+bool MakeupForm::onTouchBeginListener(Touch*) {
+    touchArmed = true;
+    return true;
+}
+
+void MakeupForm::onTouchMoveListener(Touch* touch) {
+    if (!touchArmed || !swipeEnabled || !ready) return;
+    touchStart = touch->getStartLocation();
+    touchMove = touch->getLocation();
+    const float dx = touch->getDelta().x;
+    if (dx < -SWIPE) {
+        touchArmed = false;
+        RightBtnCallBackFunc();
+    } else if (dx > SWIPE && currentPage != FIRST_FREE_PAGE) {
+        touchArmed = false;
+        LeftBtnCallBackFunc();
+    }
+}
+
+void MakeupForm::onTouchEndListener(Touch*) {}

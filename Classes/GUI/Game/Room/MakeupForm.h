@@ -1,0 +1,42 @@
+#pragma once
+
+#include "GUI/Game/GameForm.h"
+
+namespace stage {
+class Touch;
+}
+
+// The makeup room: two face-cleaning pages played in order, then eight pages of makeup tools
+// used freely; the last page's OK opens the comparison.
+class MakeupForm : public GameForm {
+public:
+    static constexpr int PAGES = 10;
+    static constexpr int FIRST_FREE_PAGE = 2;
+
+    MakeupForm();
+    bool init() override;
+    void onEnter() override { GameForm::onEnter(); }
+    stage::RenderTexture* getPictureRender() override { return nullptr; }
+    void LeftBtnCallBackFunc(stage::Node* sender = nullptr) override;
+    void RightBtnCallBackFunc(stage::Node* sender = nullptr) override;
+    void reflist() override;
+    void rest() override;
+    void initMonsterStatus(int unused = 0);
+
+    bool onTouchBeginListener(stage::Touch* touch);
+    void onTouchMoveListener(stage::Touch* touch);
+    void onTouchEndListener(stage::Touch* touch);
+
+    bool isSwipeEnabled() const { return swipeEnabled; }
+
+private:
+    void turnTo(int page);
+    void openComparison();
+    stage::Vec2 pagePosition(int page) const;
+
+    stage::Node* root = nullptr;
+    float panelX = 0;
+    bool touchArmed = false;
+    bool swipeEnabled = false;
+    stage::Vec2 touchStart, touchMove;
+};

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the makeup room's layout "makeup.csb" (docs/formats.md).
+
+    tools/layoutgen/makeup_layouts.py            # into the checkout's res/
+    tools/layoutgen/makeup_layouts.py --res DIR  # somewhere else
+
+Same frame as the hair room (roomlayouts.py): the tool bar, a tool panel one screen width per page,
+the page dots and the sub-menu column. Pages 0 and 1 are the face-cleaning pages.
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from layoutgen import CX, W, document, dumps, image, panel, sprite, whole  # noqa: E402
+from roomlayouts import ICON_Y, PAGE, PANEL_Y, columns, scroll  # noqa: E402
+
+PAGES = 10
+
+# Tool ids in icon order: Image_n holds the n-th tool of the room's list.
+MAKEUP_PAGES = [
+    ("sky", [14, 44, 15]),
+    ("sky", [16, 17]),
+    ("rose", [18, 19]),
+    ("lavender", [20, 21]),
+    ("mint", [22, 23]),
+    ("sunshine", [24, 25]),
+    ("rose", [26, 27]),
+    ("lavender", [28, 29]),
+    ("mint", [30, 31]),
+    ("sunshine", [32]),
+]
+CLEANING = 5
+
+
+def tool_panel():
+    children = []
+    n = 0
+    for page, (colour, tools) in enumerate(MAKEUP_PAGES):
+        centre = page * PAGE + CX
+        if page == PAGES - 1:
+            # The last page leaves the right side to the wide OK button of the tool bar.
+            xs = columns(len(tools), centre=centre - 40, gap=160)
+        else:
+            xs = columns(len(tools), centre=centre, gap=130 if page == 0 else 180)
+        for x, tool in zip(xs, tools):
+            n += 1
+            children.append(image("Image_di_%d" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
+            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+            if n <= CLEANING:
+                # The cleaning steps' check marks, at the icon's top-right corner.
+                children.append(image("Image_ti_%d" % n, "res/room/room_dui.png", (x + 42, ICON_Y + 44),
+                                      visible=False))
+            if tool == 29:
+                # The eyelash curler's second half, greyed with it while it is locked.
+                children.append(image("Image_16_0", "res/room/room_dui.png", (x - 44, ICON_Y - 40), scale=0.5))
+            if tool == 31:
+                children.append(sprite("makeup_huawen_xia_8", "res/room/room_dui.png", (x - 44, ICON_Y - 40),
+                                       scale=0.5))
+    return children
+
+
+def page_dots(name, visible=True):
+    gap = 36
+    dots = [image("Image_%d" % (k + 1),
+                  "res/common/common_daojulan_xia_yeshu0%d.png" % (1 if k == 0 else 2),
+                  (gap / 2 + k * gap, 14), tag=k)
+            for k in range(PAGES)]
+    return panel(name, (CX - gap * PAGES / 2, 196), (gap * PAGES, 28), dots, visible=visible)
+
+
+def makeup():
+    width = PAGE * PAGES
+    return document([
+        panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png"),
+        panel("Panel_daojulan", (0, PANEL_Y), (width, 140), tool_panel()),
+        panel("Panel_daojulan_free", (0, PANEL_Y), (width, 140), visible=False),
+        page_dots("Panel_star"),
+        page_dots("Panel_star_free", visible=False),
+        panel("Panel_submenu_bg", (8, 200), (124, 520), [
+            scroll("ScrollView_submenu", (12, 10), (100, 500)),
+            image("Image_templete", "res/room/room_submenu_cell.png", (62, 450)),
+        ], bgImage="res/room/room_submenu_bg.png", visible=False),
+    ])
+
+
+def layouts():
+    return {"makeup.csb": makeup()}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--res", default=os.path.normpath(os.path.join(here, "..", "..", "res")))
+    args = parser.parse_args()
+    for rel, doc in sorted(layouts().items()):
+        path = os.path.join(args.res, rel)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(dumps(whole(doc)) + "\n")
+        print(rel)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
