@@ -264,11 +264,10 @@ TEST(Hub, BackKeyAndHomeButtonGoHome) {
     }
 }
 
-TEST(Hub, ButtonsWithoutTheirPopupsLeaveTheStreetUsable) {
+TEST(Hub, TheStreetIsUsableOnArrival) {
     GameSession game;
     setStreet(1, 5, 0, 0);
     SelectForm* hub = enterHub(game);
-    game.tapNode("Button_chou");
     game.frames(2);
     EXPECT_EQ(hub->getRoot()->getChildByTag(SelectForm::TAG_MASK)->getLocalZOrder(), -1);
     game.tapNode("Image_spa");

@@ -29,6 +29,7 @@ void generateRooms(Output& out);
 void generateMenu(Output& out);
 void generateHub(Output& out);
 void generateSplash(Output& out);
+void generateLucky(Output& out);
 void generateSettings(Output& out);
 
 } // namespace artgen

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     artgen::generateRooms(out);
     artgen::generateMenu(out);
     artgen::generateHub(out);
+    artgen::generateLucky(out);
     artgen::generateSplash(out);
     artgen::generateSettings(out);
     artgen::generateIcon(icon);

@@ -475,6 +475,8 @@ def layouts():
         files["menu%s.csb" % suffix] = menu(lang)
     import hub_layouts  # the salon street; it uses the helpers above
     files.update(hub_layouts.layouts())
+    import lucky_layouts  # the lucky wheel
+    files.update(lucky_layouts.layouts())
     import setting_layouts  # the settings and rating cards
     files.update(setting_layouts.layouts())
     import signin_layouts  # the daily sign-in card

@@ -16,6 +16,7 @@
 #include "GUI/Form/SigninForm.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIAchievement.h"
+#include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/HairForm.h"
@@ -58,6 +59,7 @@ CongawardsForm* UIFactory::showCongawardsForm() { return show<CongawardsForm>(WI
 BgForm* UIFactory::showBackgroundForm(int room) {
     return show<BgForm>(WID_BACKGROUND, room >= ERoom_Hair && room <= ERoom_FreeDress ? EGameRoom(room) : ERoom_Hair);
 }
+Form* UIFactory::showLuckyForm() { return show<UILuckyForm>(WID_LUCKY); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
 
 // Screens that are not in the game yet.
@@ -70,7 +72,6 @@ Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
-Form* UIFactory::showLuckyForm() { return nullptr; }
 
 Form* UIFactory::showMessgeBox(const MessageBoxArg& arg) {
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
