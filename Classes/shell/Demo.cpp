@@ -45,6 +45,11 @@ public:
         if (!tapNode("Panel_star")) return 1;
         wait(2.5);
         if (!expectScene(ESCENE_SELECT, "the salon street")) return 1;
+        // A fresh player has today's gift due: the sign-in card opens over the street.
+        if (UIManager::getInstance()->findForm(WID_SIGNIN)) {
+            if (!tapNode("Image_close")) return 1;
+            wait(1);
+        }
         shot("street");
         if (!tapNode("Image_spa")) return 1;
         wait(0.7);
