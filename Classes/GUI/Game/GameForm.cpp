@@ -5,11 +5,11 @@
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Monster.h"
 #include "Entity/Player.h"
+#include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogBase.h"
 #include "GUI/Form/DialogImageFrom.h"
 #include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
-#include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
@@ -20,11 +20,14 @@
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
 #include "scenes/GameScene.h"
+#include "shell/Metrics.h"
 #include "sound/SoundManage.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
+#include "stage/core/EventDispatcher.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Sprite.h"
+#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
 #include "stage/ui/ScrollView.h"
 #include "stage/ui/Text.h"
@@ -144,22 +147,70 @@ void GameForm::registerProblems(const std::vector<MonsterBase*>& problems) {
     }
 }
 
-void GameForm::createTools() {
-    if (!toolPanel) return;
+void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)>& prepareIcon) {
+    Player* p = player();
+    if (!toolPanel || !p) return;
     for (size_t i = 0; i < toolList.size(); ++i) {
         const int id = toolList[i];
         const std::string n = std::to_string(i + 1);
-        auto* icon = dynamic_cast<ui::Widget*>(formlayout::child(toolPanel, "Image_" + n));
-        Node* base = toolPanel->findChildByName("Image_di_" + n);
-        if (!icon || id < 0 || id >= TOOL_SLOTS) continue;
-        ItemBase* tool = makeTool(id, icon, base);
-        if (!tool) continue;
-        tools[static_cast<size_t>(id)] = tool;
+        auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
+        Node* base = formlayout::child(toolPanel, "Image_di_" + n);
+        const Item* record = itemRecord(id);
+        if (!icon || !record || id < 0 || id >= TOOL_SLOTS) continue;
+        p->setItemState(id, record->State);
+        if (prepareIcon) prepareIcon(icon, *record);
+        if (ItemBase* tool = makeTool(id, icon, base)) {
+            tools[static_cast<size_t>(id)] = tool;
+            addChild(tool);
+        }
         icon->setTag(id);
         icon->setTouchEnabled(true);
         icon->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
-        addChild(tool);
     }
+}
+
+void GameForm::addLockMark(ui::ImageView* icon) {
+    auto* lock = Sprite::create("res/common/common_button_suo.png");
+    if (!lock) return;
+    const Size size = icon->getContentSize();
+    lock->setPosition(size.width / 2, size.height / 2);
+    lock->setScale(0.5f);
+    icon->addChild(lock, 1, PADLOCK_TAG);
+    icon->setCascadeColorEnabled(false);
+    lock->setCascadeColorEnabled(false);
+}
+
+void GameForm::setUpPageDots(Node* root, int count) {
+    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
+    pageDotPanel = formlayout::child(root, "Panel_star");
+    formlayout::scalePositionAndSize(pageDotPanel);
+    pageCount = count;
+    for (int k = 1; k <= pageCount && pageDotPanel; ++k)
+        if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
+            dot->loadTexture(k - 1 == currentPage ? DOT_ON : DOT_OFF);
+            dot->setTag(k - 1);
+        }
+}
+
+void GameForm::setUpSubMenu(Node* root, bool scaleX) {
+    subMenuPanel = formlayout::child(root, "Panel_submenu_bg");
+    if (!subMenuPanel) return;
+    subMenuPanel->setPosition(subMenuPanel->getPositionX() * (scaleX ? NOX_SCALE_X : 1.0f),
+                              subMenuPanel->getPositionY() * NOX_SCALE_Y);
+    subMenuList = dynamic_cast<ui::ScrollView*>(formlayout::child(subMenuPanel, "ScrollView_submenu"));
+    if (Node* templ = formlayout::child(subMenuPanel, "Image_templete")) templ->setVisible(false);
+    subMenuPanel->setVisible(false);
+    if (subMenuList) subMenuList->setScrollBarEnabled(false);
+}
+
+void GameForm::listenToToolPanel() {
+    if (!toolPanel) return;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBeginListener(t); };
+    listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoveListener(t); };
+    listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEndListener(t); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
 }
 
 void GameForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {

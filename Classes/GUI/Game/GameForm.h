@@ -4,15 +4,19 @@
 #include "stage/ui/Widget.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class Item;
 class ItemBase;
 class MonsterBase;
 class MenuControl;
 namespace stage {
+class Touch;
 namespace ui {
+class ImageView;
 class ScrollView;
-}
+} // namespace ui
 } // namespace stage
 
 // What every room form of a visit shares: the room's tools and the routing of touches from their
@@ -46,6 +50,10 @@ public:
     void refreshSubmenuLockColor(int variantId);
     void refreshSubmenuLockStatus(int variantId);
     void onItemTouchListener(stage::Ref* icon, stage::ui::TouchEventType type);
+    // The room's own handlers for touches on its paged tool panel (swipes).
+    virtual bool onTouchBeginListener(stage::Touch*) { return false; }
+    virtual void onTouchMoveListener(stage::Touch*) {}
+    virtual void onTouchEndListener(stage::Touch*) {}
     void onSubMenuItemTouchListener(stage::Ref* entry, stage::ui::TouchEventType type);
 
     MenuControl* getMenuControl() const { return menu; }
@@ -59,8 +67,21 @@ public:
     void registerProblems(const std::vector<MonsterBase*>& problems);
 
 protected:
-    // Creates the room's tools on the icons "Image_" n and bases "Image_di_" n of the tool panel.
-    void createTools();
+    // For each tool of the list: its start state from the item table, then `prepareIcon` on its
+    // icon "Image_" n (the room's lock and ownership marks), then the tool on that icon and its base
+    // "Image_di_" n of the tool panel, the icon tagged with the tool id and routed to
+    // onItemTouchListener.
+    void createTools(const std::function<void(stage::ui::ImageView* icon, const Item& record)>& prepareIcon);
+    // The padlock on a tool icon that keeps its own colour when the icon is tinted.
+    static void addLockMark(stage::ui::ImageView* icon);
+    // The room's page dots "Image_" 1..count of "Panel_star", tagged 0..count-1; the free-play
+    // dots "Panel_star_free" hidden.
+    void setUpPageDots(stage::Node* root, int count);
+    // The variant panel "Panel_submenu_bg" (height scaled, and x too when asked) with its list,
+    // hidden until a tool with variants is picked.
+    void setUpSubMenu(stage::Node* root, bool scaleX);
+    // The room's swipe handlers on the tool panel, behind the icons and without swallowing.
+    void listenToToolPanel();
     // A tool of this room, wired to the form.
     ItemBase* makeTool(int id, stage::ui::Widget* icon, stage::Node* base);
     void onBought(int variantId);

@@ -18,11 +18,8 @@
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
-#include "stage/core/EventDispatcher.h"
-#include "stage/core/Sprite.h"
 #include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
-#include "stage/ui/ScrollView.h"
 
 using namespace stage;
 
@@ -32,7 +29,6 @@ constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
 constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = 5;
-constexpr int LOCK_TAG = 30000;
 
 Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
@@ -56,62 +52,15 @@ bool HairForm::init() {
     if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
 
     Player* p = player();
-    for (size_t i = 0; i < toolList.size() && toolPanel && p; ++i) {
-        const int id = toolList[i];
-        const std::string n = std::to_string(i + 1);
-        auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
-        Node* base = toolPanel->findChildByName("Image_di_" + n);
-        const Item* record = p->itemList ? p->itemList->getItemByID(id) : nullptr;
-        if (!icon || !record) continue;
-        p->setItemState(id, record->State);
-        if (record->UnlockLevel > p->readRoleLevel())
-            if (auto* lock = Sprite::create("res/common/common_button_suo.png")) {
-                const Size size = icon->getContentSize();
-                lock->setPosition(size.width / 2, size.height / 2);
-                lock->setScale(0.5f);
-                icon->addChild(lock, 1, LOCK_TAG);
-                icon->setCascadeColorEnabled(false);
-                lock->setCascadeColorEnabled(false);
-            }
-        if (!p->GetItemStatusByID(id)) icon->setColor(Color3B(150, 150, 150));
-        if (p->languageFlag == 1 && id == 5) icon->loadTexture("UI_CH/hair_daoju_zengfaye.png");
-        if (ItemBase* tool = makeTool(id, icon, base)) {
-            tools[static_cast<size_t>(id)] = tool;
-            addChild(tool);
-        }
-        icon->setTag(id);
-        icon->setTouchEnabled(true);
-        icon->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
-    }
-
-    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
-    pageDotPanel = formlayout::child(root, "Panel_star");
-    formlayout::scalePositionAndSize(pageDotPanel);
-    pageCount = 6;
-    for (int k = 1; k <= pageCount && pageDotPanel; ++k)
-        if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
-            dot->loadTexture(k - 1 == currentPage ? "res/common/common_daojulan_xia_yeshu01.png"
-                                                  : "res/common/common_daojulan_xia_yeshu02.png");
-            dot->setTag(k - 1);
-        }
-
-    subMenuPanel = formlayout::child(root, "Panel_submenu_bg");
-    if (subMenuPanel) {
-        subMenuPanel->setPositionY(subMenuPanel->getPositionY() * NOX_SCALE_Y);
-        subMenuList = dynamic_cast<ui::ScrollView*>(formlayout::child(subMenuPanel, "ScrollView_submenu"));
-        if (Node* templ = formlayout::child(subMenuPanel, "Image_templete")) templ->setVisible(false);
-        subMenuPanel->setVisible(false);
-        if (subMenuList) subMenuList->setScrollBarEnabled(false);
-    }
-
-    if (toolPanel) {
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBeginListener(t); };
-        listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoveListener(t); };
-        listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEndListener(t); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
-    }
+    createTools([p](ui::ImageView* icon, const Item& record) {
+        if (record.UnlockLevel > p->readRoleLevel()) addLockMark(icon);
+        if (!p->GetItemStatusByID(record.ID)) icon->setColor(Color3B(150, 150, 150));
+        if (p->languageFlag == 1 && record.ID == 5) icon->loadTexture("UI_CH/hair_daoju_zengfaye.png");
+    });
+    setUpPageDots(root, 6);
+    // The variant panel keeps its layout x here.
+    setUpSubMenu(root, false);
+    listenToToolPanel();
 
     reflist();
     if (menu) menu->setReturnBtnTouch();

@@ -20,9 +20,9 @@ public:
     void rest() override;
     void initMonsterStatus();
 
-    bool onTouchBeginListener(stage::Touch* touch);
-    void onTouchMoveListener(stage::Touch* touch);
-    void onTouchEndListener(stage::Touch* touch);
+    bool onTouchBeginListener(stage::Touch* touch) override;
+    void onTouchMoveListener(stage::Touch* touch) override;
+    void onTouchEndListener(stage::Touch* touch) override;
 
     bool isSwipeEnabled() const { return swipeEnabled; }
 

@@ -16,11 +16,8 @@
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
-#include "stage/core/EventDispatcher.h"
-#include "stage/core/Sprite.h"
 #include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
-#include "stage/ui/ScrollView.h"
 
 using namespace stage;
 
@@ -30,7 +27,6 @@ constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
 constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = MakeupForm::PAGES - 1;
-constexpr int LOCK_TAG = 30000;
 constexpr int CLEANING_TOOLS = 5;
 const Color3B GREY(150, 150, 150);
 
@@ -57,36 +53,15 @@ bool MakeupForm::init() {
     if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
 
     Player* p = player();
-    for (size_t i = 0; i < toolList.size() && toolPanel && p; ++i) {
-        const int id = toolList[i];
-        const std::string n = std::to_string(i + 1);
-        auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
-        Node* base = formlayout::child(toolPanel, "Image_di_" + n);
-        const Item* record = p->itemList ? p->itemList->getItemByID(id) : nullptr;
-        if (!icon || !record) continue;
-        p->setItemState(id, record->State);
-        if (ItemBase* tool = makeTool(id, icon, base)) {
-            tools[static_cast<size_t>(id)] = tool;
-            addChild(tool);
-        }
-        icon->setTag(id);
-        icon->setTouchEnabled(true);
-        icon->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
-        if (record->UnlockLevel <= p->readRoleLevel()) continue;
-        if (auto* lock = Sprite::create("res/common/common_button_suo.png")) {
-            const Size size = icon->getContentSize();
-            lock->setPosition(size.width / 2, size.height / 2);
-            lock->setScale(0.5f);
-            icon->addChild(lock, 1, LOCK_TAG);
-            lock->setCascadeColorEnabled(false);
-        }
+    createTools([this, p](ui::ImageView* icon, const Item& record) {
+        if (record.UnlockLevel <= p->readRoleLevel()) return;
+        addLockMark(icon);
         icon->setColor(GREY);
-        icon->setCascadeColorEnabled(false);
-        if (id == 29)
+        if (record.ID == 29)
             if (Node* half = formlayout::child(toolPanel, "Image_16_0")) half->setColor(GREY);
-        if (id == 31)
+        if (record.ID == 31)
             if (Node* flourish = formlayout::child(toolPanel, "makeup_huawen_xia_8")) flourish->setColor(GREY);
-    }
+    });
 
     for (int k = 1; k <= CLEANING_TOOLS && toolPanel; ++k)
         if (Node* mark = formlayout::child(toolPanel, "Image_ti_" + std::to_string(k))) {
@@ -94,16 +69,7 @@ bool MakeupForm::init() {
             mark->setVisible(false);
         }
 
-    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
-    pageDotPanel = formlayout::child(root, "Panel_star");
-    formlayout::scalePositionAndSize(pageDotPanel);
-    pageCount = PAGES;
-    for (int k = 1; k <= pageCount && pageDotPanel; ++k)
-        if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
-            dot->loadTexture(k - 1 == currentPage ? "res/common/common_daojulan_xia_yeshu01.png"
-                                                  : "res/common/common_daojulan_xia_yeshu02.png");
-            dot->setTag(k - 1);
-        }
+    setUpPageDots(root, PAGES);
 
     if (p && !p->customerWorkedOn) {
         if (Form* task = UIFactory::getInstance()->showTaskForm()) addChild(task, 10);
@@ -111,23 +77,8 @@ bool MakeupForm::init() {
         rest();
     }
 
-    subMenuPanel = formlayout::child(root, "Panel_submenu_bg");
-    if (subMenuPanel) {
-        subMenuPanel->setPosition(subMenuPanel->getPositionX() * NOX_SCALE_X, subMenuPanel->getPositionY() * NOX_SCALE_Y);
-        subMenuList = dynamic_cast<ui::ScrollView*>(formlayout::child(subMenuPanel, "ScrollView_submenu"));
-        if (Node* templ = formlayout::child(subMenuPanel, "Image_templete")) templ->setVisible(false);
-        subMenuPanel->setVisible(false);
-        if (subMenuList) subMenuList->setScrollBarEnabled(false);
-    }
-
-    if (toolPanel) {
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBeginListener(t); };
-        listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoveListener(t); };
-        listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEndListener(t); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
-    }
+    setUpSubMenu(root, true);
+    listenToToolPanel();
     showPopAD(0.5f, true);
     return true;
 }

@@ -23,9 +23,9 @@ public:
     void rest() override;
     void initMonsterStatus(int unused = 0);
 
-    bool onTouchBeginListener(stage::Touch* touch);
-    void onTouchMoveListener(stage::Touch* touch);
-    void onTouchEndListener(stage::Touch* touch);
+    bool onTouchBeginListener(stage::Touch* touch) override;
+    void onTouchMoveListener(stage::Touch* touch) override;
+    void onTouchEndListener(stage::Touch* touch) override;
 
     bool isSwipeEnabled() const { return swipeEnabled; }
 
