@@ -24,6 +24,9 @@
 #include "stage/core/UserDefault.h"
 #include "toolkit/NoxString.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr const char* KEY_GOLD = "TotalGoldSum";
@@ -124,6 +127,14 @@ int Player::readTotalGoldSum() {
     return totalGoldSum;
 }
 void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }
+
+void Player::setCoins(long long total) {
+    totalGoldSum = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+    saveTotalGoldSum();
+}
+
+Player::SaveBatch::SaveBatch() { store()->beginBatch(); }
+Player::SaveBatch::~SaveBatch() { store()->endBatch(); }
 
 int Player::readRoleLevel() {
     int level = readInt(KEY_LEVEL, 0);

@@ -78,9 +78,24 @@ public:
     std::vector<int> vecitemPool;
     std::vector<int> vecitemsubPool;
 
+    // Holds back the store's flushes while it lives, so that every key one event changes (a
+    // payout's coins, experience and level, a purchase, a gift) is written in one transaction.
+    // Batches nest; the outermost one writes.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     // Coins ("TotalGoldSum"; a first start takes commonData id 1).
     int readTotalGoldSum();
     void saveTotalGoldSum();
+    // The one writer of the coin total: clamps to 0..INT_MAX (never wraps), keeps and saves it.
+    // Whoever changes coins calls this (or addCoins) before posting "TOTAL_GLOB".
+    void setCoins(long long total);
+    void addCoins(long long delta) { setCoins(static_cast<long long>(totalGoldSum) + delta); }
     int getCurrGold() const { return totalGoldSum; }
 
     // Level ("ROLE_LEVEL", 1 to 50) and accumulated experience ("ROLE_LEVEL_EX").

@@ -122,6 +122,8 @@ struct UserDefault::Impl {
     sqlite3* db = nullptr;               // null: the store lives in memory for this session
     std::map<std::string, Value> values; // every entry, as the file holds it plus unflushed sets
     std::set<std::string> dirty;         // keys set or deleted since the last successful flush
+    int batchDepth = 0;                  // open batches: flush() waits for the outermost to end
+    bool flushWanted = false;            // a flush() came inside a batch
 
     void open();
     OpenFault tryOpen(std::string& why);
@@ -401,7 +403,20 @@ void UserDefault::deleteValueForKey(const char* key) {
     impl_->dirty.insert(key);
 }
 
+void UserDefault::beginBatch() { ++impl_->batchDepth; }
+
+void UserDefault::endBatch() {
+    if (impl_->batchDepth == 0) return;
+    if (--impl_->batchDepth > 0 || !impl_->flushWanted) return;
+    impl_->flushWanted = false;
+    flush();
+}
+
 void UserDefault::flush() {
+    if (impl_->batchDepth > 0) {
+        impl_->flushWanted = true;
+        return;
+    }
     if (impl_->dirty.empty() || !impl_->db) return;
     int code = SQLITE_OK;
     if (impl_->writeDirty(code)) {

@@ -37,7 +37,11 @@ public:
 
     bool hasKey(const char* key);
     void deleteValueForKey(const char* key);
+    // Writes every pending set in one transaction. Inside a batch it only marks the store for
+    // writing; the outermost endBatch() then writes everything the event changed together.
     void flush();
+    void beginBatch();
+    void endBatch();
 
     // Every entry, sorted by key (the automation dump).
     std::vector<Entry> entries();

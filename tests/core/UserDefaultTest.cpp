@@ -329,6 +329,48 @@ TEST_F(StoreTest, FlushBlockedByALockRetriesLater) {
     sqlite3_close(check);
 }
 
+// What another process would read from the file now: the committed text of a key, or nothing.
+std::optional<std::string> committedText(const std::string& path, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> text;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT text FROM entries WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(select) == SQLITE_ROW)
+                text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+// One event's keys reach the file together: nothing while a batch is open, everything when the
+// outermost batch ends.
+TEST_F(StoreTest, ABatchCommitsItsKeysTogetherWhenTheOutermostEnds) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("TotalGoldSum", 1);
+    store->flush();
+    store->beginBatch();
+    store->setIntegerForKey("TotalGoldSum", 2);
+    store->flush();
+    store->beginBatch();
+    store->setIntegerForKey("ROLE_LEVEL_EX", 30);
+    store->flush();
+    store->endBatch();
+    EXPECT_EQ(committedText(path_, "TotalGoldSum"), "1");
+    EXPECT_EQ(committedText(path_, "ROLE_LEVEL_EX"), std::nullopt);
+    EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 2); // the record itself sees the new value
+    store->endBatch();
+    EXPECT_EQ(committedText(path_, "TotalGoldSum"), "2");
+    EXPECT_EQ(committedText(path_, "ROLE_LEVEL_EX"), "30");
+    store->endBatch(); // an extra end is harmless
+    store->setIntegerForKey("TotalGoldSum", 3);
+    store->flush();
+    EXPECT_EQ(committedText(path_, "TotalGoldSum"), "3");
+}
+
 } // namespace
 
 namespace {

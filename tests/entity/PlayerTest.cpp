@@ -173,3 +173,21 @@ TEST_F(PlayerRecord, TheShareGiftPaysOnceSavedAndMarksTheGift) {
     stage::Director::getInstance()->getScheduler()->update(0.2f);
     EXPECT_TRUE(player->readFacebookGift());
 }
+
+TEST_F(PlayerRecord, TheCoinTotalSaturatesAndIsSavedAtOnce) {
+    Player* player = startPlayer();
+    struct Case {
+        long long set;
+        int stored;
+    } cases[] = {{750, 750}, {-20, 0}, {2147483647LL + 100, 2147483647}, {0, 0}};
+    for (const Case& c : cases) {
+        player->setCoins(c.set);
+        EXPECT_EQ(player->getCurrGold(), c.stored) << c.set;
+        EXPECT_EQ(store()->getIntegerForKey("TotalGoldSum", -1), c.stored) << c.set;
+    }
+    player->setCoins(2147483600);
+    player->addCoins(100);
+    EXPECT_EQ(player->getCurrGold(), 2147483647);
+    player->addCoins(-2147483647LL - 50);
+    EXPECT_EQ(player->getCurrGold(), 0);
+}

@@ -16,11 +16,7 @@ using namespace stage;
 
 namespace {
 
-// Beside this file, so the suite finds its fixtures however it is started.
-std::string fixture(const std::string& name) {
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../fixtures/render/" + name;
-}
+std::string fixture(const std::string& name) { return testsupport::fixturesDir() + "/render/" + name; }
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
