@@ -19,6 +19,10 @@ class CongratulationForm;
 class CongawardsForm;
 class HairForm;
 class MakeupForm;
+class DressForm;
+class FreeMakeupFrom;
+class FreeHairForm;
+class FreeDressForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -36,10 +40,10 @@ public:
     SelectForm* showSelectForm();
     HairForm* showHairForm();
     MakeupForm* showMakeupForm();
-    Form* showDressForm();
-    Form* showFreeMakeupForm();
-    Form* showFreeHairForm();
-    Form* showFreeDressForm();
+    DressForm* showDressForm();
+    FreeMakeupFrom* showFreeMakeupForm();
+    FreeHairForm* showFreeHairForm();
+    FreeDressForm* showFreeDressForm();
     Form* showCameraForm();
     PersonLayer* showPersonForm(int role);
     BgForm* showBackgroundForm(int room);

@@ -5,6 +5,7 @@
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Monster.h"
 #include "Entity/Player.h"
+#include "GUI/Form/ComparisonFrom.h"
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogBase.h"
 #include "GUI/Form/DialogImageFrom.h"
@@ -147,17 +148,18 @@ void GameForm::registerProblems(const std::vector<MonsterBase*>& problems) {
     }
 }
 
-void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)>& prepareIcon) {
+void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)>& prepareIcon,
+                           ToolPanelStyle style) {
     Player* p = player();
     if (!toolPanel || !p) return;
     for (size_t i = 0; i < toolList.size(); ++i) {
         const int id = toolList[i];
         const std::string n = std::to_string(i + 1);
         auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
-        Node* base = formlayout::child(toolPanel, "Image_di_" + n);
+        Node* base = formlayout::child(toolPanel, style.dressBases ? "Image_" + n + "_di" : "Image_di_" + n);
         const Item* record = itemRecord(id);
         if (!icon || !record || id < 0 || id >= TOOL_SLOTS) continue;
-        p->setItemState(id, record->State);
+        if (style.statesFromTable) p->setItemState(id, record->State);
         if (prepareIcon) prepareIcon(icon, *record);
         if (ItemBase* tool = makeTool(id, icon, base)) {
             tools[static_cast<size_t>(id)] = tool;
@@ -180,16 +182,38 @@ void GameForm::addLockMark(ui::ImageView* icon) {
     lock->setCascadeColorEnabled(false);
 }
 
-void GameForm::setUpPageDots(Node* root, int count) {
-    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
-    pageDotPanel = formlayout::child(root, "Panel_star");
+void GameForm::setUpPageDots(Node* root, int count, bool freePlay) {
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_star" : "Panel_star_free")) other->setVisible(false);
+    pageDotPanel = formlayout::child(root, freePlay ? "Panel_star_free" : "Panel_star");
     formlayout::scalePositionAndSize(pageDotPanel);
+    if (pageDotPanel) pageDotPanel->setVisible(true);
     pageCount = count;
     for (int k = 1; k <= pageCount && pageDotPanel; ++k)
         if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
             dot->loadTexture(k - 1 == currentPage ? DOT_ON : DOT_OFF);
             dot->setTag(k - 1);
         }
+}
+
+float GameForm::setUpToolPanel(Node* root, bool freePlay) {
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_daojulan" : "Panel_daojulan_free"))
+        other->setVisible(false);
+    toolPanel = formlayout::child(root, freePlay ? "Panel_daojulan_free" : "Panel_daojulan");
+    const float x = (visibleSize.width - 640) / 2;
+    if (toolPanel) {
+        toolPanel->setPosition(x, toolPanel->getPositionY() * NOX_SCALE_Y);
+        toolPanel->setVisible(true);
+    }
+    return x;
+}
+
+void GameForm::openComparison() {
+    ComparisonFrom* comparison = UIFactory::getInstance()->showComparisonForm();
+    if (!comparison) return;
+    comparison->hooks().resetGame = [] {
+        if (GameScene* scene = GameScene::running()) scene->resetGame();
+    };
+    addToRunningScene(comparison, 5);
 }
 
 void GameForm::setUpSubMenu(Node* root, bool scaleX) {

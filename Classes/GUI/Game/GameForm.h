@@ -19,6 +19,13 @@ class ScrollView;
 } // namespace ui
 } // namespace stage
 
+// How a room names the base under tool icon "Image_" n, and whether its tools start in the state
+// the item table gives (the dress rooms and free hair keep the player's states).
+struct ToolPanelStyle {
+    bool dressBases = false; // "Image_" n "_di" instead of "Image_di_" n
+    bool statesFromTable = true;
+};
+
 // What every room form of a visit shares: the room's tools and the routing of touches from their
 // icons, the variant list with its locks, the page dots, the tool bar and the reactions to buying
 // and video unlocks.
@@ -67,16 +74,22 @@ public:
     void registerProblems(const std::vector<MonsterBase*>& problems);
 
 protected:
-    // For each tool of the list: its start state from the item table, then `prepareIcon` on its
-    // icon "Image_" n (the room's lock and ownership marks), then the tool on that icon and its base
-    // "Image_di_" n of the tool panel, the icon tagged with the tool id and routed to
+    // For each tool of the list: its start state from the item table (unless the style says not),
+    // then `prepareIcon` on its icon "Image_" n (the room's lock and ownership marks), then the tool
+    // on that icon and its base of the tool panel, the icon tagged with the tool id and routed to
     // onItemTouchListener.
-    void createTools(const std::function<void(stage::ui::ImageView* icon, const Item& record)>& prepareIcon);
+    void createTools(const std::function<void(stage::ui::ImageView* icon, const Item& record)>& prepareIcon,
+                     ToolPanelStyle style = {});
     // The padlock on a tool icon that keeps its own colour when the icon is tinted.
     static void addLockMark(stage::ui::ImageView* icon);
-    // The room's page dots "Image_" 1..count of "Panel_star", tagged 0..count-1; the free-play
-    // dots "Panel_star_free" hidden.
-    void setUpPageDots(stage::Node* root, int count);
+    // The room's page dots "Image_" 1..count of "Panel_star", tagged 0..count-1, and the free-play
+    // dots "Panel_star_free" hidden; the free rooms the other way round.
+    void setUpPageDots(stage::Node* root, int count, bool freePlay = false);
+    // The room's tool panel "Panel_daojulan" (or the free rooms' "Panel_daojulan_free"), centred
+    // on the window with its height scaled; the other panel is hidden. Returns the panel's x.
+    float setUpToolPanel(stage::Node* root, bool freePlay);
+    // The comparison screen over the running scene, which may start the next customer's visit.
+    void openComparison();
     // The variant panel "Panel_submenu_bg" (height scaled, and x too when asked) with its list,
     // hidden until a tool with variants is picked.
     void setUpSubMenu(stage::Node* root, bool scaleX);

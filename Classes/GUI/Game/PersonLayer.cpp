@@ -205,7 +205,7 @@ void PersonLayer::setPersonPosition(const Vec2& pos, float scale) {
 }
 
 void PersonLayer::MovePersonPosition(const Vec2& pos, float scale) {
-    if (room_ != ERoom_Dress || !skeleton_) return;
+    if ((room_ != ERoom_Dress && room_ != ERoom_FreeDress) || !skeleton_) return;
     const Vec2 to(skeleton_->getPositionX(), pos.y * NOX_SCALE_Y);
     skeleton_->runAction(Spawn::create(MoveTo::create(0.2f, to), ScaleTo::create(0.2f, scale)));
 }
