@@ -17,6 +17,7 @@
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemFactory.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
@@ -41,6 +42,7 @@ using namespace stage;
 namespace {
 
 constexpr int PADLOCK_TAG = 30000;
+constexpr float SWIPE = 50; // design units a move must travel to turn the page
 constexpr const char* PADLOCK = "res/common/common_button_suo_daoju.png";
 constexpr const char* DOT_ON = "res/common/common_daojulan_xia_yeshu01.png";
 constexpr const char* DOT_OFF = "res/common/common_daojulan_xia_yeshu02.png";
@@ -59,25 +61,11 @@ const ItemSubMenu* variantRecord(int id) {
 
 int roleLevel() { return player() ? player()->readRoleLevel() : 1; }
 
-// Washing and mask steps that must run in order.
-bool isChainTool(int id) {
-    switch (id) {
-    case 0: case 1: case 2: case 14: case 15: case 16: case 17: case 44: return true;
-    default: return false;
-    }
-}
-
-// Removers that are always at hand.
-bool isRemover(int id) {
-    switch (id) {
-    case 21: case 23: case 25: case 28: case 30: case 32: return true;
-    default: return false;
-    }
-}
-
-// Tools whose repeated use does not count as working on the customer.
+// Tools whose repeated use does not count as working on the customer: the steps in order, the
+// removers and the tools always at hand.
 bool leavesCustomerUntouched(int id) {
-    return isChainTool(id) || id == 19 || isRemover(id);
+    const ToolTraits& tool = tooltable::of(id);
+    return tool.inOrder || tool.wipesPrevious || tool.alwaysAtHand;
 }
 
 void addToRunningScene(Node* node, int z) {
@@ -237,6 +225,27 @@ void GameForm::listenToToolPanel() {
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
 }
 
+bool GameForm::onTouchBeginListener(Touch*) {
+    touchArmed = true;
+    return true;
+}
+
+void GameForm::onTouchMoveListener(Touch* touch) {
+    if (!touchArmed || !swipeEnabled || !ready) return;
+    touchStart = touch->getStartLocation();
+    touchMove = touch->getLocation();
+    const float dx = touch->getDelta().x;
+    if (dx < -SWIPE) {
+        touchArmed = false;
+        RightBtnCallBackFunc(nullptr);
+    } else if (dx > SWIPE && canSwipeBack()) {
+        touchArmed = false;
+        LeftBtnCallBackFunc(nullptr);
+    }
+}
+
+void GameForm::onTouchEndListener(Touch*) {}
+
 void GameForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {
     auto* icon = dynamic_cast<Node*>(sender);
     if (!icon) return;
@@ -283,7 +292,8 @@ bool GameForm::ItemStute(int id) {
     Player* p = player();
     if (!p) return true;
     const int state = p->getItemState(id);
-    if (isChainTool(id)) {
+    const ToolTraits& traits = tooltable::of(id);
+    if (traits.inOrder) {
         if (state == 0) return true;
         if (state == 1 || state == 2) {
             for (size_t i = 0; i < toolList.size(); ++i)
@@ -292,7 +302,7 @@ bool GameForm::ItemStute(int id) {
             return false;
         }
     }
-    if (isRemover(id)) return true;
+    if (traits.alwaysAtHand) return true;
     const Item* record = itemRecord(id);
     if (record && roleLevel() < record->UnlockLevel) {
         Node* dialog = UIFactory::getInstance()->showDialogTextForm(1, id);
@@ -313,7 +323,7 @@ void GameForm::RefreshSubMenu(const std::vector<int>& variants) {
     subMenuList->removeAllChildren();
     Node* templ = formlayout::child(subMenuPanel, "Image_templete");
     if (!templ) return;
-    const bool models = m_pCurrItem && m_pCurrItem->getID() == 43;
+    const bool models = m_pCurrItem && m_pCurrItem->getID() == EItem_Role;
     const float h = templ->getContentSize().height * templ->getScaleY();
     const float d = models ? 80.0f : 30.0f;
     const float n = static_cast<float>(variants.size());

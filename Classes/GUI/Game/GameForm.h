@@ -57,10 +57,14 @@ public:
     void refreshSubmenuLockColor(int variantId);
     void refreshSubmenuLockStatus(int variantId);
     void onItemTouchListener(stage::Ref* icon, stage::ui::TouchEventType type);
-    // The room's own handlers for touches on its paged tool panel (swipes).
-    virtual bool onTouchBeginListener(stage::Touch*) { return false; }
-    virtual void onTouchMoveListener(stage::Touch*) {}
-    virtual void onTouchEndListener(stage::Touch*) {}
+    // Swipes on the paged tool panel: a touch is armed when it begins; a move of more than 50
+    // design units since the previous move, while swipes are on and the room is ready, disarms
+    // it and turns the page like the tool bar's arrows (right for a move to the left, left for
+    // one to the right unless canSwipeBack() says no).
+    virtual bool onTouchBeginListener(stage::Touch* touch);
+    virtual void onTouchMoveListener(stage::Touch* touch);
+    virtual void onTouchEndListener(stage::Touch* touch);
+    bool isSwipeEnabled() const { return swipeEnabled; }
     void onSubMenuItemTouchListener(stage::Ref* entry, stage::ui::TouchEventType type);
 
     MenuControl* getMenuControl() const { return menu; }
@@ -97,6 +101,8 @@ protected:
     void listenToToolPanel();
     // A tool of this room, wired to the form.
     ItemBase* makeTool(int id, stage::ui::Widget* icon, stage::Node* base);
+    // Whether a swipe to the right may turn back from the page on view.
+    virtual bool canSwipeBack() const { return true; }
     void onBought(int variantId);
     void onVideoFinished();
 
@@ -114,4 +120,8 @@ protected:
     bool touching = false;
     int pageCount = 0;
     int lastVideoUnlockedId = -1;
+    bool touchArmed = false;
+    bool swipeEnabled = false;
+    // Where the last swipe started and where it moved to (kept, as the rooms always have).
+    stage::Vec2 touchStart, touchMove;
 };
