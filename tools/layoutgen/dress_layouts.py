@@ -27,6 +27,7 @@ DRESS_PAGES = [
     ("sky", [39, 40]),       # glasses, bracelets
 ]
 PAGES = len(DRESS_PAGES)
+DOTS_Y = 160
 
 
 def tool_panel():
@@ -52,8 +53,9 @@ def dress():
         panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png"),
         panel("Panel_daojulan", (0, PANEL_Y), (width, 140), tool_panel()),
         panel("Panel_daojulan_free", (0, PANEL_Y), (width, 140), tool_panel(), visible=False),
-        page_dots("Panel_star", pages=PAGES),
-        page_dots("Panel_star_free", visible=False, pages=PAGES),
+        # The dots sit lower than in the other rooms: the customer stands on the counter's edge.
+        page_dots("Panel_star", pages=PAGES, y=DOTS_Y),
+        page_dots("Panel_star_free", visible=False, pages=PAGES, y=DOTS_Y),
         panel("Panel_submenu_bg", (8, 200), (124, 520), [
             scroll("ScrollView_submenu", (12, 10), (100, 500)),
             image("Image_templete", "res/room/room_submenu_cell.png", (62, 450)),

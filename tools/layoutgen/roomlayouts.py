@@ -109,13 +109,13 @@ def free_tool_panel():
     return children
 
 
-def page_dots(name, visible=True, pages=PAGES):
+def page_dots(name, visible=True, pages=PAGES, y=196):
     gap = 36
     dots = [image("Image_%d" % (k + 1),
                   "res/common/common_daojulan_xia_yeshu0%d.png" % (1 if k == 0 else 2),
                   (gap / 2 + k * gap, 14), tag=k)
             for k in range(pages)]
-    return panel(name, (CX - gap * pages / 2, 196), (gap * pages, 28), dots, visible=visible)
+    return panel(name, (CX - gap * pages / 2, y), (gap * pages, 28), dots, visible=visible)
 
 
 def hair():

@@ -400,6 +400,16 @@ SkeletonAnimation* PersonLayer::createDressSkeleton(Node* parent, float scale, c
     return skeleton;
 }
 
+SkeletonAnimation* PersonLayer::createWishFigure(Node* parent, float scale) {
+    SkeletonAnimation* figure = createDressSkeleton(parent, scale, "stand1");
+    if (!figure) return nullptr;
+    dressHair(figure);
+    Player* p = player();
+    const size_t n = std::min(p->vecitemPool.size(), p->vecitemsubPool.size());
+    for (size_t e = 0; e < n; ++e) onAnimationReplace(figure, p->vecitemsubPool[e]);
+    return figure;
+}
+
 void PersonLayer::addPersonAnimation(SkeletonAnimation* skeleton) {
     Player* p = player();
     if (!p || !p->roleSpineList) return;

@@ -55,6 +55,9 @@ public:
     void addMakeupMonsterstask();
     void addDressMonsterstask();
 
+    // A blinking dressing figure of this customer with her current hair and the outfit she
+    // wishes for (the order card's), added to `parent`.
+    stage::SkeletonAnimation* createWishFigure(stage::Node* parent, float scale);
     void onAnimationReplace(stage::SkeletonAnimation* skeleton, int variantId);
     void onHidAnimation(int toolId);
     void onAnimationHairReplace(stage::SkeletonAnimation* skeleton, const std::string& image, int section);

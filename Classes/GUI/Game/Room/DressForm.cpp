@@ -9,13 +9,15 @@
 #include "GUI/Form/UIManager.h"
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/Item/ItemTypes.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/PersonLayer.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
-#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
+
+#include <iterator>
 
 using namespace stage;
 
@@ -23,7 +25,6 @@ namespace {
 
 constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
-constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = DressForm::PAGES - 1;
 constexpr int SOUND_PAGE = 6;
 const Color3B GREY(150, 150, 150);
@@ -38,7 +39,8 @@ Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 DressForm::DressForm() : DressForm(WID_DRESS, false) {}
 
 DressForm::DressForm(int windowId, bool free) : GameForm(windowId), freePlay(free) {
-    toolList = {33, 34, 41, 42, 35, 36, 37, 38, 39, 40};
+    toolList.assign(std::begin(tooltable::DRESS_ROOM), std::end(tooltable::DRESS_ROOM));
+    swipeEnabled = true;
     currentPage = 0;
 }
 
@@ -170,18 +172,4 @@ void DressForm::rest() {
 bool DressForm::onTouchBeginListener(Touch*) {
     touchArmed = isVisible();
     return true;
-}
-
-void DressForm::onTouchMoveListener(Touch* touch) {
-    if (!touchArmed || !ready) return;
-    touchStart = touch->getStartLocation();
-    touchMove = touch->getLocation();
-    const float dx = touch->getDelta().x;
-    if (dx < -SWIPE) {
-        touchArmed = false;
-        ScrollToRightFunc();
-    } else if (dx > SWIPE) {
-        touchArmed = false;
-        ScrollToLeftFunc();
-    }
 }

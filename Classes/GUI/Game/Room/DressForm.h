@@ -28,9 +28,8 @@ public:
     // Moves the customer to where she stands on the current page.
     virtual void refreshpersonPosFunc();
 
+    // Swipes turn pages on every page, while the room is on view.
     bool onTouchBeginListener(stage::Touch* touch) override;
-    void onTouchMoveListener(stage::Touch* touch) override;
-    void onTouchEndListener(stage::Touch*) override {}
 
 protected:
     // The free-play dress room shares the pages on the free tool panel.
@@ -41,6 +40,4 @@ protected:
 
     const bool freePlay;
     stage::Node* root = nullptr;
-    bool touchArmed = false;
-    stage::Vec2 touchStart, touchMove;
 };

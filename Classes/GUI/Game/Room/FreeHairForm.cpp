@@ -7,13 +7,15 @@
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Game/Item/ItemBase.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "scenes/GameScene.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
-#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
+
+#include <iterator>
 
 using namespace stage;
 
@@ -21,7 +23,6 @@ namespace {
 
 constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
-constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = FreeHairForm::PAGES - 1;
 constexpr int SOUND_PAGE = 6;
 const Color3B GREY(150, 150, 150);
@@ -34,7 +35,9 @@ Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 } // namespace
 
 FreeHairForm::FreeHairForm() : GameForm(WID_FREE_HAIR) {
-    for (int id = 3; id <= 11; ++id) toolList.push_back(id);
+    toolList.assign(std::begin(tooltable::FREE_HAIR_ROOM), std::end(tooltable::FREE_HAIR_ROOM));
+    // Swipes turn pages on every page.
+    swipeEnabled = true;
     currentPage = 0;
 }
 
@@ -103,23 +106,4 @@ void FreeHairForm::initMonsterStatus() {
         if (ItemBase* tool = getItem(id))
             for (const auto& monster : tool->getMonsters())
                 if (monster) monster->initMonsterStatus();
-}
-
-bool FreeHairForm::onTouchBeginListener(Touch*) {
-    touchArmed = true;
-    return true;
-}
-
-void FreeHairForm::onTouchMoveListener(Touch* touch) {
-    if (!touchArmed || !ready) return;
-    touchStart = touch->getStartLocation();
-    touchMove = touch->getLocation();
-    const float dx = touch->getDelta().x;
-    if (dx < -SWIPE) {
-        touchArmed = false;
-        RightBtnCallBackFunc();
-    } else if (dx > SWIPE) {
-        touchArmed = false;
-        LeftBtnCallBackFunc();
-    }
 }

@@ -2,10 +2,6 @@
 
 #include "GUI/Game/GameForm.h"
 
-namespace stage {
-class Touch;
-}
-
 // Free play's hair room: the styling tools and the dye on five pages, without the washing page;
 // the last page leads on to the free dress room.
 class FreeHairForm : public GameForm {
@@ -21,15 +17,9 @@ public:
     void reflist() override {}
     void initMonsterStatus();
 
-    bool onTouchBeginListener(stage::Touch* touch) override;
-    void onTouchMoveListener(stage::Touch* touch) override;
-    void onTouchEndListener(stage::Touch*) override {}
-
 private:
     void turnTo(int page);
     void afterTurn();
 
     stage::Node* root = nullptr;
-    bool touchArmed = false;
-    stage::Vec2 touchStart, touchMove;
 };

@@ -8,13 +8,15 @@
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "scenes/GameScene.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
-#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
+
+#include <iterator>
 
 using namespace stage;
 
@@ -22,7 +24,6 @@ namespace {
 
 constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
-constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = FreeMakeupFrom::PAGES - 1;
 constexpr int SOUND_PAGE = 6;
 const Color3B GREY(150, 150, 150);
@@ -38,8 +39,7 @@ Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 } // namespace
 
 FreeMakeupFrom::FreeMakeupFrom() : GameForm(WID_FREE_MAKEUP) {
-    toolList = {43, 0, 1, 2, 14, 44, 15, 16, 17};
-    for (int id = 18; id <= 32; ++id) toolList.push_back(id);
+    toolList.assign(std::begin(tooltable::FREE_MAKEUP_ROOM), std::end(tooltable::FREE_MAKEUP_ROOM));
     currentPage = 0;
 }
 
@@ -161,23 +161,4 @@ void FreeMakeupFrom::LeftBtnCallBackFunc(Node*) {
         if (currentPage == FIRST_FREE_PAGE && menu) menu->setLeftBtnVisible(false);
     }
     afterTurn();
-}
-
-bool FreeMakeupFrom::onTouchBeginListener(Touch*) {
-    touchArmed = true;
-    return true;
-}
-
-void FreeMakeupFrom::onTouchMoveListener(Touch* touch) {
-    if (!touchArmed || !swipeEnabled || !ready) return;
-    touchStart = touch->getStartLocation();
-    touchMove = touch->getLocation();
-    const float dx = touch->getDelta().x;
-    if (dx < -SWIPE) {
-        touchArmed = false;
-        RightBtnCallBackFunc();
-    } else if (dx > SWIPE && currentPage > FIRST_FREE_PAGE) {
-        touchArmed = false;
-        LeftBtnCallBackFunc();
-    }
 }

@@ -2,10 +2,6 @@
 
 #include "GUI/Game/GameForm.h"
 
-namespace stage {
-class Touch;
-}
-
 // Free play's first room: the model chooser, the hair wash, the face cleaning (these pages turn by
 // themselves as each step is finished) and eight pages of makeup; the last page leads on to the
 // free hair room.
@@ -27,13 +23,8 @@ public:
     // Resets the problems of the tool at list position `position`.
     void initMonsterStatus(int position);
 
-    bool onTouchBeginListener(stage::Touch* touch) override;
-    void onTouchMoveListener(stage::Touch* touch) override;
-    void onTouchEndListener(stage::Touch*) override {}
-
-    bool isSwipeEnabled() const { return swipeEnabled; }
-
 private:
+    bool canSwipeBack() const override { return currentPage > FIRST_FREE_PAGE; }
     void turnTo(int page);
     // Moves the panel to a page after a finished step.
     void advanceTo(int page);
@@ -41,7 +32,4 @@ private:
 
     stage::Node* root = nullptr;
     float panelX = 0;
-    bool touchArmed = false;
-    bool swipeEnabled = false;
-    stage::Vec2 touchStart, touchMove;
 };
