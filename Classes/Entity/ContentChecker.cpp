@@ -14,6 +14,7 @@
 #include "Entity/RandomData.h"
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
+#include "GUI/Game/GameRoom.h"
 #include "GUI/Game/Item/ToolTable.h"
 #include "stage/core/FileUtils.h"
 #include "stage/skeleton/SkeletonData.h"
@@ -410,6 +411,17 @@ ContentReport checkContent() {
     }
     if (!commons->getCommonDataByID(1)) c.fault("commonData.json: the starting coins (id 1) missing");
     for (const auto& [id, ani] : anis->records()) c.timeline(ani->FilePath, at("Ani.json animation", id));
+    // The rooms' layouts: a visit whose room cannot be built is refused at the street.
+    for (int room : {ERoom_Hair, ERoom_Makeup, ERoom_Dress}) {
+        const std::string file = std::string("res/") + roomLayout(room);
+        if (!stage::FileUtils::getInstance()->isFileExist(file)) {
+            c.fault("room %d: missing file %s", room, file.c_str());
+            continue;
+        }
+        rapidjson::Document doc;
+        doc.Parse(stage::FileUtils::getInstance()->getStringFromFile(file).c_str());
+        if (doc.HasParseError() || !doc.IsObject()) c.fault("room %d: %s is not a layout", room, file.c_str());
+    }
 
     const rapidjson::Value& texts = *JsonReader::instance()->open(ConfigDataCenter::MESSAGE_BOX);
     for (rapidjson::SizeType language = 0; language < 2; ++language) {

@@ -3,6 +3,8 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Form/UIManager.h"
+#include "GUI/Form/WindowId.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/GameForm.h"
 #include "GUI/Game/Room/DressForm.h"
@@ -159,6 +161,8 @@ void GameScene::ExChangeAndBgAndGameForm(int room) {
     }
 
     removeChild(bgForm, true);
+    // Gone from the scene, it may live on to the frame's end: the new background takes its id.
+    UIManager::getInstance()->releaseForm(WID_BACKGROUND);
     bgForm = factory->showBackgroundForm(room);
     if (bgForm) {
         addChild(bgForm, 1);

@@ -9,6 +9,7 @@
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Game/GameRoom.h"
 #include "GUI/Form/UIMask.h"
 #include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
@@ -563,6 +564,9 @@ void SelectForm::startVisit(int i) {
         }
         return;
     }
+    // A room that cannot be built would seat her with no tools: she keeps waiting (the reader has
+    // said which file is missing or damaged).
+    if (const char* layout = roomLayout(entry.room); layout && !formlayout::load(layout)) return;
     if (entry.period > 0) {
         const int count = customerCount(i);
         if (count < 1) {

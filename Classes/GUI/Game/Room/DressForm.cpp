@@ -32,7 +32,9 @@ const Color3B GREY(150, 150, 150);
 constexpr int DEFAULT_TOP = 97;
 constexpr int DEFAULT_BOTTOM = 105;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 } // namespace
 
@@ -94,7 +96,8 @@ void DressForm::reflist() {
     if (!p || !toolPanel) return;
     for (size_t i = 0; i < toolList.size(); ++i) {
         const int id = toolList[i];
-        auto* icon = dynamic_cast<ui::Widget*>(formlayout::child(toolPanel, "Image_" + std::to_string(i + 1)));
+        auto* icon =
+            dynamic_cast<ui::Widget*>(formlayout::child(toolPanel, "Image_" + std::to_string(i + 1)));
         if (!icon) continue;
         const int state = p->getItemState(id);
         if (state == EGameItemState_CompleteUse) icon->setEnabled(false);
@@ -104,11 +107,14 @@ void DressForm::reflist() {
 }
 
 void DressForm::turnTo(int page) {
-    if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
+    if (toolPanel)
+        toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
     currentPage = page;
 }
 
-void DressForm::leaveLastPage() { openComparison(); }
+void DressForm::leaveLastPage() {
+    openComparison();
+}
 
 void DressForm::ScrollToRightFunc() {
     setSubMenuStatus(false);
@@ -118,7 +124,9 @@ void DressForm::ScrollToRightFunc() {
         if (menu) menu->setLeftBtnVisible(true);
         break;
     case 1:
-    case 2: turnTo(currentPage + 1); break;
+    case 2:
+        turnTo(currentPage + 1);
+        break;
     case 3:
         turnTo(LAST_PAGE);
         if (menu && !freePlay) menu->setRightBtnOkImg();
@@ -137,13 +145,16 @@ void DressForm::ScrollToRightFunc() {
 void DressForm::ScrollToLeftFunc() {
     setSubMenuStatus(false);
     switch (currentPage) {
-    case 0: break;
+    case 0:
+        break;
     case 1:
         turnTo(0);
         if (menu) menu->setLeftBtnVisible(false);
         break;
     case 2:
-    case 3: turnTo(currentPage - 1); break;
+    case 3:
+        turnTo(currentPage - 1);
+        break;
     default:
         turnTo(3);
         if (menu && !freePlay) menu->setRightBtnImg();

@@ -9,7 +9,7 @@ class Touch;
 // The dress room: ten clothing tools on five pages, all free from the start; the customer stands
 // at the dress place and the last page's OK opens the comparison.
 class DressForm : public GameForm {
-public:
+  public:
     static constexpr int PAGES = 5;
 
     DressForm();
@@ -31,7 +31,7 @@ public:
     // Swipes turn pages on every page, while the room is on view.
     bool onTouchBeginListener(stage::Touch* touch) override;
 
-protected:
+  protected:
     // The free-play dress room shares the pages on the free tool panel.
     DressForm(int windowId, bool freePlay);
     // The last page's right arrow: the comparison here, the next room in free play.

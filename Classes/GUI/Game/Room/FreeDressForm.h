@@ -5,12 +5,12 @@
 // Free play's dress room: the dress room's tools on the free tool panel, no order and no payout;
 // the last page leads on to the photo studio.
 class FreeDressForm : public DressForm {
-public:
+  public:
     FreeDressForm();
     bool init() override;
     void reflist() override {}
     void refreshpersonPosFunc() override;
 
-protected:
+  protected:
     void leaveLastPage() override;
 };

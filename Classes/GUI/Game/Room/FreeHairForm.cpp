@@ -30,7 +30,9 @@ const Color3B GREY(150, 150, 150);
 constexpr int WAND_GREY_LEVEL = 18;
 constexpr int HAIR_GROWER = 5;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 } // namespace
 
@@ -59,7 +61,8 @@ bool FreeHairForm::init() {
         [p](ui::ImageView* icon, const Item& record) {
             if (record.UnlockLevel > p->readRoleLevel()) addLockMark(icon);
             if (!p->GetItemStatusByID(record.ID)) icon->setColor(GREY);
-            if (p->languageFlag == 1 && record.ID == HAIR_GROWER) icon->loadTexture("UI_CH/hair_daoju_zengfaye.png");
+            if (p->languageFlag == 1 && record.ID == HAIR_GROWER)
+                icon->loadTexture("UI_CH/hair_daoju_zengfaye.png");
         },
         ToolPanelStyle{false, false});
     if (p->readRoleLevel() <= WAND_GREY_LEVEL)
@@ -72,7 +75,8 @@ bool FreeHairForm::init() {
 
 void FreeHairForm::turnTo(int page) {
     setSubMenuStatus(false);
-    if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
+    if (toolPanel)
+        toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
     currentPage = page;
 }
 

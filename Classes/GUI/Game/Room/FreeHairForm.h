@@ -5,7 +5,7 @@
 // Free play's hair room: the styling tools and the dye on five pages, without the washing page;
 // the last page leads on to the free dress room.
 class FreeHairForm : public GameForm {
-public:
+  public:
     static constexpr int PAGES = 5;
 
     FreeHairForm();
@@ -17,7 +17,7 @@ public:
     void reflist() override {}
     void initMonsterStatus();
 
-private:
+  private:
     void turnTo(int page);
     void afterTurn();
 

@@ -34,7 +34,9 @@ constexpr int DRYER = 2;
 constexpr int DAB = 15;
 constexpr int SPONGE = 17;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
 } // namespace
 
@@ -79,7 +81,8 @@ void FreeMakeupFrom::reflist() {
     Player* p = player();
     if (!p || !toolPanel) return;
     for (size_t i = 0; i < toolList.size(); ++i) {
-        auto* icon = dynamic_cast<ui::Widget*>(formlayout::child(toolPanel, "Image_" + std::to_string(i + 1)));
+        auto* icon =
+            dynamic_cast<ui::Widget*>(formlayout::child(toolPanel, "Image_" + std::to_string(i + 1)));
         if (!icon) continue;
         const int state = p->getItemState(toolList[i]);
         if (state == EGameItemState_CompleteUse) icon->setEnabled(false);
@@ -115,7 +118,8 @@ void FreeMakeupFrom::advanceTo(int page) {
     currentPage = page;
     refreshStarStatusFunc();
     if (toolPanel)
-        toolPanel->runAction(MoveTo::create(TURN_TIME, Vec2(panelX - PAGE_WIDTH * page, toolPanel->getPositionY())));
+        toolPanel->runAction(
+            MoveTo::create(TURN_TIME, Vec2(panelX - PAGE_WIDTH * page, toolPanel->getPositionY())));
 }
 
 void FreeMakeupFrom::initMonsterStatus(int position) {
@@ -127,7 +131,8 @@ void FreeMakeupFrom::initMonsterStatus(int position) {
 
 void FreeMakeupFrom::turnTo(int page) {
     setSubMenuStatus(false);
-    if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
+    if (toolPanel)
+        toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
     currentPage = page;
 }
 

@@ -6,7 +6,7 @@
 // themselves as each step is finished) and eight pages of makeup; the last page leads on to the
 // free hair room.
 class FreeMakeupFrom : public GameForm {
-public:
+  public:
     static constexpr int PAGES = 12;
     // From this page on the arrows and swipes work again.
     static constexpr int FIRST_FREE_PAGE = 4;
@@ -23,7 +23,7 @@ public:
     // Resets the problems of the tool at list position `position`.
     void initMonsterStatus(int position);
 
-private:
+  private:
     bool canSwipeBack() const override { return currentPage > FIRST_FREE_PAGE; }
     void turnTo(int page);
     // Moves the panel to a page after a finished step.
