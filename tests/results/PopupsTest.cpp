@@ -106,6 +106,8 @@ TEST_F(Popups, LevelUpListsTheNewToolsAndClosesByItsButtonOrItsTimer) {
             game.seconds(2.2f);
         }
         EXPECT_FALSE(isOpen(WID_CONGAWARDS));
+        ASSERT_TRUE(isOpen(WID_ACHIEVEMENT)) << "the achievement card follows the new tools";
+        UIManager::getInstance()->findForm(WID_ACHIEVEMENT)->removeFromParent();
     }
 }
 
