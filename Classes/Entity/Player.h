@@ -96,6 +96,9 @@ public:
     // Whoever changes coins calls this (or addCoins) before posting "TOTAL_GLOB".
     void setCoins(long long total);
     void addCoins(long long delta) { setCoins(static_cast<long long>(totalGoldSum) + delta); }
+    // Whether the store holds a coin total yet (a fresh player's start is not written until a
+    // tool bar first shows it).
+    bool hasStoredCoins();
     int getCurrGold() const { return totalGoldSum; }
 
     // Level ("ROLE_LEVEL", 1 to 50) and accumulated experience ("ROLE_LEVEL_EX").

@@ -155,9 +155,7 @@ void finishgift(const std::vector<HostArg>& args) {
             STAGE_LOG_WARN("native callback finishgift: gift of %d coins refused", *amount);
             return;
         }
-        const int64_t total = static_cast<int64_t>(p->totalGoldSum) + *amount;
-        p->totalGoldSum = static_cast<int>(std::min<int64_t>(total, INT_MAX));
-        p->saveTotalGoldSum();
+        p->addCoins(*amount);
         return;
     }
     if (stage::UserDefault::getInstance()->getBoolForKey("FACEBOOK_GIFT", false)) return;

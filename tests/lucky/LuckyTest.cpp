@@ -1,7 +1,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Lucky.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"

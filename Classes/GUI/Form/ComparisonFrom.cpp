@@ -14,7 +14,7 @@
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameRoom.h"
@@ -387,11 +387,11 @@ void ComparisonFrom::leave(ui::Widget* pressed, bool toHub) {
 
 void ComparisonFrom::payOut() {
     Player* p = player();
-    const int total = p->getCurrGold() + coinReward;
-    p->totalGoldSum = total;
-    p->saveTotalGoldSum();
-    // Every tool bar shows (and keeps) the new total.
-    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+    // Coins, experience and level of one payout reach the store together.
+    Player::SaveBatch payout;
+    p->addCoins(coinReward);
+    // Every tool bar shows the new total.
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
 
     if (Node* picture = CongratulationForm::coinPicture(coinReward))
         if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture)) addChild(popup, 10);

@@ -7,7 +7,7 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
 #include "stage/base/StringRef.h"

@@ -7,7 +7,7 @@
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/LoadingForm.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIMask.h"
 #include "GUI/Game/MenuControl.h"

@@ -6,7 +6,7 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
@@ -137,9 +137,11 @@ void SettingForm::onSharButtonClicked() {
     NoxSDK::share();
     Player* player = EntityMgr::getInstance()->getPlayer();
     if (!player || player->readLuckyemail()) return;
-    player->totalGoldSum += SHARE_GIFT;
-    player->saveTotalGoldSum();
-    player->saveLuckyemail(true);
+    {
+        Player::SaveBatch gift;
+        player->addCoins(SHARE_GIFT);
+        player->saveLuckyemail(true);
+    }
     // Coin strips on screen show the new total.
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
                                                         IntRef::create(player->totalGoldSum));

@@ -7,7 +7,7 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"

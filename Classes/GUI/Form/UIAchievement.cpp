@@ -3,7 +3,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "sound/SoundManage.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/NotificationCenter.h"

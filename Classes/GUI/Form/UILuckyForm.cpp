@@ -6,7 +6,7 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
@@ -278,9 +278,8 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
             STAGE_LOG_WARN("lucky: no prize for sector %d", sector);
         } else if (row->type == 0) {
             paid = row->Price;
-            int total = p->getCurrGold() + row->Price;
-            NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
-            if (menuControl) menuControl->setGoldTotalSum(total);
+            p->addCoins(row->Price);
+            NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
         } else if (row->type == 1 && row->Price == RESET_ITEM) {
             paid = row->Price;
             p->saveResetItemSunm(p->readResetItemSunm() + 1);

@@ -11,7 +11,7 @@
 #include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
@@ -383,8 +383,12 @@ void GameForm::onBought(int id) {
     Player* p = player();
     const ItemSubMenu* record = variantRecord(id);
     if (!p) return;
-    if (menu) menu->setGoldTotalSum(p->getCurrGold() - (record ? record->Price : 0));
-    p->SetSubMenuItemStatusByID(id, true);
+    {
+        Player::SaveBatch purchase;
+        p->addCoins(-(record ? record->Price : 0));
+        p->SetSubMenuItemStatusByID(id, true);
+    }
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
     refreshSubmenuLockStatus(id);
     refreshSubmenuLockColor(id);
     addToRunningScene(UIFactory::getInstance()->showCongratulationForm(id, nullptr), 10);

@@ -6,7 +6,7 @@
 #include "GUI/Form/Form.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "platform/NoxSDK.h"
@@ -110,7 +110,11 @@ bool MenuControl::init() {
     nox::NoxActions::PulseNode(rightBtn, 1.1f, 1.4f, 1.1f, true, true);
 
     setReturnBtnTouch();
-    if (p) setGoldTotalSum(p->totalGoldSum);
+    if (p) {
+        // A fresh player's starting total is stored the first time a bar shows it.
+        if (!p->hasStoredCoins()) p->setCoins(p->getCurrGold());
+        setGoldsetTotalSum(p->getCurrGold());
+    }
     refreshExperience();
     show(panel9, false);
     return true;
@@ -202,11 +206,9 @@ void MenuControl::setGoldsetTotalSum(int total) {
 }
 
 void MenuControl::setGoldTotalSum(int total) {
-    setGoldsetTotalSum(total);
-    if (Player* p = player()) {
-        p->totalGoldSum = total;
-        p->saveTotalGoldSum();
-    }
+    Player* p = player();
+    if (p) p->setCoins(total);
+    setGoldsetTotalSum(p ? p->getCurrGold() : total);
 }
 
 void MenuControl::setGenXinTotalSum(Ref* object) {
@@ -215,7 +217,7 @@ void MenuControl::setGenXinTotalSum(Ref* object) {
         STAGE_LOG_WARN("menu: \"%s\" without a coin total", notify::TOTAL_GLOB);
         return;
     }
-    setGoldTotalSum(total->value());
+    setGoldsetTotalSum(total->value());
 }
 
 // ---------------------------------------------------------------- touches
@@ -277,7 +279,8 @@ void MenuControl::onReturnmess(int button, void*) {
     RefPtr<MenuControl> keep(this);
     redo();
     setRightBtnImg();
-    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+    p->setCoins(total);
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
 }
 
 void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
