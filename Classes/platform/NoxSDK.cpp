@@ -73,7 +73,8 @@ constexpr NativePost NATIVE_POSTS[] = {
     {"finishVideoTime", "FINISH_TIME", false},
 };
 
-Player* player() { return EntityMgr::getInstance()->createPlayer(); }
+// The bridge may answer the host before the game has made its player: it makes her then.
+Player* ensurePlayer() { return EntityMgr::getInstance()->createPlayer(); }
 
 void callVoid(const char* name) { HostCalls::callVoid(NoxSDK::ACTIVITY, name, VOID_SIG); }
 bool callBool(const char* name) { return HostCalls::callBool(NoxSDK::ACTIVITY, name, BOOL_SIG); }
@@ -149,7 +150,7 @@ void finishgift(const std::vector<HostArg>& args) {
                        args.size());
         return;
     }
-    Player* p = player();
+    Player* p = ensurePlayer();
     if (NoxSDK::gettype()) {
         if (*amount <= 0) {
             STAGE_LOG_WARN("native callback finishgift: gift of %d coins refused", *amount);
@@ -385,7 +386,7 @@ std::string NoxSDK::getGameLanguage() {
 
 void NoxSDK::updateTickPerson() {
     NoxSDK* self = instance();
-    Player* p = player();
+    Player* p = ensurePlayer();
     // A clock set back behind the last refill counts as no time away, not as a debt.
     const int64_t away = std::max<int64_t>(0, stage::Clock::now() - p->readtimePerson());
     for (size_t i = 0; i < 3; ++i) {
@@ -405,7 +406,7 @@ void NoxSDK::updateTickPerson() {
 }
 
 void NoxSDK::TickPerson(float dt) {
-    Player* p = player();
+    Player* p = ensurePlayer();
     for (size_t i = 0; i < 3; ++i) {
         const RoomClock& room = ROOMS[i];
         if ((p->*room.readCount)() >= 1) continue;

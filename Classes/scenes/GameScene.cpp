@@ -12,6 +12,7 @@
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
 
 using namespace stage;
@@ -142,7 +143,7 @@ void GameScene::ExChangeAndBgAndGameForm(int room) {
             next->setTag(20004);
             addChild(next, 3);
         }
-        SoundManage::getInstance()->playSound(30);
+        SoundManage::getInstance()->playSound(SOUND_HI);
     } else if (room == ERoom_FreeDress) {
         removeChildByTag(20004, true);
         next = dynamic_cast<GameForm*>(getChildByTag(20005));
@@ -153,7 +154,7 @@ void GameScene::ExChangeAndBgAndGameForm(int room) {
             attachProblems(ERoom_Dress);
             if (personLayer) personLayer->addRandom();
         }
-        SoundManage::getInstance()->playSound(29);
+        SoundManage::getInstance()->playSound(SOUND_TODRESSROOM);
     } else {
         removeChildByTag(20005, true);
         next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showCameraForm());

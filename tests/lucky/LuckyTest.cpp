@@ -25,8 +25,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 // Spin, congratulation, prize flight: a whole round with some room to spare.
 constexpr float ROUND_SECONDS = 4.0f + 2.5f + 1.0f + 0.5f;
 

@@ -30,8 +30,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 void enter(GameSession& game, int status) {
     game.enterEmptyScene(status);
     ASSERT_EQ(game.scene(), status);

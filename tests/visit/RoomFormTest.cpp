@@ -24,8 +24,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 class RoomForm : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -23,6 +23,7 @@
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
@@ -45,8 +46,6 @@ constexpr float SWIPE = 50; // design units a move must travel to turn the page
 constexpr const char* PADLOCK = "res/common/common_button_suo_daoju.png";
 constexpr const char* DOT_ON = "res/common/common_daojulan_xia_yeshu01.png";
 constexpr const char* DOT_OFF = "res/common/common_daojulan_xia_yeshu02.png";
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 const Item* itemRecord(int id) {
     Player* p = player();
@@ -236,7 +235,7 @@ void GameForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {
     }
     switch (type) {
     case ui::TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         if (roleLevel() < record->UnlockLevel) {
             addToRunningScene(UIFactory::getInstance()->showDialogTextForm(1, id), 10);
             return;
@@ -352,7 +351,7 @@ void GameForm::onSubMenuItemTouchListener(Ref* sender, ui::TouchEventType type) 
     if (!entry) return;
     if (type == ui::TouchEventType::BEGAN) {
         nox::NoxActions::ButtonAction(entry);
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         const int id = entry->getTag();
         if (JudgeSubmenuItemBuy(id)) {
@@ -444,7 +443,7 @@ void GameForm::setSubMenuStatus(bool visible) {
 
 void GameForm::runRoleExpression(int expression) {
     if (expression != ERoleExpression_Normal && expression != ERoleExpression_CloseEye) return;
-    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON)))
+    if (auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON))
         person->setPersonExpression(expression);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/RefPtr.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
@@ -27,8 +28,6 @@
 using namespace stage;
 
 namespace {
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -224,7 +223,7 @@ void MenuControl::setGenXinTotalSum(Ref* object) {
 
 void MenuControl::onLeftButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
         if (inVisit() && hooks_.LeftBtnCallBackFunc) hooks_.LeftBtnCallBackFunc();
@@ -233,7 +232,7 @@ void MenuControl::onLeftButtonClicked(Ref* sender, ui::TouchEventType type) {
 
 void MenuControl::onRightButtonClicked(Ref*, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         if (inVisit() && hooks_.RightBtnCallBackFunc) hooks_.RightBtnCallBackFunc();
     }
@@ -241,7 +240,7 @@ void MenuControl::onRightButtonClicked(Ref*, ui::TouchEventType type) {
 
 void MenuControl::onReturnButtonClicked(Ref*, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         if (Player* p = player()) p->dialogFlags[0] = true; // the redo offer is armed
         std::weak_ptr<char> alive = life_;
@@ -288,7 +287,7 @@ void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
         showMessageBoxID("Item2", AlertHandler([](int button, void*) {
                              if (button == MBCLICK_YES) SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
                          }),
@@ -298,7 +297,7 @@ void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
 
 void MenuControl::onLeftbackButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
@@ -314,7 +313,7 @@ void MenuControl::onCameraButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
         nox::NoxActions::ButtonActionyuan(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
-        playSound(14);
+        playSound(SOUND_EFFECT_CAMERA);
         const Size window = Director::getInstance()->getWinSize();
         auto* flash = LayerColor::create(Color4B(255, 255, 255, 255), window.width, window.height);
         if (!flash) return;
@@ -338,7 +337,7 @@ void MenuControl::cameraCallback() {
 
 void MenuControl::onSettingButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(14);
+        playSound(SOUND_EFFECT_CAMERA);
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
@@ -350,7 +349,7 @@ void MenuControl::onSettingButtonClicked(Ref* sender, ui::TouchEventType type) {
 void MenuControl::onLuckybackButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
         if (UIManager::getInstance()->findForm(WID_SELECT) && hooks_.baoUiMask) hooks_.baoUiMask(false);
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         NoxSDK::showPopAD("dial");

@@ -16,6 +16,7 @@
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/ui/ImageView.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = 5;
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 } // namespace
 
@@ -108,7 +107,7 @@ void HairForm::turnTo(int page) {
     setSubMenuStatus(false);
     if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
     currentPage = page;
-    SoundManage::getInstance()->playSound(6);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
     initMonsterStatus();
     refreshPaopaoStatus();
 }
@@ -154,7 +153,7 @@ void HairForm::LeftBtnCallBackFunc(Node*) {
 }
 
 void HairForm::rest() {
-    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON))) person->PersonHair();
+    if (auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON)) person->PersonHair();
     currentPage = 1;
     if (menu) {
         menu->setLeftBtnVisible(false);

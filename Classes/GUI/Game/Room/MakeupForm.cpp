@@ -15,6 +15,7 @@
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/ui/ImageView.h"
@@ -28,8 +29,6 @@ constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = MakeupForm::PAGES - 1;
 constexpr int CLEANING_TOOLS = 5;
 const Color3B GREY(150, 150, 150);
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 } // namespace
 
@@ -125,7 +124,7 @@ void MakeupForm::turnTo(int page) {
     if (!toolPanel) return;
     toolPanel->runAction(Sequence::create({MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (from - page), 0)),
                                            CallFunc::create([this] {
-                                               SoundManage::getInstance()->playSound(6);
+                                               SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
                                                refreshPaopaoStatus();
                                            })}));
 }
