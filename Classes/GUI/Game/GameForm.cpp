@@ -156,6 +156,22 @@ void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)
     }
 }
 
+bool GameForm::loadRoomLayout(const std::string& file) {
+    root = formlayout::load(file);
+    if (!root) return false;
+    addChild(root);
+    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
+    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    toolPanel = formlayout::child(root, "Panel_daojulan");
+    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
+    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
+    return true;
+}
+
+Vec2 GameForm::pagePosition(int page) const {
+    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
+}
+
 void GameForm::addLockMark(ui::ImageView* icon) {
     auto* lock = Sprite::create("res/common/common_button_suo.png");
     if (!lock) return;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class Item;
@@ -25,6 +26,9 @@ class ScrollView;
 class GameForm : public Form {
 public:
     static constexpr int TOOL_SLOTS = 46;
+    // A page of the tool panel is one design width; a page turn takes 0.3 s.
+    static constexpr float PAGE_WIDTH = 640;
+    static constexpr float TURN_TIME = 0.3f;
 
     explicit GameForm(int windowId);
     ~GameForm() override;
@@ -71,6 +75,12 @@ public:
     void registerProblems(const std::vector<MonsterBase*>& problems);
 
 protected:
+    // Loads the room's layout as `root`: the menu background scaled, the free-play panel
+    // "Panel_daojulan_free" hidden, the tool panel "Panel_daojulan" centred at its page 0 (its
+    // height scaled). False when the layout is missing.
+    bool loadRoomLayout(const std::string& file);
+    // Where the tool panel stands when page `page` is on view (it keeps its height).
+    stage::Vec2 pagePosition(int page) const;
     // For each tool of the list: its start state from the item table, then `prepareIcon` on its
     // icon "Image_" n (the room's lock and ownership marks), then the tool on that icon and its base
     // "Image_di_" n of the tool panel, the icon tagged with the tool id and routed to
@@ -97,7 +107,9 @@ protected:
     bool ready = true;
     MenuControl* menu = nullptr;
     std::array<ItemBase*, TOOL_SLOTS> tools{};
+    stage::Node* root = nullptr;
     stage::Node* toolPanel = nullptr;
+    float panelX = 0; // the tool panel's x on page 0
     stage::Node* subMenuPanel = nullptr;
     stage::ui::ScrollView* subMenuList = nullptr;
     stage::Node* pageDotPanel = nullptr;

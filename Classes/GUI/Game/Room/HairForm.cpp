@@ -25,8 +25,6 @@ using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = 5;
 
 } // namespace
@@ -38,15 +36,8 @@ HairForm::HairForm() : GameForm(WID_HAIR) {
 
 bool HairForm::init() {
     if (!GameForm::init()) return false;
-    root = formlayout::load("hair.csb");
-    if (!root) return false;
-    addChild(root);
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    if (!loadRoomLayout("hair.csb")) return false;
     swipeEnabled = false;
-    toolPanel = formlayout::child(root, "Panel_daojulan");
-    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
-    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
 
     Player* p = player();
     createTools([p](ui::ImageView* icon, const Item& record) {
@@ -96,11 +87,6 @@ void HairForm::reflist() {
             toolPanel->runAction(MoveTo::create(TURN_TIME, pagePosition(1)));
         }
     }
-}
-
-// Where the tool panel stands when page `page` is on view (it keeps its height).
-Vec2 HairForm::pagePosition(int page) const {
-    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
 }
 
 void HairForm::turnTo(int page) {

@@ -24,8 +24,6 @@ using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = MakeupForm::PAGES - 1;
 constexpr int CLEANING_TOOLS = 5;
 const Color3B GREY(150, 150, 150);
@@ -39,15 +37,8 @@ MakeupForm::MakeupForm() : GameForm(WID_MAKEUP) {
 
 bool MakeupForm::init() {
     if (!GameForm::init()) return false;
-    root = formlayout::load("makeup.csb");
-    if (!root) return false;
-    addChild(root);
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    if (!loadRoomLayout("makeup.csb")) return false;
     swipeEnabled = false;
-    toolPanel = formlayout::child(root, "Panel_daojulan");
-    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
-    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
 
     Player* p = player();
     createTools([this, p](ui::ImageView* icon, const Item& record) {
@@ -110,11 +101,6 @@ void MakeupForm::reflist() {
         }
     }
     if (currentPage == FIRST_FREE_PAGE && menu) menu->setRightBtnVisible(true);
-}
-
-// Where the tool panel stands when page `page` is on view (it keeps its height).
-Vec2 MakeupForm::pagePosition(int page) const {
-    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
 }
 
 void MakeupForm::turnTo(int page) {
