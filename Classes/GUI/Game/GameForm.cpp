@@ -168,6 +168,20 @@ bool GameForm::loadRoomLayout(const std::string& file) {
     return true;
 }
 
+void GameForm::refreshToolIcons(int disabledState) {
+    Player* p = player();
+    if (!p || !toolPanel) return;
+    for (size_t i = 0; i < toolList.size(); ++i) {
+        const int id = toolList[i];
+        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
+        if (!icon) continue;
+        const int state = p->getItemState(id);
+        if (state == disabledState) icon->setEnabled(false);
+        if (state == EGameItemState_Usable) icon->setEnabled(true);
+        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
+    }
+}
+
 Vec2 GameForm::pagePosition(int page) const {
     return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
 }

@@ -79,6 +79,9 @@ protected:
     // "Panel_daojulan_free" hidden, the tool panel "Panel_daojulan" centred at its page 0 (its
     // height scaled). False when the layout is missing.
     bool loadRoomLayout(const std::string& file);
+    // Each tool icon "Image_" n: disabled in `disabledState`, enabled when usable (state 0), white
+    // once the tool is owned.
+    void refreshToolIcons(int disabledState);
     // Where the tool panel stands when page `page` is on view (it keeps its height).
     stage::Vec2 pagePosition(int page) const;
     // For each tool of the list: its start state from the item table, then `prepareIcon` on its

@@ -60,15 +60,7 @@ bool HairForm::init() {
 void HairForm::reflist() {
     Player* p = player();
     if (!p || !toolPanel) return;
-    for (size_t i = 0; i < toolList.size(); ++i) {
-        const int id = toolList[i];
-        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
-        if (!icon) continue;
-        const int state = p->getItemState(id);
-        if (state == 1) icon->setEnabled(false);
-        if (state == 0) icon->setEnabled(true);
-        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
-    }
+    refreshToolIcons(EGameItemState_Wait);
     if (Node* smile = toolPanel->findChildByName("Image_xiaoyan"))
         smile->setColor(p->readRoleLevel() < 19 ? Color3B(150, 150, 150) : Color3B::WHITE);
     for (int j = 0; j < 3; ++j) {

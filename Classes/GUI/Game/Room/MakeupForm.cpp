@@ -74,15 +74,7 @@ bool MakeupForm::init() {
 void MakeupForm::reflist() {
     Player* p = player();
     if (!p || !toolPanel) return;
-    for (size_t i = 0; i < toolList.size(); ++i) {
-        const int id = toolList[i];
-        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
-        if (!icon) continue;
-        const int state = p->getItemState(id);
-        if (state == 2) icon->setEnabled(false);
-        if (state == 0) icon->setEnabled(true);
-        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
-    }
+    refreshToolIcons(EGameItemState_CompleteUse);
     const int held = m_pCurrItem ? m_pCurrItem->getID() : -1;
     for (int k = 1; k <= CLEANING_TOOLS; ++k) {
         const int id = toolList[static_cast<size_t>(k - 1)];
