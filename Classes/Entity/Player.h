@@ -192,8 +192,8 @@ public:
     // Rebuilds the problem list from the configuration (a visit starts over).
     void reloadMonsterList();
 
-    // Every field of the record by name (the automation dump): numbers in decimal, flags as
-    // true/false, the per-tool arrays and the maps in JSON notation.
+    // Every field of the record by name with its value as JSON (the automation dump): numbers,
+    // flags as true/false, the per-tool arrays as lists and the maps as objects.
     std::vector<std::pair<std::string, std::string>> dumpFields() const;
 
 private:
