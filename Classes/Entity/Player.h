@@ -123,6 +123,8 @@ public:
     void savetimePerson(int t);
     int readtimeLuckySunm();
     void savetimeLuckySunm(int t);
+    // ("time str hair room") The per-building refill markers of the customer timer, 1 once the
+    // first counted day has passed ("strhairRoom", "strMakeupRoom", "strdressRoom").
     int readtiemstrhairRoom();
     void savetimestrhairRoom(int v);
     int readtiemstrMakeupRoom();
@@ -186,6 +188,8 @@ public:
 
     // The share reward: 125 coins, saved, and the "FACEBOOK_GIFT" mark.
     void getfacebookgift(int);
+    // ("update con[gratulation]") 0.1 s after the share gift: marks it given, drops the settings
+    // card's badge and asks for the congratulation popup.
     void updatecon();
 
     void releaseMonsterList();

@@ -40,12 +40,20 @@ public:
     virtual void RefreshBackgroundImage(int) {}
     virtual void refreshStarStatusFunc();
     virtual void setSubMenuStatus(bool visible);
+    // Redraws the room's tool icons after a tool finished ("refresh list").
     virtual void reflist() {}
+    // The result ("jiesuan") animation of the room; no room has one today.
     virtual void moveJiesuanAction() {}
+    // The redo ("reset"): the room starts its customer over from its first free page.
     virtual void rest() {}
 
+    // The page dots ("paopao", bubbles) after a page turn.
     void refreshPaopaoStatus() { refreshStarStatusFunc(); }
+    // After a tool's use ("on return status"): the redo button, and whether the customer has
+    // been worked on.
     void onMReturnSatatus();
+    // Whether the tool may be picked up now ("item status"): its step order, level and purchase;
+    // shows the hint, the level note or the buy dialog when not.
     bool ItemStute(int toolId);
     bool JudgeSubmenuItemBuy(int variantId);
     void runRoleExpression(int expression);
