@@ -13,16 +13,13 @@
 #include "Entity/RandomData.h"
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
-#include "GUI/Form/CongratulationForm.h"
-#include "GUI/Form/Notifications.h"
-#include "GUI/Form/UIFactory.h"
-#include "GUI/Form/UIManager.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Scheduler.h"
 #include "stage/core/UserDefault.h"
 #include "toolkit/NoxString.h"
+#include "toolkit/Notifications.h"
 
 #include <algorithm>
 #include <limits>
@@ -127,6 +124,8 @@ int Player::readTotalGoldSum() {
     return totalGoldSum;
 }
 void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }
+
+bool Player::hasStoredCoins() { return store()->hasKey(KEY_GOLD); }
 
 void Player::setCoins(long long total) {
     totalGoldSum = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
@@ -267,23 +266,18 @@ bool Player::GetsubItemStatusByID(int toolId, int subId) const {
 }
 
 void Player::getfacebookgift(int) {
-    totalGoldSum += 125;
-    saveTotalGoldSum();
-    stage::NotificationCenter::getInstance()->postNotification("TOTAL_GLOB", stage::IntRef::create(totalGoldSum));
+    addCoins(125);
+    stage::NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, stage::IntRef::create(totalGoldSum));
     stage::Director::getInstance()->getScheduler()->schedule([this](float) { updatecon(); }, this, 0, 0, 0.1f,
                                                              false, "updatecon");
 }
 
 void Player::updatecon() {
     saveFacebookGift(true);
-    // The open settings card and photo screen drop their gift badges.
+    // An open settings card drops its gift badge; the scene manager shows the congratulation.
     stage::NotificationCenter* centre = stage::NotificationCenter::getInstance();
-    if (UIManager::getInstance()->findForm(WID_SETTING)) centre->postNotification(notify::FACEBOOK_JIB);
-    if (UIManager::getInstance()->findForm(WID_PHOTO)) centre->postNotification(notify::FACEBOOK_JIB);
-    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
-    if (!scene) return;
-    if (Form* popup = UIFactory::getInstance()->showCongratulationForm(FACEBOOK_GIFT_REWARD, nullptr))
-        scene->addChild(popup, 10);
+    centre->postNotification(notify::FACEBOOK_JIB);
+    centre->postNotification(notify::SHOW_CONGRATULATION, stage::IntRef::create(FACEBOOK_GIFT_REWARD));
 }
 
 std::vector<std::pair<std::string, std::string>> Player::dumpFields() const {

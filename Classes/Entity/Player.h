@@ -96,6 +96,9 @@ public:
     // Whoever changes coins calls this (or addCoins) before posting "TOTAL_GLOB".
     void setCoins(long long total);
     void addCoins(long long delta) { setCoins(static_cast<long long>(totalGoldSum) + delta); }
+    // Whether the store holds a coin total yet (a fresh player's start is not written until a
+    // tool bar first shows it).
+    bool hasStoredCoins();
     int getCurrGold() const { return totalGoldSum; }
 
     // Level ("ROLE_LEVEL", 1 to 50) and accumulated experience ("ROLE_LEVEL_EX").
@@ -120,6 +123,8 @@ public:
     void savetimePerson(int t);
     int readtimeLuckySunm();
     void savetimeLuckySunm(int t);
+    // ("time str hair room") The per-building refill markers of the customer timer, 1 once the
+    // first counted day has passed ("strhairRoom", "strMakeupRoom", "strdressRoom").
     int readtiemstrhairRoom();
     void savetimestrhairRoom(int v);
     int readtiemstrMakeupRoom();
@@ -183,14 +188,16 @@ public:
 
     // The share reward: 125 coins, saved, and the "FACEBOOK_GIFT" mark.
     void getfacebookgift(int);
+    // ("update con[gratulation]") 0.1 s after the share gift: marks it given, drops the settings
+    // card's badge and asks for the congratulation popup.
     void updatecon();
 
     void releaseMonsterList();
     // Rebuilds the problem list from the configuration (a visit starts over).
     void reloadMonsterList();
 
-    // Every field of the record by name (the automation dump): numbers in decimal, flags as
-    // true/false, the per-tool arrays and the maps in JSON notation.
+    // Every field of the record by name with its value as JSON (the automation dump): numbers,
+    // flags as true/false, the per-tool arrays as lists and the maps as objects.
     std::vector<std::pair<std::string, std::string>> dumpFields() const;
 
 private:

@@ -73,7 +73,8 @@ constexpr NativePost NATIVE_POSTS[] = {
     {"finishVideoTime", "FINISH_TIME", false},
 };
 
-Player* player() { return EntityMgr::getInstance()->createPlayer(); }
+// The bridge may answer the host before the game has made its player: it makes her then.
+Player* ensurePlayer() { return EntityMgr::getInstance()->createPlayer(); }
 
 void callVoid(const char* name) { HostCalls::callVoid(NoxSDK::ACTIVITY, name, VOID_SIG); }
 bool callBool(const char* name) { return HostCalls::callBool(NoxSDK::ACTIVITY, name, BOOL_SIG); }
@@ -149,15 +150,13 @@ void finishgift(const std::vector<HostArg>& args) {
                        args.size());
         return;
     }
-    Player* p = player();
+    Player* p = ensurePlayer();
     if (NoxSDK::gettype()) {
         if (*amount <= 0) {
             STAGE_LOG_WARN("native callback finishgift: gift of %d coins refused", *amount);
             return;
         }
-        const int64_t total = static_cast<int64_t>(p->totalGoldSum) + *amount;
-        p->totalGoldSum = static_cast<int>(std::min<int64_t>(total, INT_MAX));
-        p->saveTotalGoldSum();
+        p->addCoins(*amount);
         return;
     }
     if (stage::UserDefault::getInstance()->getBoolForKey("FACEBOOK_GIFT", false)) return;
@@ -387,7 +386,7 @@ std::string NoxSDK::getGameLanguage() {
 
 void NoxSDK::updateTickPerson() {
     NoxSDK* self = instance();
-    Player* p = player();
+    Player* p = ensurePlayer();
     // A clock set back behind the last refill counts as no time away, not as a debt.
     const int64_t away = std::max<int64_t>(0, stage::Clock::now() - p->readtimePerson());
     for (size_t i = 0; i < 3; ++i) {
@@ -407,7 +406,7 @@ void NoxSDK::updateTickPerson() {
 }
 
 void NoxSDK::TickPerson(float dt) {
-    Player* p = player();
+    Player* p = ensurePlayer();
     for (size_t i = 0; i < 3; ++i) {
         const RoomClock& room = ROOMS[i];
         if ((p->*room.readCount)() >= 1) continue;

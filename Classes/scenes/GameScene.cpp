@@ -18,6 +18,7 @@
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
 #include "stage/core/Log.h"
 
@@ -182,13 +183,13 @@ void GameScene::ExChangeAndBgAndGameForm(int room) {
         addChild(next, 3);
     }
     if (room == ERoom_FreeHair) {
-        SoundManage::getInstance()->playSound(30);
+        SoundManage::getInstance()->playSound(SOUND_HI);
     } else if (room == ERoom_FreeDress) {
         if (!reused) {
             attachProblems(ERoom_Dress);
             if (personLayer) personLayer->addRandom();
         }
-        SoundManage::getInstance()->playSound(29);
+        SoundManage::getInstance()->playSound(SOUND_TODRESSROOM);
     } else if (personLayer) {
         personLayer->setPersonPosition(NOX_ROLE_VECCA, NOX_ROLE_SCALE_CA);
     }

@@ -27,23 +27,11 @@ std::string playerJson() {
     if (!player) return "{}";
     std::string json = "{";
     bool first = true;
+    // Each field's value is already JSON: a number, true or false, a list or an object.
     for (const auto& [name, value] : player->dumpFields()) {
         if (!first) json += ",";
         first = false;
-        json += "\"" + name + "\":";
-        char* end = nullptr;
-        std::strtod(value.c_str(), &end);
-        const bool number = !value.empty() && end && *end == '\0';
-        if (number) {
-            json += value;
-        } else {
-            json += "\"";
-            for (char c : value) {
-                if (c == '"' || c == '\\') json += '\\';
-                if (static_cast<unsigned char>(c) >= 0x20) json += c;
-            }
-            json += "\"";
-        }
+        json += "\"" + name + "\":" + value;
     }
     return json + "}";
 }

@@ -3,7 +3,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/CongratulationForm.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "minigames/MiniGTools.h"
 #include "platform/NoxSDK.h"
@@ -29,12 +29,19 @@ namespace {
 constexpr int REWARD_COINS = 100;
 } // namespace
 
-SceneManager::~SceneManager() = default;
+SceneManager::~SceneManager() { NotificationCenter::getInstance()->removeObserver(this, notify::SHOW_CONGRATULATION); }
 
 void SceneManager::onGameInit() {
     FileUtils::getInstance()->addSearchPath("res");
     onStartGame();
     installMiniGameHooks();
+    NotificationCenter::getInstance()->addObserver(this, notify::SHOW_CONGRATULATION, [](Ref* object) {
+        auto* id = dynamic_cast<IntRef*>(object);
+        Scene* scene = Director::getInstance()->getRunningScene();
+        if (!id || !scene) return;
+        if (Form* popup = UIFactory::getInstance()->showCongratulationForm(id->value(), nullptr))
+            scene->addChild(popup, 10);
+    });
 }
 
 void SceneManager::onStartGame() { onStatusChanged(ESCENE_LOGO); }
@@ -73,10 +80,9 @@ void SceneManager::jieusan() {
     // The reward is paid wherever it is won (the home screen has no coin counter, the hub and the
     // visit have their tool bars, which show the total that "TOTAL_GLOB" carries).
     if (Player* player = EntityMgr::getInstance()->getPlayer()) {
-        const int total = player->getCurrGold() + REWARD_COINS;
-        player->totalGoldSum = total;
-        player->saveTotalGoldSum();
-        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+        player->addCoins(REWARD_COINS);
+        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                            IntRef::create(player->getCurrGold()));
     }
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return;

@@ -22,7 +22,8 @@ public:
     void onStartGame();
     void onStatusChanged(int id);
     void gotoMinigame();
-    // The fixed 100-coin reward with its congratulation popup.
+    // ("jiesuan", settle the result; the name keeps its old spelling) The fixed 100-coin reward of
+    // a won mini-game, with its congratulation popup.
     void jieusan();
     void removeUnusedTextures();
 

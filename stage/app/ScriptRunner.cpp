@@ -389,6 +389,13 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
         const rapidjson::Value* v = &dump;
         std::stringstream path(key);
         for (std::string part; std::getline(path, part, '.');) {
+            // A list is entered by index (player.itemUse.3), an object by name.
+            double index = -1;
+            if (v->IsArray() && toNumber(part, index) && index >= 0 && index < v->Size() &&
+                index == static_cast<double>(static_cast<rapidjson::SizeType>(index))) {
+                v = &(*v)[static_cast<rapidjson::SizeType>(index)];
+                continue;
+            }
             if (!v->IsObject() || !v->HasMember(part.c_str())) {
                 error = "the dump has no " + key;
                 return false;

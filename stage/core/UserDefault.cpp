@@ -122,6 +122,7 @@ struct UserDefault::Impl {
     sqlite3* db = nullptr;               // null: the store lives in memory for this session
     std::map<std::string, Value> values; // every entry, as the file holds it plus unflushed sets
     std::set<std::string> dirty;         // keys set or deleted since the last successful flush
+    std::map<std::string, int> writes;   // committed writes per key since the store was opened
     int batchDepth = 0;                  // open batches: flush() waits for the outermost to end
     bool flushWanted = false;            // a flush() came inside a batch
 
@@ -420,6 +421,7 @@ void UserDefault::flush() {
     if (impl_->dirty.empty() || !impl_->db) return;
     int code = SQLITE_OK;
     if (impl_->writeDirty(code)) {
+        for (const std::string& key : impl_->dirty) ++impl_->writes[key];
         impl_->dirty.clear();
         return;
     }
@@ -434,6 +436,11 @@ std::vector<UserDefault::Entry> UserDefault::entries() {
     for (const auto& [key, value] : impl_->values)
         list.push_back(Entry{key, value.type, value.text});
     return list;
+}
+
+int UserDefault::writeCount(const std::string& key) const {
+    auto it = impl_->writes.find(key);
+    return it == impl_->writes.end() ? 0 : it->second;
 }
 
 const std::string& UserDefault::path() const {

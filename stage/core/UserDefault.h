@@ -45,6 +45,9 @@ public:
 
     // Every entry, sorted by key (the automation dump).
     std::vector<Entry> entries();
+    // How many times `key` has been written to the file since the store was opened (each
+    // committed transaction that carried it counts once).
+    int writeCount(const std::string& key) const;
     const std::string& path() const;
 
     ~UserDefault();

@@ -34,8 +34,6 @@ public:
     explicit Probe(int id) : Form(id) {}
 };
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 // The running scene for a status without playing to it: the hub and the visit are their shells.
 void enter(GameSession& game, int status) {
     game.enterEmptyScene(status);

@@ -28,9 +28,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 HairData* hair() {
     return player()->hairData;
 }

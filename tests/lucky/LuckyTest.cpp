@@ -1,7 +1,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Lucky.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
@@ -24,8 +24,6 @@ using namespace stage;
 using testsupport::GameSession;
 
 namespace {
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 // Spin, congratulation, prize flight: a whole round with some room to spare.
 constexpr float ROUND_SECONDS = 4.0f + 2.5f + 1.0f + 0.5f;

@@ -28,10 +28,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-
 // Level 1 pays 110 coins and 35 experience at 100 percent; level 2 needs more than 60.
 constexpr int START_COINS = 500;
 

@@ -23,9 +23,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 bool isOpen(int id) {
     return UIManager::getInstance()->findForm(id) != nullptr;
 }

@@ -17,9 +17,7 @@
 
 namespace rooms {
 
-inline Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
+using ::player;
 
 // Opens a visit of `room` at `level` the way the street does, without the street.
 template <typename T>

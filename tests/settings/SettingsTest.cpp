@@ -26,9 +26,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 UserDefault* store() {
     return UserDefault::getInstance();
 }

@@ -24,8 +24,6 @@ namespace {
 // 21 December 2026, 23:59:00 in Berlin.
 constexpr long BEFORE_MIDNIGHT = 1797893940;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 void setStored(const char* key, int value) {
     UserDefault::getInstance()->setIntegerForKey(key, value);
     UserDefault::getInstance()->flush();

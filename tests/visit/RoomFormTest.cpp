@@ -1,7 +1,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
@@ -23,8 +23,6 @@ using namespace stage;
 using testsupport::GameSession;
 
 namespace {
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 class RoomForm : public ::testing::Test {
 protected:

@@ -27,10 +27,6 @@ namespace {
 constexpr int HIDDEN_TOOL = 39;
 constexpr float SHOW_SECONDS = 5.0f;
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-
 void setAtlas(Node* parent, const std::string& name, int value) {
     if (auto* label = dynamic_cast<ui::TextAtlas*>(formlayout::child(parent, name))) {
         label->setString(std::to_string(value));

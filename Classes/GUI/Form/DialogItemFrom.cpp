@@ -62,10 +62,12 @@ void DialogItemFrom::onCoin() {
         showMessageBoxID("Item3");
         return;
     }
-    player->SetItemStatusByID(toolId, true);
+    {
+        Player::SaveBatch purchase;
+        player->SetItemStatusByID(toolId, true);
+        player->addCoins(-price);
+    }
     if (onToolBought()) onToolBought()(toolId);
-    player->totalGoldSum = player->getCurrGold() - price;
-    player->saveTotalGoldSum();
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
         if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))

@@ -5,8 +5,9 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "platform/NoxSDK.h"
+#include "stage/base/StringRef.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/ui/Text.h"
 #include "toolkit/NoxActions.h"
@@ -89,8 +90,9 @@ void DialogTimeFrom::onSkip() {
                              showMessageBoxID("Item3");
                              return;
                          }
-                         player->totalGoldSum = player->getCurrGold() - SKIP_PRICE;
-                         player->saveTotalGoldSum();
+                         player->addCoins(-SKIP_PRICE);
+                         NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                                             IntRef::create(player->getCurrGold()));
                          NotificationCenter::getInstance()->postNotification(notify::FINISH_TIME);
                      }),
                      MT_YESNO);

@@ -7,6 +7,7 @@
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
@@ -110,7 +111,7 @@ bool HomeForm::onTouchBeginListener(Touch* touch, Event*) {
         burst->setPosition(Vec2());
         startAnimation->addChild(burst, 3);
     }
-    SoundManage::getInstance()->playSound(2);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_BEGINBUTTON);
     NoxSDK::showPopAD("start");
     startAnimation->setAnimation(START_TRACK, "start", false);
     if (Player* player = EntityMgr::getInstance()->getPlayer()) player->openSigninAtStart = true;
@@ -125,7 +126,7 @@ bool HomeForm::onTouchBeginListener(Touch* touch, Event*) {
 void HomeForm::ongameButtonClicked(Ref* button, ui::TouchEventType type) {
     auto* node = dynamic_cast<Node*>(button);
     if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(node);
     } else if (type == ui::TouchEventType::ENDED) {
         if (node) node->setScale(1);
@@ -137,7 +138,7 @@ void HomeForm::ongameButtonClicked(Ref* button, ui::TouchEventType type) {
 void HomeForm::onSettingButtonClicked(Ref* button, ui::TouchEventType type) {
     auto* node = dynamic_cast<Node*>(button);
     if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(node);
     } else if (type == ui::TouchEventType::ENDED) {
         if (node) node->setScale(1);

@@ -3,6 +3,7 @@
 #include "GUI/Form/FormLayout.h"
 #include "platform/NoxSDK.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Node.h"
 #include "stage/ui/Widget.h"
 #include "toolkit/GTools.h"
@@ -14,7 +15,6 @@ using namespace stage;
 
 namespace {
 
-constexpr int SOUND_CLICK = 3;
 constexpr int NATIVE_KIND = 1;
 
 void onButton(ui::Widget* widget, std::function<void()> action) {
@@ -22,7 +22,7 @@ void onButton(ui::Widget* widget, std::function<void()> action) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener([widget, action](Ref*, ui::TouchEventType type) {
         if (type == ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(SOUND_CLICK);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             nox::NoxActions::ButtonAction(widget);
         } else if (type == ui::TouchEventType::ENDED) {
             widget->setScale(1);

@@ -14,6 +14,7 @@
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Game/PersonLayer.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
@@ -30,7 +31,6 @@ using namespace stage;
 
 namespace {
 
-constexpr int SOUND_BUTTON = 3;
 constexpr float HAIR_ORDER_SCALE = 0.75f;
 constexpr float MAKEUP_ORDER_SCALE = 0.85f;
 constexpr float DRESS_FIGURE_SCALE = 0.5f;
@@ -42,12 +42,8 @@ const Color3B PEEK_OFF(127, 127, 127);
 // The dress room's peek works once this tool (the accessories) is open.
 constexpr int PEEK_TOOL = 39;
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-
 PersonLayer* personLayer() {
-    return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    return UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
 }
 
 // Puts a picture on a sprite or an image widget of a loaded layout.
@@ -274,7 +270,7 @@ void TaskForm::addhair() {
 void TaskForm::onRestBtnClicked(Ref* sender, ui::TouchEventType type) {
     auto* node = dynamic_cast<Node*>(sender);
     if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(SOUND_BUTTON);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(node);
         return;
     }
@@ -318,7 +314,7 @@ void TaskForm::onRestBtnClicked(Ref* sender, ui::TouchEventType type) {
 void TaskForm::onCloseBtnClicked(Ref* sender, ui::TouchEventType type) {
     switch (type) {
     case ui::TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(SOUND_BUTTON);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(dynamic_cast<Node*>(sender));
         [[fallthrough]];
     case ui::TouchEventType::MOVED:
@@ -354,7 +350,7 @@ void TaskForm::onCloseButtonClicked(Ref*, ui::TouchEventType type) {
 void TaskForm::onCloseButtonCallback() {
     if (closing) return;
     closing = true;
-    SoundManage::getInstance()->playSound(SOUND_BUTTON);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     auto finish = [this] {
         showPersonTaskButton(true);
         retain();

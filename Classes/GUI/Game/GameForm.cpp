@@ -12,7 +12,7 @@
 #include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
@@ -24,6 +24,7 @@
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
@@ -46,8 +47,6 @@ constexpr float SWIPE = 50; // design units a move must travel to turn the page
 constexpr const char* PADLOCK = "res/common/common_button_suo_daoju.png";
 constexpr const char* DOT_ON = "res/common/common_daojulan_xia_yeshu01.png";
 constexpr const char* DOT_OFF = "res/common/common_daojulan_xia_yeshu02.png";
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 const Item* itemRecord(int id) {
     Player* p = player();
@@ -159,6 +158,40 @@ void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)
     }
 }
 
+bool GameForm::loadRoomLayout(const std::string& file, bool freePlay) {
+    root = formlayout::load(file);
+    if (!root) return false;
+    addChild(root);
+    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_daojulan" : "Panel_daojulan_free"))
+        other->setVisible(false);
+    toolPanel = formlayout::child(root, freePlay ? "Panel_daojulan_free" : "Panel_daojulan");
+    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
+    if (toolPanel) {
+        toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
+        toolPanel->setVisible(true);
+    }
+    return true;
+}
+
+void GameForm::refreshToolIcons(int disabledState) {
+    Player* p = player();
+    if (!p || !toolPanel) return;
+    for (size_t i = 0; i < toolList.size(); ++i) {
+        const int id = toolList[i];
+        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
+        if (!icon) continue;
+        const int state = p->getItemState(id);
+        if (state == disabledState) icon->setEnabled(false);
+        if (state == EGameItemState_Usable) icon->setEnabled(true);
+        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
+    }
+}
+
+Vec2 GameForm::pagePosition(int page) const {
+    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
+}
+
 void GameForm::addLockMark(ui::ImageView* icon) {
     auto* lock = Sprite::create("res/common/common_button_suo.png");
     if (!lock) return;
@@ -181,18 +214,6 @@ void GameForm::setUpPageDots(Node* root, int count, bool freePlay) {
             dot->loadTexture(k - 1 == currentPage ? DOT_ON : DOT_OFF);
             dot->setTag(k - 1);
         }
-}
-
-float GameForm::setUpToolPanel(Node* root, bool freePlay) {
-    if (Node* other = formlayout::child(root, freePlay ? "Panel_daojulan" : "Panel_daojulan_free"))
-        other->setVisible(false);
-    toolPanel = formlayout::child(root, freePlay ? "Panel_daojulan_free" : "Panel_daojulan");
-    const float x = (visibleSize.width - 640) / 2;
-    if (toolPanel) {
-        toolPanel->setPosition(x, toolPanel->getPositionY() * NOX_SCALE_Y);
-        toolPanel->setVisible(true);
-    }
-    return x;
 }
 
 void GameForm::openComparison() {
@@ -260,7 +281,7 @@ void GameForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {
     }
     switch (type) {
     case ui::TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         if (roleLevel() < record->UnlockLevel) {
             addToRunningScene(UIFactory::getInstance()->showDialogTextForm(1, id), 10);
             return;
@@ -376,7 +397,7 @@ void GameForm::onSubMenuItemTouchListener(Ref* sender, ui::TouchEventType type) 
     if (!entry) return;
     if (type == ui::TouchEventType::BEGAN) {
         nox::NoxActions::ButtonAction(entry);
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         const int id = entry->getTag();
         if (JudgeSubmenuItemBuy(id)) {
@@ -407,8 +428,12 @@ void GameForm::onBought(int id) {
     Player* p = player();
     const ItemSubMenu* record = variantRecord(id);
     if (!p) return;
-    if (menu) menu->setGoldTotalSum(p->getCurrGold() - (record ? record->Price : 0));
-    p->SetSubMenuItemStatusByID(id, true);
+    {
+        Player::SaveBatch purchase;
+        p->addCoins(-(record ? record->Price : 0));
+        p->SetSubMenuItemStatusByID(id, true);
+    }
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
     refreshSubmenuLockStatus(id);
     refreshSubmenuLockColor(id);
     addToRunningScene(UIFactory::getInstance()->showCongratulationForm(id, nullptr), 10);
@@ -464,7 +489,7 @@ void GameForm::setSubMenuStatus(bool visible) {
 
 void GameForm::runRoleExpression(int expression) {
     if (expression != ERoleExpression_Normal && expression != ERoleExpression_CloseEye) return;
-    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON)))
+    if (auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON))
         person->setPersonExpression(expression);
 }
 

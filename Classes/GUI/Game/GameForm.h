@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class Item;
@@ -32,6 +33,9 @@ struct ToolPanelStyle {
 class GameForm : public Form {
 public:
     static constexpr int TOOL_SLOTS = 46;
+    // A page of the tool panel is one design width; a page turn takes 0.3 s.
+    static constexpr float PAGE_WIDTH = 640;
+    static constexpr float TURN_TIME = 0.3f;
 
     explicit GameForm(int windowId);
     ~GameForm() override;
@@ -43,12 +47,20 @@ public:
     virtual void RefreshBackgroundImage(int) {}
     virtual void refreshStarStatusFunc();
     virtual void setSubMenuStatus(bool visible);
+    // Redraws the room's tool icons after a tool finished ("refresh list").
     virtual void reflist() {}
+    // The result ("jiesuan") animation of the room; no room has one today.
     virtual void moveJiesuanAction() {}
+    // The redo ("reset"): the room starts its customer over from its first free page.
     virtual void rest() {}
 
+    // The page dots ("paopao", bubbles) after a page turn.
     void refreshPaopaoStatus() { refreshStarStatusFunc(); }
+    // After a tool's use ("on return status"): the redo button, and whether the customer has
+    // been worked on.
     void onMReturnSatatus();
+    // Whether the tool may be picked up now ("item status"): its step order, level and purchase;
+    // shows the hint, the level note or the buy dialog when not.
     bool ItemStute(int toolId);
     bool JudgeSubmenuItemBuy(int variantId);
     void runRoleExpression(int expression);
@@ -78,6 +90,16 @@ public:
     void registerProblems(const std::vector<MonsterBase*>& problems);
 
 protected:
+    // Loads the room's layout as `root`: the menu background scaled, the free-play panel
+    // "Panel_daojulan_free" hidden, the tool panel "Panel_daojulan" centred at its page 0 (its
+    // height scaled); the free rooms take the free panel and hide the other. False when the
+    // layout is missing.
+    bool loadRoomLayout(const std::string& file, bool freePlay = false);
+    // Each tool icon "Image_" n: disabled in `disabledState`, enabled when usable (state 0), white
+    // once the tool is owned.
+    void refreshToolIcons(int disabledState);
+    // Where the tool panel stands when page `page` is on view (it keeps its height).
+    stage::Vec2 pagePosition(int page) const;
     // For each tool of the list: its start state from the item table (unless the style says not),
     // then `prepareIcon` on its icon "Image_" n (the room's lock and ownership marks), then the tool
     // on that icon and its base of the tool panel, the icon tagged with the tool id and routed to
@@ -89,9 +111,6 @@ protected:
     // The room's page dots "Image_" 1..count of "Panel_star", tagged 0..count-1, and the free-play
     // dots "Panel_star_free" hidden; the free rooms the other way round.
     void setUpPageDots(stage::Node* root, int count, bool freePlay = false);
-    // The room's tool panel "Panel_daojulan" (or the free rooms' "Panel_daojulan_free"), centred
-    // on the window with its height scaled; the other panel is hidden. Returns the panel's x.
-    float setUpToolPanel(stage::Node* root, bool freePlay);
     // The comparison screen over the running scene, which may start the next customer's visit.
     void openComparison();
     // The variant panel "Panel_submenu_bg" (height scaled, and x too when asked) with its list,
@@ -110,7 +129,9 @@ protected:
     bool ready = true;
     MenuControl* menu = nullptr;
     std::array<ItemBase*, TOOL_SLOTS> tools{};
+    stage::Node* root = nullptr;
     stage::Node* toolPanel = nullptr;
+    float panelX = 0; // the tool panel's x on page 0
     stage::Node* subMenuPanel = nullptr;
     stage::ui::ScrollView* subMenuList = nullptr;
     stage::Node* pageDotPanel = nullptr;

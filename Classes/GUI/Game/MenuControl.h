@@ -18,7 +18,7 @@ class TextAtlas;
 
 // The strip of counters and buttons laid over a salon screen: coins, experience and level, the
 // page arrows, redo, snapshot and the ways out of the visit. One class serves every screen; each
-// hides what it does not need. Every bar shows and saves the coin total that "TOTAL_GLOB" carries.
+// hides what it does not need. Every bar shows the coin total that "TOTAL_GLOB" carries (whoever posts it has stored it).
 class MenuControl : public BaseControl {
 public:
     // What the bar asks of the screen it sits on. The room form and the visit scene fill these
@@ -64,11 +64,12 @@ public:
     void setReturnBtnTouch();
     // The redo button greyed and deaf, whatever the customer's state (after a redo).
     void dimReturnBtn();
-    // Shows the total and makes it the player's saved coin total.
+    // Makes the total the player's coin total (through Player::setCoins) and shows it.
     void setGoldTotalSum(int total);
     // Shows the total only.
     void setGoldsetTotalSum(int total);
-    // "TOTAL_GLOB": the object is the new total (an IntRef).
+    // ("gengxin", update) "TOTAL_GLOB": shows the new total the object carries (an IntRef); the
+    // poster has stored it.
     void setGenXinTotalSum(stage::Ref* object);
     float getExPercent() const { return exPercent; }
     // What the counter shows for a total: its digits, at most "99999".

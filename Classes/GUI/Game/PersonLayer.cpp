@@ -53,7 +53,6 @@ constexpr int HAIR_ACCESSORY_TOOL = 12;
 constexpr int DYE_TOOL = 11;
 constexpr int LAST_WORN_TOOL = 42;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 HairData* hairData() { return player() ? player()->hairData : nullptr; }
 
 Hair* hairRecord(int id) {

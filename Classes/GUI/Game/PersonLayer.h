@@ -64,14 +64,19 @@ public:
 
     void RefreshRole();
     void RefreshEyeBall(const std::string& image);
+    // Gives her back the hair she arrived with (the hair room's redo).
     void PersonHair();
     void RefreshZangFa();
     void sethairDirty(bool visible);
+    // Shows the hair sprites once the hair is dry ("dry hair opacity"); the argument is unused.
     void RefreshDryHairOp(float);
     void setLeafOpacity(float p);
     void setWuziOpacity(float p);
+    // ("mo hair", wet hair) The wet-hair overlay "zangfa_01" goes when the drying reaches 0.9.
     void setMohairOpacity(float p);
+    // The completion sparkle over her ("create particle").
     void creatParticle();
+    // Shows or hides her shadow ("ying") under the skeleton.
     void setYing(bool visible);
     stage::RenderTexture* getPictureRender() override;
 

@@ -49,7 +49,7 @@ Player* ItemBase::player() const {
 }
 
 PersonLayer* ItemBase::person() {
-    return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    return UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
 }
 
 int ItemBase::getUse() const {

@@ -84,7 +84,9 @@ class ItemBase : public BaseControl, public MonsterTool {
     void CheckItemMoveRange(stage::Vec2& point);
     // Flashes a hair section and makes it the one the tool works on.
     void checkAction(stage::Sprite* sprite);
+    // ("update check") 0.1 s after a hair tool's trigger moved: finds the hair section under it.
     void uodateCheck(float dt);
+    // ("update clear") 0.5 s after the sponge or a mask painted: its coverage check.
     void updateclea(float dt);
     void stopEffectPlaying(float dt);
 
@@ -128,6 +130,8 @@ class ItemBase : public BaseControl, public MonsterTool {
     stage::Vec2 penPoint(const stage::Vec2& touch) const;
     // The icon's parent: the tool panel.
     stage::Node* panel() const;
+    // Tells the room form a use happened (its onMReturnSatatus) and that icons need redrawing
+    // (its reflist); plays the customer's completion sparkle ("create particle").
     void onMReturnSatatus();
     void reflist();
     void creatParticle();

@@ -23,18 +23,12 @@ using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = DressForm::PAGES - 1;
 constexpr int SOUND_PAGE = 6;
 const Color3B GREY(150, 150, 150);
 // The top and bottom she wears under a dress until the player picks others.
 constexpr int DEFAULT_TOP = 97;
 constexpr int DEFAULT_BOTTOM = 105;
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 } // namespace
 
@@ -51,15 +45,11 @@ bool DressForm::init() {
     Player* p = player();
     if (!p) return false;
     if (freePlay && menu) menu->setReturnBtnVisible(false);
-    root = formlayout::load("dress.csb");
-    if (!root) return false;
-    addChild(root);
+    if (!loadRoomLayout("dress.csb", freePlay)) return false;
     p->savedTopVariant = DEFAULT_TOP;
     p->savedBottomVariant = DEFAULT_BOTTOM;
     p->outfitFlag = false;
 
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    setUpToolPanel(root, freePlay);
     // A tool below its level and a tool not bought each carry a padlock; both grey it.
     createTools(
         [p](ui::ImageView* icon, const Item& record) {
@@ -92,18 +82,7 @@ bool DressForm::init() {
 }
 
 void DressForm::reflist() {
-    Player* p = player();
-    if (!p || !toolPanel) return;
-    for (size_t i = 0; i < toolList.size(); ++i) {
-        const int id = toolList[i];
-        auto* icon =
-            dynamic_cast<ui::Widget*>(formlayout::child(toolPanel, "Image_" + std::to_string(i + 1)));
-        if (!icon) continue;
-        const int state = p->getItemState(id);
-        if (state == EGameItemState_CompleteUse) icon->setEnabled(false);
-        if (state == EGameItemState_Usable) icon->setEnabled(true);
-        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
-    }
+    refreshToolIcons(EGameItemState_CompleteUse);
 }
 
 void DressForm::turnTo(int page) {

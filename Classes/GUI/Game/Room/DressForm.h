@@ -39,5 +39,4 @@ class DressForm : public GameForm {
     void turnTo(int page);
 
     const bool freePlay;
-    stage::Node* root = nullptr;
 };

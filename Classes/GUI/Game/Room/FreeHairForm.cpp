@@ -21,18 +21,12 @@ using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = FreeHairForm::PAGES - 1;
 constexpr int SOUND_PAGE = 6;
 const Color3B GREY(150, 150, 150);
 // The sparkle wand stays grey up to this level.
 constexpr int WAND_GREY_LEVEL = 18;
 constexpr int HAIR_GROWER = 5;
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 } // namespace
 
@@ -47,16 +41,12 @@ bool FreeHairForm::init() {
     if (!GameForm::init()) return false;
     Player* p = player();
     if (!p) return false;
-    root = formlayout::load("hair.csb");
-    if (!root) return false;
-    addChild(root);
+    if (!loadRoomLayout("hair.csb", true)) return false;
     if (menu) {
         menu->setLeftBtnVisible(false);
         menu->setRightBtnVisible(true);
         menu->setReturnBtnVisible(false);
     }
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    setUpToolPanel(root, true);
     createTools(
         [p](ui::ImageView* icon, const Item& record) {
             if (record.UnlockLevel > p->readRoleLevel()) addLockMark(icon);

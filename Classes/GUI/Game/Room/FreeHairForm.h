@@ -20,6 +20,4 @@ class FreeHairForm : public GameForm {
   private:
     void turnTo(int page);
     void afterTurn();
-
-    stage::Node* root = nullptr;
 };

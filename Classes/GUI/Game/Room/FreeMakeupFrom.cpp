@@ -22,8 +22,6 @@ using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = FreeMakeupFrom::PAGES - 1;
 constexpr int SOUND_PAGE = 6;
 const Color3B GREY(150, 150, 150);
@@ -33,10 +31,6 @@ constexpr int MARKED_STEPS = 8;
 constexpr int DRYER = 2;
 constexpr int DAB = 15;
 constexpr int SPONGE = 17;
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 } // namespace
 
@@ -49,15 +43,11 @@ bool FreeMakeupFrom::init() {
     if (!GameForm::init()) return false;
     Player* p = player();
     if (!p) return false;
-    root = formlayout::load("makeup.csb");
-    if (!root) return false;
-    addChild(root);
+    if (!loadRoomLayout("makeup.csb", true)) return false;
     if (menu) {
         menu->setRightBtnVisible(true);
         menu->setReturnBtnVisible(false);
     }
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    panelX = setUpToolPanel(root, true);
     swipeEnabled = false;
     createTools([p](ui::ImageView* icon, const Item& record) {
         if (record.UnlockLevel <= p->readRoleLevel()) return;
@@ -117,9 +107,7 @@ void FreeMakeupFrom::reflist() {
 void FreeMakeupFrom::advanceTo(int page) {
     currentPage = page;
     refreshStarStatusFunc();
-    if (toolPanel)
-        toolPanel->runAction(
-            MoveTo::create(TURN_TIME, Vec2(panelX - PAGE_WIDTH * page, toolPanel->getPositionY())));
+    if (toolPanel) toolPanel->runAction(MoveTo::create(TURN_TIME, pagePosition(page)));
 }
 
 void FreeMakeupFrom::initMonsterStatus(int position) {

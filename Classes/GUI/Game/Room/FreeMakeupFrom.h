@@ -29,7 +29,4 @@ class FreeMakeupFrom : public GameForm {
     // Moves the panel to a page after a finished step.
     void advanceTo(int page);
     void afterTurn();
-
-    stage::Node* root = nullptr;
-    float panelX = 0;
 };

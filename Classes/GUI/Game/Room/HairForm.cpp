@@ -16,6 +16,7 @@
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/ui/ImageView.h"
@@ -24,11 +25,7 @@ using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
 constexpr int LAST_PAGE = 5;
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 } // namespace
 
@@ -39,15 +36,8 @@ HairForm::HairForm() : GameForm(WID_HAIR) {
 
 bool HairForm::init() {
     if (!GameForm::init()) return false;
-    root = formlayout::load("hair.csb");
-    if (!root) return false;
-    addChild(root);
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    if (!loadRoomLayout("hair.csb")) return false;
     swipeEnabled = false;
-    toolPanel = formlayout::child(root, "Panel_daojulan");
-    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
-    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
 
     Player* p = player();
     createTools([p](ui::ImageView* icon, const Item& record) {
@@ -70,15 +60,7 @@ bool HairForm::init() {
 void HairForm::reflist() {
     Player* p = player();
     if (!p || !toolPanel) return;
-    for (size_t i = 0; i < toolList.size(); ++i) {
-        const int id = toolList[i];
-        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
-        if (!icon) continue;
-        const int state = p->getItemState(id);
-        if (state == 1) icon->setEnabled(false);
-        if (state == 0) icon->setEnabled(true);
-        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
-    }
+    refreshToolIcons(EGameItemState_Wait);
     if (Node* smile = toolPanel->findChildByName("Image_xiaoyan"))
         smile->setColor(p->readRoleLevel() < 19 ? Color3B(150, 150, 150) : Color3B::WHITE);
     for (int j = 0; j < 3; ++j) {
@@ -99,16 +81,11 @@ void HairForm::reflist() {
     }
 }
 
-// Where the tool panel stands when page `page` is on view (it keeps its height).
-Vec2 HairForm::pagePosition(int page) const {
-    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
-}
-
 void HairForm::turnTo(int page) {
     setSubMenuStatus(false);
     if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
     currentPage = page;
-    SoundManage::getInstance()->playSound(6);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
     initMonsterStatus();
     refreshPaopaoStatus();
 }
@@ -154,7 +131,7 @@ void HairForm::LeftBtnCallBackFunc(Node*) {
 }
 
 void HairForm::rest() {
-    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON))) person->PersonHair();
+    if (auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON)) person->PersonHair();
     currentPage = 1;
     if (menu) {
         menu->setLeftBtnVisible(false);

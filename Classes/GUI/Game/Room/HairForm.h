@@ -19,8 +19,5 @@ public:
 private:
     bool canSwipeBack() const override { return currentPage != 1; }
     void turnTo(int page);
-    stage::Vec2 pagePosition(int page) const;
 
-    stage::Node* root = nullptr;
-    float panelX = 0;
 };

@@ -23,8 +23,5 @@ private:
     bool canSwipeBack() const override { return currentPage != FIRST_FREE_PAGE; }
     void turnTo(int page);
     void openComparison();
-    stage::Vec2 pagePosition(int page) const;
 
-    stage::Node* root = nullptr;
-    float panelX = 0;
 };

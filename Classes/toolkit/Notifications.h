@@ -1,6 +1,7 @@
 #pragma once
 
-// Names of the notifications forms and the host bridge exchange.
+// Names of the notifications that forms, the player record and the host bridge exchange. They
+// live below every screen so that any layer may post them.
 namespace notify {
 inline constexpr const char* TOTAL_GLOB = "TOTAL_GLOB";
 inline constexpr const char* FACEBOOK_JIB = "FACEBOOK_jib";
@@ -18,4 +19,7 @@ inline constexpr const char* SELECT_BAO = "SELECTBAO";
 inline constexpr const char* UIBAO_XIANG = "UIBAO_XIANG";
 inline constexpr const char* RATE = "rate";
 inline constexpr const char* REWARD_FREE = "rewardfree";
+// Asks the scene manager for the congratulation popup of a sub-menu entry (an IntRef with its
+// id) over the running scene, for code below the screens that pays a reward.
+inline constexpr const char* SHOW_CONGRATULATION = "SHOW_CONGRATULATION";
 } // namespace notify
