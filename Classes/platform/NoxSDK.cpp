@@ -4,7 +4,6 @@
 #include "Entity/Player.h"
 #include "platform/Utils.h"
 #include "shell/Metrics.h"
-#include "shell/SceneManager.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/core/Action.h"
 #include "stage/core/Clock.h"
@@ -72,6 +71,11 @@ constexpr NativePost NATIVE_POSTS[] = {
     {"finishWatchView", "ENotify_Finish_WatchVideo", false},
     {"finishVideoTime", "FINISH_TIME", false},
 };
+
+std::function<void()>& videoCoinsReward() {
+    static std::function<void()> reward;
+    return reward;
+}
 
 // The bridge may answer the host before the game has made its player: it makes her then.
 Player* ensurePlayer() { return EntityMgr::getInstance()->createPlayer(); }
@@ -209,8 +213,9 @@ void NoxSDK::registerNatives() {
                                       [notification](const std::vector<HostArg>&) { postNow(notification.c_str()); });
         }
     }
-    HostCalls::registerNative("finishStroeWatchView",
-                              [](const std::vector<HostArg>&) { SceneManager::getInstance()->jieusan(); });
+    HostCalls::registerNative("finishStroeWatchView", [](const std::vector<HostArg>&) {
+        if (videoCoinsReward()) videoCoinsReward()();
+    });
     HostCalls::registerNative("finishgift", finishgift);
     HostCalls::registerNative("gameExitComplete", [](const std::vector<HostArg>&) {
         if (!hasInstance()) return;
@@ -218,6 +223,8 @@ void NoxSDK::registerNatives() {
         if (callback) callback();
     });
 }
+
+void NoxSDK::setVideoCoinsReward(std::function<void()> reward) { videoCoinsReward() = std::move(reward); }
 
 // ------------------------------------------------------------------------- adverts
 

@@ -35,6 +35,7 @@ void SceneManager::onGameInit() {
     FileUtils::getInstance()->addSearchPath("res");
     onStartGame();
     installMiniGameHooks();
+    NoxSDK::setVideoCoinsReward([] { SceneManager::getInstance()->jieusan(); });
     NotificationCenter::getInstance()->addObserver(this, notify::SHOW_CONGRATULATION, [](Ref* object) {
         auto* id = dynamic_cast<IntRef*>(object);
         Scene* scene = Director::getInstance()->getRunningScene();

@@ -2,7 +2,7 @@
 
 #include "desktop/DesktopServices.h"
 #include "desktop/HostCards.h"
-#include "platform/NoxSDK.h"
+#include "shell/GameEntry.h"
 #include "stage/app/Options.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
@@ -66,7 +66,7 @@ const std::string* textArg(const std::vector<HostArg>& args) {
 }
 
 void reg(const char* name, const char* signature, stage::HostMethod method) {
-    HostCalls::registerMethod(NoxSDK::ACTIVITY, name, signature, std::move(method));
+    HostCalls::registerMethod(game::hostActivity(), name, signature, std::move(method));
 }
 void regBool(const char* name, bool answer) {
     reg(name, "()Z", [answer](const std::vector<HostArg>&) { return HostResult(answer); });

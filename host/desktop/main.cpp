@@ -1,9 +1,6 @@
 // The desktop host program: command line, window or headless run, the game.
-#include "Entity/ContentChecker.h"
-#include "Entity/EntityMgr.h"
 #include "desktop/DesktopHost.h"
-#include "shell/AppDelegate.h"
-#include "shell/Demo.h"
+#include "shell/GameEntry.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
 #include "stage/app/Viewer.h"
@@ -37,15 +34,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     installDesktopHost(options);
-    if (options.checkContent) {
-        // Loads every table and checks what they name, without opening any screen.
-        EntityMgr::getInstance()->createPlayer();
-        const ContentReport report = checkContent();
-        for (const auto& fault : report.faults) std::printf("fault: %s\n", fault.c_str());
-        for (const auto& placeholder : report.placeholders) std::printf("placeholder: %s\n", placeholder.c_str());
-        std::printf("%zu faults, %zu placeholders left\n", report.faults.size(), report.placeholders.size());
-        return report.faults.empty() ? 0 : 1;
-    }
+    if (options.checkContent) return game::checkContentAndReport();
     if (!options.view.empty()) {
         // Content alone, without the game: no tables, no store, no host.
         stage::Viewer viewer(options);
@@ -58,8 +47,8 @@ int main(int argc, char** argv) {
     }
     if (!options.demo.empty()) {
         const std::string dir = options.demo;
-        runner.setHeadlessTask([dir](stage::Runner& r) { return runDemo(r, dir); });
+        runner.setHeadlessTask([dir](stage::Runner& r) { return game::runDemo(r, dir); });
     }
-    AppDelegate app(options.lang == "en" ? 0 : 1);
-    return runner.run(app);
+    const auto app = game::makeApplication(options.lang == "en" ? 0 : 1);
+    return runner.run(*app);
 }

@@ -1,0 +1,36 @@
+#include "shell/GameEntry.h"
+
+#include "Entity/ContentChecker.h"
+#include "Entity/EntityMgr.h"
+#include "platform/NoxSDK.h"
+#include "shell/AppDelegate.h"
+#include "shell/Demo.h"
+
+#include <cstdio>
+
+namespace game {
+
+std::unique_ptr<stage::Application> makeApplication(int languageFlag) {
+    return std::make_unique<AppDelegate>(languageFlag);
+}
+
+int checkContentAndReport() {
+    EntityMgr::getInstance()->createPlayer();
+    const ContentReport report = checkContent();
+    for (const auto& fault : report.faults)
+        std::printf("fault: %s\n", fault.c_str());
+    for (const auto& placeholder : report.placeholders)
+        std::printf("placeholder: %s\n", placeholder.c_str());
+    std::printf("%zu faults, %zu placeholders left\n", report.faults.size(), report.placeholders.size());
+    return report.faults.empty() ? 0 : 1;
+}
+
+const char* hostActivity() {
+    return NoxSDK::ACTIVITY;
+}
+
+int runDemo(stage::Runner& runner, const std::string& dir) {
+    return ::runDemo(runner, dir);
+}
+
+} // namespace game

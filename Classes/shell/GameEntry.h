@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace stage {
+class Application;
+class Runner;
+} // namespace stage
+
+// All a host needs of the game: the application object to run, and the two content-maker jobs
+// of the command line. The host includes nothing else of the game.
+namespace game {
+
+// The game's start-up for the runner; languageFlag 1 selects the Chinese texts, layouts, voices.
+std::unique_ptr<stage::Application> makeApplication(int languageFlag);
+
+// `--check-content`: loads every table, checks what they name without opening any screen and
+// prints each fault and placeholder left. 0 when there is no fault.
+int checkContentAndReport();
+
+// The host activity class whose methods the game calls by name and signature; a host registers
+// its methods under it.
+const char* hostActivity();
+
+// `--demo DIR`: one whole hair visit played by itself, a numbered screenshot per step.
+int runDemo(stage::Runner& runner, const std::string& dir);
+
+} // namespace game
