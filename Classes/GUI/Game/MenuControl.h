@@ -18,7 +18,8 @@ class TextAtlas;
 
 // The strip of counters and buttons laid over a salon screen: coins, experience and level, the
 // page arrows, redo, snapshot and the ways out of the visit. One class serves every screen; each
-// hides what it does not need. Every bar shows the coin total that "TOTAL_GLOB" carries (whoever posts it has stored it).
+// hides what it does not need. Every bar shows the coin total that "TOTAL_GLOB" carries; whoever
+// posts it has stored it.
 class MenuControl : public BaseControl {
 public:
     // What the bar asks of the screen it sits on. The room form and the visit scene fill these

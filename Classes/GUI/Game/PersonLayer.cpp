@@ -13,6 +13,7 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/Monster/MonsterFactory.h"
 #include "shell/Metrics.h"
@@ -788,7 +789,7 @@ void PersonLayer::applyHairTool(int toolId, int variantId) {
     const int s = p->hairScratch;
     std::vector<int> now = hair->readhair(s);
     if (now.size() <= HAIR_COLOR) return;
-    if (toolId >= 3 && toolId <= 10) {
+    if (tooltable::of(toolId).kind == ToolKind::XiuHair) {
         const std::vector<int> next = HairData::editedAttributes(toolId, now);
         hair->savehairAttribute(s, next[HAIR_TYPE], next[HAIR_LENGTH], next[HAIR_DIRECTION], next[HAIR_DABO]);
         hair->IntdatahairID(s);
