@@ -5,6 +5,7 @@
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/GameForm.h"
+#include "GUI/Game/Room/CameraForm.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
@@ -125,6 +126,13 @@ GameScene::~GameScene() {
 
 void GameScene::ExChangeAndBgAndGameForm(int room) {
     if (!bgForm || !gameForm) return;
+    // The studio is built before anything of the room it leaves goes: a studio that cannot be
+    // built (its layout logs why) leaves the visit where it was.
+    GameForm* studio = nullptr;
+    if (room != ERoom_FreeHair && room != ERoom_FreeDress) {
+        studio = UIFactory::getInstance()->showCameraForm();
+        if (!studio) return;
+    }
     Player* p = EntityMgr::getInstance()->getPlayer();
     removeChild(bgForm, true);
     bgForm = UIFactory::getInstance()->showBackgroundForm(room);
@@ -156,7 +164,7 @@ void GameScene::ExChangeAndBgAndGameForm(int room) {
         SoundManage::getInstance()->playSound(29);
     } else {
         removeChildByTag(20005, true);
-        next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showCameraForm());
+        next = studio;
         if (personLayer) personLayer->setPersonPosition(NOX_ROLE_VECCA, NOX_ROLE_SCALE_CA);
         if (next) addChild(next, 3);
     }

@@ -11,6 +11,8 @@
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
+#include "GUI/Form/MagazineForm.h"
+#include "GUI/Form/PhotoForm.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/SettingForm.h"
 #include "GUI/Form/SigninForm.h"
@@ -19,6 +21,7 @@
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/Room/CameraForm.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
@@ -61,15 +64,17 @@ BgForm* UIFactory::showBackgroundForm(int room) {
 }
 Form* UIFactory::showLuckyForm() { return show<UILuckyForm>(WID_LUCKY); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
+CameraForm* UIFactory::showCameraForm() { return show<CameraForm>(WID_CAMERA); }
+PhotoForm* UIFactory::showPhotoForm(Form* first, Form* second) { return show<PhotoForm>(WID_PHOTO, first, second); }
+MagazineForm* UIFactory::showMagazineForm(Form* first, Form* second) {
+    return show<MagazineForm>(WID_MAGAZINE, first, second);
+}
 
 // Screens that are not in the game yet.
 Form* UIFactory::showDressForm() { return nullptr; }
 Form* UIFactory::showFreeMakeupForm() { return nullptr; }
 Form* UIFactory::showFreeHairForm() { return nullptr; }
 Form* UIFactory::showFreeDressForm() { return nullptr; }
-Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
-Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 

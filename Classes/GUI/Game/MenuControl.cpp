@@ -7,6 +7,7 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/Notifications.h"
+#include "GUI/Form/PhotoForm.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "platform/NoxSDK.h"
