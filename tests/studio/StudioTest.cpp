@@ -11,6 +11,7 @@
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
+#include "stage/app/ScriptRunner.h"
 #include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/UserDefault.h"
@@ -218,4 +219,35 @@ TEST(Studio, BrokenStudioLayoutLeavesTheVisitWhereItWas) {
     EXPECT_TRUE(room->isVisible());
     EXPECT_EQ(player()->startRoom, ERoom_Hair);
     EXPECT_EQ(form<CameraForm>(WID_CAMERA), nullptr);
+}
+
+// The whole shoot drawn in both languages; the cover's middle banner follows the language.
+TEST(Studio, ShootIsDrawnInBothLanguages) {
+    for (int language : {0, 1}) {
+        GameSession game;
+        game.enableRendering();
+        const std::string lang = language ? "zh" : "en";
+        CameraForm* studio = openStudio(game, language);
+        ASSERT_NE(studio, nullptr);
+        game.tapNode("Image_qie");
+        game.seconds(0.5f);
+        game.shot("studio_" + lang + ".png");
+        game.tapNode("Button_danfan");
+        game.shot("viewfinder_" + lang + ".png");
+        studio->getZoomScroll()->jumpToTop();
+        studio->onZoomEvent(studio->getZoomScroll(), ui::ScrollView::EventType::SCROLLING);
+        game.shot("zoomed_" + lang + ".png");
+        game.tapNode("Button_paizhao");
+        game.seconds(1);
+        MagazineForm* cover = form<MagazineForm>(WID_MAGAZINE);
+        ASSERT_NE(cover, nullptr);
+        auto* middle = dynamic_cast<ui::ImageView*>(ScriptRunner::findVisibleNode("Image_middle"));
+        ASSERT_NE(middle, nullptr);
+        EXPECT_EQ(middle->getFile(),
+                  language ? "UI_CH/camera_zazhi_zhong.png" : "res/camera/camera_zazhi_zhong.png");
+        game.shot("magazine_" + lang + ".png");
+        closeMagazine(game);
+        game.seconds(1);
+        game.shot("welldone_" + lang + ".png");
+    }
 }

@@ -294,7 +294,6 @@ void cover(Output& out) {
         cairo_fill(cr);
     }
     text(cr, "No.1", 435, 802, 18, pal::plum);
-    text(cr, "SALON", 96, 768, 26, pal::white, 5);
     out.save(p, "camera/camera_zazhi_di.png");
 }
 
