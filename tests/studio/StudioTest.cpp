@@ -207,10 +207,12 @@ TEST(Studio, BrokenStudioLayoutLeavesTheVisitWhereItWas) {
     ASSERT_NE(visit, nullptr);
     GameForm* room = visit->getGameForm();
     Form* bg = visit->getBgForm();
+    const std::vector<std::string> searchPaths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->addSearchPath(patched, true);
     ui::LayoutReader::purgeCache();
     {
         ExpectLog missing("Panel_touch");
+        ExpectLog staying("cannot be built");
         visit->ExChangeAndBgAndGameForm(ERoom_Camera);
         EXPECT_EQ(missing.count(), 1);
     }
@@ -219,6 +221,8 @@ TEST(Studio, BrokenStudioLayoutLeavesTheVisitWhereItWas) {
     EXPECT_TRUE(room->isVisible());
     EXPECT_EQ(player()->startRoom, ERoom_Hair);
     EXPECT_EQ(form<CameraForm>(WID_CAMERA), nullptr);
+    FileUtils::getInstance()->setSearchPaths(searchPaths);
+    ui::LayoutReader::purgeCache();
 }
 
 // The whole shoot drawn in both languages; the cover's middle banner follows the language.

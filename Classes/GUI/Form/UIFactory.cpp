@@ -22,6 +22,10 @@
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/CameraForm.h"
+#include "GUI/Game/Room/DressForm.h"
+#include "GUI/Game/Room/FreeDressForm.h"
+#include "GUI/Game/Room/FreeHairForm.h"
+#include "GUI/Game/Room/FreeMakeupFrom.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
@@ -43,6 +47,10 @@ LogoForm* UIFactory::showLogoForm() { return show<LogoForm>(WID_LOGO); }
 HomeForm* UIFactory::showHomeForm() { return show<HomeForm>(WID_HOME); }
 HairForm* UIFactory::showHairForm() { return show<HairForm>(WID_HAIR); }
 MakeupForm* UIFactory::showMakeupForm() { return show<MakeupForm>(WID_MAKEUP); }
+DressForm* UIFactory::showDressForm() { return show<DressForm>(WID_DRESS); }
+FreeMakeupFrom* UIFactory::showFreeMakeupForm() { return show<FreeMakeupFrom>(WID_FREE_MAKEUP); }
+FreeHairForm* UIFactory::showFreeHairForm() { return show<FreeHairForm>(WID_FREE_HAIR); }
+FreeDressForm* UIFactory::showFreeDressForm() { return show<FreeDressForm>(WID_FREE_DRESS); }
 LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING); }
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
@@ -71,10 +79,6 @@ MagazineForm* UIFactory::showMagazineForm(Form* first, Form* second) {
 }
 
 // Screens that are not in the game yet.
-Form* UIFactory::showDressForm() { return nullptr; }
-Form* UIFactory::showFreeMakeupForm() { return nullptr; }
-Form* UIFactory::showFreeHairForm() { return nullptr; }
-Form* UIFactory::showFreeDressForm() { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 

@@ -22,6 +22,10 @@ class CameraForm;
 class MagazineForm;
 class PhotoForm;
 class MakeupForm;
+class DressForm;
+class FreeMakeupFrom;
+class FreeHairForm;
+class FreeDressForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -39,10 +43,10 @@ public:
     SelectForm* showSelectForm();
     HairForm* showHairForm();
     MakeupForm* showMakeupForm();
-    Form* showDressForm();
-    Form* showFreeMakeupForm();
-    Form* showFreeHairForm();
-    Form* showFreeDressForm();
+    DressForm* showDressForm();
+    FreeMakeupFrom* showFreeMakeupForm();
+    FreeHairForm* showFreeHairForm();
+    FreeDressForm* showFreeDressForm();
     CameraForm* showCameraForm();
     PersonLayer* showPersonForm(int role);
     BgForm* showBackgroundForm(int room);

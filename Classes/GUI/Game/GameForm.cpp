@@ -5,6 +5,7 @@
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Monster.h"
 #include "Entity/Player.h"
+#include "GUI/Form/ComparisonFrom.h"
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogBase.h"
 #include "GUI/Form/DialogImageFrom.h"
@@ -16,6 +17,7 @@
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemFactory.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
@@ -40,6 +42,7 @@ using namespace stage;
 namespace {
 
 constexpr int PADLOCK_TAG = 30000;
+constexpr float SWIPE = 50; // design units a move must travel to turn the page
 constexpr const char* PADLOCK = "res/common/common_button_suo_daoju.png";
 constexpr const char* DOT_ON = "res/common/common_daojulan_xia_yeshu01.png";
 constexpr const char* DOT_OFF = "res/common/common_daojulan_xia_yeshu02.png";
@@ -58,25 +61,11 @@ const ItemSubMenu* variantRecord(int id) {
 
 int roleLevel() { return player() ? player()->readRoleLevel() : 1; }
 
-// Washing and mask steps that must run in order.
-bool isChainTool(int id) {
-    switch (id) {
-    case 0: case 1: case 2: case 14: case 15: case 16: case 17: case 44: return true;
-    default: return false;
-    }
-}
-
-// Removers that are always at hand.
-bool isRemover(int id) {
-    switch (id) {
-    case 21: case 23: case 25: case 28: case 30: case 32: return true;
-    default: return false;
-    }
-}
-
-// Tools whose repeated use does not count as working on the customer.
+// Tools whose repeated use does not count as working on the customer: the steps in order, the
+// removers and the tools always at hand.
 bool leavesCustomerUntouched(int id) {
-    return isChainTool(id) || id == 19 || isRemover(id);
+    const ToolTraits& tool = tooltable::of(id);
+    return tool.inOrder || tool.wipesPrevious || tool.alwaysAtHand;
 }
 
 void addToRunningScene(Node* node, int z) {
@@ -147,17 +136,18 @@ void GameForm::registerProblems(const std::vector<MonsterBase*>& problems) {
     }
 }
 
-void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)>& prepareIcon) {
+void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)>& prepareIcon,
+                           ToolPanelStyle style) {
     Player* p = player();
     if (!toolPanel || !p) return;
     for (size_t i = 0; i < toolList.size(); ++i) {
         const int id = toolList[i];
         const std::string n = std::to_string(i + 1);
         auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
-        Node* base = formlayout::child(toolPanel, "Image_di_" + n);
+        Node* base = formlayout::child(toolPanel, style.dressBases ? "Image_" + n + "_di" : "Image_di_" + n);
         const Item* record = itemRecord(id);
         if (!icon || !record || id < 0 || id >= TOOL_SLOTS) continue;
-        p->setItemState(id, record->State);
+        if (style.statesFromTable) p->setItemState(id, record->State);
         if (prepareIcon) prepareIcon(icon, *record);
         if (ItemBase* tool = makeTool(id, icon, base)) {
             tools[static_cast<size_t>(id)] = tool;
@@ -180,16 +170,38 @@ void GameForm::addLockMark(ui::ImageView* icon) {
     lock->setCascadeColorEnabled(false);
 }
 
-void GameForm::setUpPageDots(Node* root, int count) {
-    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
-    pageDotPanel = formlayout::child(root, "Panel_star");
+void GameForm::setUpPageDots(Node* root, int count, bool freePlay) {
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_star" : "Panel_star_free")) other->setVisible(false);
+    pageDotPanel = formlayout::child(root, freePlay ? "Panel_star_free" : "Panel_star");
     formlayout::scalePositionAndSize(pageDotPanel);
+    if (pageDotPanel) pageDotPanel->setVisible(true);
     pageCount = count;
     for (int k = 1; k <= pageCount && pageDotPanel; ++k)
         if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
             dot->loadTexture(k - 1 == currentPage ? DOT_ON : DOT_OFF);
             dot->setTag(k - 1);
         }
+}
+
+float GameForm::setUpToolPanel(Node* root, bool freePlay) {
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_daojulan" : "Panel_daojulan_free"))
+        other->setVisible(false);
+    toolPanel = formlayout::child(root, freePlay ? "Panel_daojulan_free" : "Panel_daojulan");
+    const float x = (visibleSize.width - 640) / 2;
+    if (toolPanel) {
+        toolPanel->setPosition(x, toolPanel->getPositionY() * NOX_SCALE_Y);
+        toolPanel->setVisible(true);
+    }
+    return x;
+}
+
+void GameForm::openComparison() {
+    ComparisonFrom* comparison = UIFactory::getInstance()->showComparisonForm();
+    if (!comparison) return;
+    comparison->hooks().resetGame = [] {
+        if (GameScene* scene = GameScene::running()) scene->resetGame();
+    };
+    addToRunningScene(comparison, 5);
 }
 
 void GameForm::setUpSubMenu(Node* root, bool scaleX) {
@@ -212,6 +224,27 @@ void GameForm::listenToToolPanel() {
     listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEndListener(t); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
 }
+
+bool GameForm::onTouchBeginListener(Touch*) {
+    touchArmed = true;
+    return true;
+}
+
+void GameForm::onTouchMoveListener(Touch* touch) {
+    if (!touchArmed || !swipeEnabled || !ready) return;
+    touchStart = touch->getStartLocation();
+    touchMove = touch->getLocation();
+    const float dx = touch->getDelta().x;
+    if (dx < -SWIPE) {
+        touchArmed = false;
+        RightBtnCallBackFunc(nullptr);
+    } else if (dx > SWIPE && canSwipeBack()) {
+        touchArmed = false;
+        LeftBtnCallBackFunc(nullptr);
+    }
+}
+
+void GameForm::onTouchEndListener(Touch*) {}
 
 void GameForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {
     auto* icon = dynamic_cast<Node*>(sender);
@@ -259,7 +292,8 @@ bool GameForm::ItemStute(int id) {
     Player* p = player();
     if (!p) return true;
     const int state = p->getItemState(id);
-    if (isChainTool(id)) {
+    const ToolTraits& traits = tooltable::of(id);
+    if (traits.inOrder) {
         if (state == 0) return true;
         if (state == 1 || state == 2) {
             for (size_t i = 0; i < toolList.size(); ++i)
@@ -268,7 +302,7 @@ bool GameForm::ItemStute(int id) {
             return false;
         }
     }
-    if (isRemover(id)) return true;
+    if (traits.alwaysAtHand) return true;
     const Item* record = itemRecord(id);
     if (record && roleLevel() < record->UnlockLevel) {
         Node* dialog = UIFactory::getInstance()->showDialogTextForm(1, id);
@@ -289,7 +323,7 @@ void GameForm::RefreshSubMenu(const std::vector<int>& variants) {
     subMenuList->removeAllChildren();
     Node* templ = formlayout::child(subMenuPanel, "Image_templete");
     if (!templ) return;
-    const bool models = m_pCurrItem && m_pCurrItem->getID() == 43;
+    const bool models = m_pCurrItem && m_pCurrItem->getID() == EItem_Role;
     const float h = templ->getContentSize().height * templ->getScaleY();
     const float d = models ? 80.0f : 30.0f;
     const float n = static_cast<float>(variants.size());

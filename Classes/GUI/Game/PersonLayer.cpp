@@ -205,7 +205,7 @@ void PersonLayer::setPersonPosition(const Vec2& pos, float scale) {
 }
 
 void PersonLayer::MovePersonPosition(const Vec2& pos, float scale) {
-    if (room_ != ERoom_Dress || !skeleton_) return;
+    if ((room_ != ERoom_Dress && room_ != ERoom_FreeDress) || !skeleton_) return;
     const Vec2 to(skeleton_->getPositionX(), pos.y * NOX_SCALE_Y);
     skeleton_->runAction(Spawn::create(MoveTo::create(0.2f, to), ScaleTo::create(0.2f, scale)));
 }
@@ -398,6 +398,16 @@ SkeletonAnimation* PersonLayer::createDressSkeleton(Node* parent, float scale, c
     addPersonAnimation(skeleton);
     skeleton->setAnimation(0, animation, true);
     return skeleton;
+}
+
+SkeletonAnimation* PersonLayer::createWishFigure(Node* parent, float scale) {
+    SkeletonAnimation* figure = createDressSkeleton(parent, scale, "stand1");
+    if (!figure) return nullptr;
+    dressHair(figure);
+    Player* p = player();
+    const size_t n = std::min(p->vecitemPool.size(), p->vecitemsubPool.size());
+    for (size_t e = 0; e < n; ++e) onAnimationReplace(figure, p->vecitemsubPool[e]);
+    return figure;
 }
 
 void PersonLayer::addPersonAnimation(SkeletonAnimation* skeleton) {

@@ -9,7 +9,7 @@
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
-#include "GUI/Game/Item/ItemFactory.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
@@ -18,7 +18,6 @@
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
-#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
 
 using namespace stage;
@@ -27,7 +26,6 @@ namespace {
 
 constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
-constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = 5;
 
 Player* player() { return EntityMgr::getInstance()->getPlayer(); }
@@ -35,7 +33,7 @@ Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 } // namespace
 
 HairForm::HairForm() : GameForm(WID_HAIR) {
-    for (int id = 0; id <= 12; ++id) toolList.push_back(id);
+    toolList.assign(std::begin(tooltable::HAIR_ROOM), std::end(tooltable::HAIR_ROOM));
     currentPage = 0;
 }
 
@@ -174,24 +172,3 @@ void HairForm::initMonsterStatus() {
             for (const auto& monster : tool->getMonsters())
                 if (monster) monster->initMonsterStatus();
 }
-
-bool HairForm::onTouchBeginListener(Touch*) {
-    touchArmed = true;
-    return true;
-}
-
-void HairForm::onTouchMoveListener(Touch* touch) {
-    if (!touchArmed || !swipeEnabled || !ready) return;
-    touchStart = touch->getStartLocation();
-    touchMove = touch->getLocation();
-    const float dx = touch->getDelta().x;
-    if (dx < -SWIPE) {
-        touchArmed = false;
-        RightBtnCallBackFunc();
-    } else if (dx > SWIPE && currentPage != 1) {
-        touchArmed = false;
-        LeftBtnCallBackFunc();
-    }
-}
-
-void HairForm::onTouchEndListener(Touch*) {}

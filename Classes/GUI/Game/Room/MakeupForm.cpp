@@ -9,6 +9,7 @@
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/Item/ItemBase.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "scenes/GameScene.h"
@@ -16,7 +17,6 @@
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
-#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
 
 using namespace stage;
@@ -25,7 +25,6 @@ namespace {
 
 constexpr float PAGE_WIDTH = 640;
 constexpr float TURN_TIME = 0.3f;
-constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = MakeupForm::PAGES - 1;
 constexpr int CLEANING_TOOLS = 5;
 const Color3B GREY(150, 150, 150);
@@ -35,8 +34,7 @@ Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 } // namespace
 
 MakeupForm::MakeupForm() : GameForm(WID_MAKEUP) {
-    toolList = {14, 44, 15, 16, 17};
-    for (int id = 18; id <= 32; ++id) toolList.push_back(id);
+    toolList.assign(std::begin(tooltable::MAKEUP_ROOM), std::end(tooltable::MAKEUP_ROOM));
     currentPage = 0;
 }
 
@@ -183,24 +181,3 @@ void MakeupForm::initMonsterStatus(int) {
             for (const auto& monster : tool->getMonsters())
                 if (monster) monster->initMonsterStatus();
 }
-
-bool MakeupForm::onTouchBeginListener(Touch*) {
-    touchArmed = true;
-    return true;
-}
-
-void MakeupForm::onTouchMoveListener(Touch* touch) {
-    if (!touchArmed || !swipeEnabled || !ready) return;
-    touchStart = touch->getStartLocation();
-    touchMove = touch->getLocation();
-    const float dx = touch->getDelta().x;
-    if (dx < -SWIPE) {
-        touchArmed = false;
-        RightBtnCallBackFunc();
-    } else if (dx > SWIPE && currentPage != FIRST_FREE_PAGE) {
-        touchArmed = false;
-        LeftBtnCallBackFunc();
-    }
-}
-
-void MakeupForm::onTouchEndListener(Touch*) {}
