@@ -255,3 +255,29 @@ TEST(Studio, ShootIsDrawnInBothLanguages) {
         game.shot("welldone_" + lang + ".png");
     }
 }
+
+// Free play walks on from the free dress room into the studio, where the zoom takes the figure.
+TEST(Studio, FreeDressLeadsIntoTheStudio) {
+    GameSession game;
+    player()->startRoom = ERoom_FreeMakeup;
+    player()->freePlay = 1;
+    player()->roleId = 0;
+    SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
+    game.frames(2);
+    GameScene* visit = GameScene::running();
+    ASSERT_NE(visit, nullptr);
+    for (int room : {ERoom_FreeHair, ERoom_FreeDress, ERoom_Camera}) {
+        visit->ExChangeAndBgAndGameForm(room);
+        game.frames(2);
+    }
+    auto* studio = dynamic_cast<CameraForm*>(visit->getGameForm());
+    ASSERT_NE(studio, nullptr);
+    EXPECT_EQ(player()->startRoom, ERoom_Camera);
+    SkeletonAnimation* figure = form<PersonLayer>(WID_PERSON)->getSkeleton();
+    ASSERT_NE(figure, nullptr);
+    game.tapNode("Button_danfan");
+    studio->getZoomScroll()->jumpToTop();
+    studio->onZoomEvent(studio->getZoomScroll(), ui::ScrollView::EventType::SCROLLING);
+    EXPECT_NEAR(figure->getScaleX(), 2.4f, 1e-4);
+    ASSERT_NE(takePicture(game), nullptr);
+}
