@@ -295,3 +295,22 @@ TEST(Pictures, MagazineSavesTheWholeCoverWithoutThePopup) {
         EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 24);
     EXPECT_EQ(saved.alphaAt(saved.width() / 2, saved.height() / 2), 255);
 }
+
+// Closing the popup right after pressing e-mail still hands the picture over and sends it.
+TEST(Pictures, CloseRightAfterTheEmailStillSendsIt) {
+    FakeHost host;
+    GameSession game;
+    const std::string dir = testsupport::makeTempDir();
+    openHairVisit(game);
+    host.answer("getCaptureImgPath", dir + "/quick.png");
+    ASSERT_NE(openSnapshot(game), nullptr);
+    game.tapNode("Button_email");
+    game.tapNode("Button_close");
+    EXPECT_NE(form<Form>(WID_CONGRATULATION), nullptr); // on the visit, not on the closing popup
+    game.seconds(1);
+    EXPECT_EQ(form<PhotoForm>(WID_PHOTO), nullptr);
+    EXPECT_EQ(host.calls("flushCameraEnviroment").size(), 1u);
+    ASSERT_EQ(host.calls("sendEmail").size(), 1u);
+    EXPECT_TRUE(player()->readphotoReward());
+    EXPECT_NE(form<Form>(WID_CONGRATULATION), nullptr);
+}

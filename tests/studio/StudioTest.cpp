@@ -233,9 +233,13 @@ TEST(Studio, ShootIsDrawnInBothLanguages) {
         const std::string lang = language ? "zh" : "en";
         CameraForm* studio = openStudio(game, language);
         ASSERT_NE(studio, nullptr);
+        game.shot("studio_" + lang + ".png");
+        game.tapNode("Button_danfan");
+        game.shot("first_viewfinder_" + lang + ".png");
+        game.tapNode("Button_return");
         game.tapNode("Image_qie");
         game.seconds(0.5f);
-        game.shot("studio_" + lang + ".png");
+        game.shot("backdrop_" + lang + ".png");
         game.tapNode("Button_danfan");
         game.shot("viewfinder_" + lang + ".png");
         studio->getZoomScroll()->jumpToTop();

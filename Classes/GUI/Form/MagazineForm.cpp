@@ -71,6 +71,7 @@ RenderTexture* MagazineForm::renderSaved() {
 }
 
 void MagazineForm::onClose() {
+    if (!beginClose()) return;
     SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     RefPtr<Form> keep(this);
     shrinkPage([keep, this] { closed(); });

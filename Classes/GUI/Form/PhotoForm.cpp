@@ -10,6 +10,7 @@ std::string PhotoForm::logoPicture() const {
 }
 
 void PhotoForm::onClose() {
+    if (!beginClose()) return;
     SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     stage::RefPtr<Form> keep(this);
     shrinkPage([keep] {

@@ -146,6 +146,15 @@ void PictureForm::onPhotos() {
     if (advertAfterPhotos) NoxSDK::showPopAD("save");
 }
 
+// A picture saved just before the close still reaches the gallery, and a requested e-mail still
+// goes: the close does at once what the save had put off.
+bool PictureForm::beginClose() {
+    if (closing) return false;
+    closing = true;
+    handOver();
+    return true;
+}
+
 void PictureForm::shrinkPage(std::function<void()> then) {
     if (!page) {
         if (then) then();
@@ -172,10 +181,14 @@ void PictureForm::save() {
         return;
     }
     if (!picture->saveToNewFile(savedPath)) return;
+    handOverPending = true;
     scheduleOnce([this](float) { handOver(); }, HAND_OVER_DELAY, "handOver");
 }
 
 void PictureForm::handOver() {
+    if (!handOverPending) return;
+    handOverPending = false;
+    unschedule("handOver");
     NoxSDK::FlushCapturePicture(savedPath);
     fileSaved = true;
     sendIfReady();
@@ -198,6 +211,12 @@ void PictureForm::payFirstEmail() {
     }
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
     if (Node* coins = CongratulationForm::coinPicture(PHOTO_REWARD))
-        if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, coins))
-            addChild(popup, REWARD_Z);
+        if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, coins)) {
+            // A closing popup leaves the reward on the scene behind it.
+            Scene* scene = Director::getInstance()->getRunningScene();
+            if (closing && scene)
+                scene->addChild(popup, REWARD_Z);
+            else
+                addChild(popup, REWARD_Z);
+        }
 }

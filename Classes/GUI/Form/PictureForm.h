@@ -49,6 +49,9 @@ class PictureForm : public Form {
     stage::RenderTexture* renderComposition();
     // Renders a tree laid out in window coordinates into a new window-sized texture.
     static stage::RenderTexture* renderWindow(stage::Node* tree);
+    // What a close does first: a hand-over still waiting for its second runs now. False when the
+    // popup is already closing (a second press of the close button).
+    bool beginClose();
     // Shrinks the page away, then runs `then`.
     void shrinkPage(std::function<void()> then);
     void bindButton(stage::Node* parent, const char* name, void (PictureForm::*handler)());
@@ -73,4 +76,6 @@ class PictureForm : public Form {
     std::string savedPath;
     bool emailRequested = false;
     bool fileSaved = false;
+    bool handOverPending = false;
+    bool closing = false;
 };

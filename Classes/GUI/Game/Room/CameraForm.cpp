@@ -25,6 +25,7 @@
 #include "stage/core/Touch.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/skeleton/SkeletonAnimation.h"
+#include "stage/ui/ImageView.h"
 #include "toolkit/NoxActions.h"
 
 using namespace stage;
@@ -158,14 +159,18 @@ bool CameraForm::init() {
     return true;
 }
 
-void CameraForm::RefreshBackgroundImage(int subItemId) {
+const ItemSubMenu* CameraForm::backdrop(int subItemId) const {
     Player* p = player();
     const ItemSubMenu* entry =
         p && p->itemSubMenuList ? p->itemSubMenuList->getItemSubMenuByID(subItemId) : nullptr;
-    if (!entry) {
-        STAGE_LOG_WARN("ItemSubMenu.json: no backdrop %d", subItemId);
-        return;
-    }
+    if (!entry) STAGE_LOG_WARN("ItemSubMenu.json: no backdrop %d", subItemId);
+    return entry;
+}
+
+void CameraForm::RefreshBackgroundImage(int subItemId) {
+    const ItemSubMenu* entry = backdrop(subItemId);
+    if (!entry) return;
+    backdropPicked = true;
     if (BgForm* bg = bgForm()) bg->RefreshBackground(entry->Image, entry->Image);
 }
 
@@ -191,7 +196,15 @@ void CameraForm::onViewfinder() {
     show(viewfinderPanel, true);
     show(filmRoll, false);
     viewfinderActive = true;
-    if (BgForm* bg = bgForm()) bg->ChangeCameraBg(false);
+    if (BgForm* bg = bgForm()) {
+        // Until a backdrop is picked the lens looks at the first one, not at the frame's bare window.
+        if (!backdropPicked)
+            if (const ItemSubMenu* first = backdrop(FIRST_BACKDROP)) {
+                ui::ImageView* studio = bg->getBackgroundImage();
+                bg->RefreshBackground(studio ? studio->getFile() : first->Image, first->Image);
+            }
+        bg->ChangeCameraBg(false);
+    }
 }
 
 // The pointer stands still while the scale slides under it.

@@ -4,6 +4,7 @@
 #include "stage/skeleton/SkeletonBounds.h"
 #include "stage/ui/ScrollView.h"
 
+class ItemSubMenu;
 namespace stage {
 class SkeletonAnimation;
 class Touch;
@@ -46,6 +47,7 @@ class CameraForm : public GameForm {
     stage::ui::ScrollView* getZoomScroll() const { return zoomScroll; }
 
   private:
+    const ItemSubMenu* backdrop(int subItemId) const;
     void onBackdrop();
     void onViewfinder();
     void onShutterBegan();
@@ -79,4 +81,5 @@ class CameraForm : public GameForm {
     stage::Polygon streetButton; // "01"
     stage::Polygon againButton;  // "02"
     bool choosing = false;
+    bool backdropPicked = false;
 };
