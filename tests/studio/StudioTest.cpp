@@ -126,6 +126,14 @@ TEST(Studio, ZoomPointerScalesAndLowersTheCustomer) {
     }
     // The first slide dismisses the zoom hint for good.
     EXPECT_TRUE(player()->readIsShowTiaojiaoAni());
+
+    // A finger pulling the scale down all the way zooms all the way in.
+    const Vec2 slider = game.centreOf("ScrollView_Scroll");
+    game.fingerDown(slider + Vec2(0, 80));
+    game.fingerMoveTo(slider + Vec2(0, -120), 20);
+    game.fingerUp();
+    game.seconds(0.5f);
+    EXPECT_NEAR(figure->getScaleX(), 2.4f, 0.05f);
 }
 
 TEST(Studio, ShutterFiresOnceUntilTheMagazineOpens) {

@@ -94,6 +94,10 @@ bool PictureForm::init() {
         photoFrame->addChild(picture);
     }
     composition->setVisible(false);
+    // The composition holds their pictures now; keeping the forms themselves would keep their
+    // window ids taken after the visit let them go.
+    background = nullptr;
+    customer = nullptr;
     nox::NoxActions::BulgeNode(page, 0, 1);
     return true;
 }

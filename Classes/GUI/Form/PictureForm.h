@@ -69,6 +69,7 @@ class PictureForm : public Form {
     void sendIfReady();
     void payFirstEmail();
 
+    // Held only while the picture is composed.
     stage::RefPtr<Form> background;
     stage::RefPtr<Form> customer;
     stage::Node* composition = nullptr;
