@@ -55,6 +55,10 @@ public:
     int triggerX = 0;
     int triggerY = 0;
     std::array<bool, 6> dialogFlags{};
+    // dialogFlags[4]: the studio view came back after a picture, so closing the magazine ends the
+    // shoot; dialogFlags[5]: a photo was just saved (the next message box shows no reward row).
+    static constexpr size_t STUDIO_FLAG = 4;
+    static constexpr size_t PHOTO_SAVED_FLAG = 5;
     MonsterList* monsterList = nullptr;
     int startRoom = 0;
     CommonDataList* commonDataList = nullptr;

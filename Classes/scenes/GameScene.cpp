@@ -7,6 +7,7 @@
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/GameForm.h"
+#include "GUI/Game/Room/CameraForm.h"
 #include "GUI/Game/Room/DressForm.h"
 #include "GUI/Game/Room/FreeDressForm.h"
 #include "GUI/Game/Room/FreeHairForm.h"

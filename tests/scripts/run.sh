@@ -6,6 +6,9 @@ set -euo pipefail
 bin=$1 script=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/data"
 cd "$work"
+# The run's own home: pictures and settings never reach the real user's folders.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME"
 if grep -q '^#store ' "$script"; then
   python3 - "$script" "$work/data/UserDefault.sqlite" <<'PY'
 import sqlite3, sys

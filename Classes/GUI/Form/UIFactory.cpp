@@ -11,6 +11,8 @@
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
+#include "GUI/Form/MagazineForm.h"
+#include "GUI/Form/PhotoForm.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/SettingForm.h"
 #include "GUI/Form/SigninForm.h"
@@ -19,6 +21,7 @@
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/Room/CameraForm.h"
 #include "GUI/Game/Room/DressForm.h"
 #include "GUI/Game/Room/FreeDressForm.h"
 #include "GUI/Game/Room/FreeHairForm.h"
@@ -69,11 +72,13 @@ BgForm* UIFactory::showBackgroundForm(int room) {
 }
 Form* UIFactory::showLuckyForm() { return show<UILuckyForm>(WID_LUCKY); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
+CameraForm* UIFactory::showCameraForm() { return show<CameraForm>(WID_CAMERA); }
+PhotoForm* UIFactory::showPhotoForm(Form* first, Form* second) { return show<PhotoForm>(WID_PHOTO, first, second); }
+MagazineForm* UIFactory::showMagazineForm(Form* first, Form* second) {
+    return show<MagazineForm>(WID_MAGAZINE, first, second);
+}
 
 // Screens that are not in the game yet.
-Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
-Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 

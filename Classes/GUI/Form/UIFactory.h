@@ -18,6 +18,9 @@ class ComparisonFrom;
 class CongratulationForm;
 class CongawardsForm;
 class HairForm;
+class CameraForm;
+class MagazineForm;
+class PhotoForm;
 class MakeupForm;
 class DressForm;
 class FreeMakeupFrom;
@@ -44,11 +47,12 @@ public:
     FreeMakeupFrom* showFreeMakeupForm();
     FreeHairForm* showFreeHairForm();
     FreeDressForm* showFreeDressForm();
-    Form* showCameraForm();
+    CameraForm* showCameraForm();
     PersonLayer* showPersonForm(int role);
     BgForm* showBackgroundForm(int room);
-    Form* showPhotoForm(Form* first, Form* second);
-    Form* showMagazineForm(Form* first, Form* second);
+    // The picture popups take the background form and the customer layer (either may be null).
+    PhotoForm* showPhotoForm(Form* first, Form* second);
+    MagazineForm* showMagazineForm(Form* first, Form* second);
     // `rewardId` -1 shows `picture`, any other id that sub-menu entry's icon.
     CongratulationForm* showCongratulationForm(int rewardId, stage::Node* picture);
     CongawardsForm* showCongawardsForm();

@@ -109,7 +109,7 @@ bool GameForm::init() {
         };
         hooks.getPersonLayer = []() -> Form* {
             GameScene* scene = GameScene::running();
-            return scene ? reinterpret_cast<Form*>(scene->getPersonLayer()) : nullptr;
+            return scene ? scene->getPersonLayer() : nullptr;
         };
     }
     return true;

@@ -6,6 +6,7 @@
 #include "GUI/Form/Form.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
+#include "GUI/Form/PhotoForm.h"
 #include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
