@@ -31,5 +31,6 @@ void generateHub(Output& out);
 void generateSplash(Output& out);
 void generateLucky(Output& out);
 void generateSettings(Output& out);
+void generateMiniGames(Output& out);
 
 } // namespace artgen
