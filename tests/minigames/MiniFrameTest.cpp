@@ -86,6 +86,24 @@ TEST_F(MiniFrame, ThePassScoreLeavesWithOneAndPaysOnceOneBelowGoesBackToTheList)
     EXPECT_EQ(game.scene(), ESCENE_HOME);
 }
 
+TEST_F(MiniFrame, APaidPassStaysPaidOnceAcrossARestart) {
+    const int coins = player()->getCurrGold();
+    openList();
+    MiniFishingScene* fishing = playFishing();
+    ASSERT_NE(fishing, nullptr);
+    fishing->unschedule("FISH_WAVES");
+    for (int i = 0; i < 5; ++i)
+        landOne(game, fishing, 8);
+    quitFromPause();
+    game.seconds(1);
+    ASSERT_EQ(player()->getCurrGold(), coins + 100);
+
+    testsupport::GameSession again(1766400000 + 60, game.dataDir());
+    again.seconds(3.2f);
+    EXPECT_EQ(again.scene(), ESCENE_HOME);
+    EXPECT_EQ(player()->getCurrGold(), coins + 100);
+}
+
 TEST_F(MiniFrame, TheResultHookFiresOnceAndASecondLeaveReportsNothing) {
     openList();
     MiniGTools::getInstance()->returnGameMainScene(2);
