@@ -199,6 +199,30 @@ TEST_F(MiniFrame, TheGameOverPanelShowsTheScoreAgainstThePassScore) {
     EXPECT_EQ(again->getRemainingTime(), MiniFishingScene::GAME_SECONDS);
 }
 
+TEST_F(MiniFrame, BothLanguageFoldersPlayThroughWithoutAFallback) {
+    for (int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        player()->languageFlag = flag;
+        openList();
+        MiniFishingScene* fishing = playFishing();
+        ASSERT_NE(fishing, nullptr);
+        EXPECT_EQ(fishing->folder(), flag ? "Minigames_ch/" : "Minigames_en/");
+        game.seconds(5);
+        game.tapNode("Button_Pause");
+        game.seconds(1.2f);
+        game.tapNode("Button_Close");
+        fishing->showGameOverPanel();
+        game.seconds(1.5f);
+        game.tapNode("Button_Quit");
+        game.seconds(3.2f);
+        game.tapNode("Button_Close");
+        game.seconds(1);
+        ASSERT_EQ(game.scene(), ESCENE_HOME);
+        ASSERT_EQ(screen(), "none");
+    }
+    EXPECT_EQ(results, (std::vector<int>{0, 0}));
+}
+
 class MiniFrameBrokenContent : public MiniGameSession {
   protected:
     void SetUp() override {
