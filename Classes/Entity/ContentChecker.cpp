@@ -16,6 +16,7 @@
 #include "Entity/RoleSpine.h"
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Game/Item/ToolTable.h"
+#include "minigames/MiniGameContent.h"
 #include "stage/core/FileUtils.h"
 #include "stage/skeleton/SkeletonData.h"
 
@@ -435,5 +436,6 @@ ContentReport checkContent() {
                 c.fault("messageBox.json: language %u has no text \"%s\"", language, key);
         }
     }
+    for (const std::string& line : checkMiniGameContent()) c.report.faults.push_back(line);
     return c.report;
 }

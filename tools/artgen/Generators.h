@@ -32,5 +32,6 @@ void generateSplash(Output& out);
 void generateLucky(Output& out);
 void generateSettings(Output& out);
 void generateStudio(Output& out);
+void generateMiniGames(Output& out);
 
 } // namespace artgen

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     artgen::generateSplash(out);
     artgen::generateSettings(out);
     artgen::generateStudio(out);
+    artgen::generateMiniGames(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

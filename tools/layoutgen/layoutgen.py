@@ -483,6 +483,8 @@ def layouts():
     files.update(signin_layouts.layouts())
     import studio_layouts  # the photo studio and its picture popups
     files.update(studio_layouts.layouts())
+    import minigame_layouts  # the mini-games' frame and fishing
+    files.update(minigame_layouts.layouts())
     return files
 
 
