@@ -31,5 +31,10 @@ void generateHub(Output& out);
 void generateSplash(Output& out);
 void generateLucky(Output& out);
 void generateSettings(Output& out);
+void generateHitMouse(Output& out);
+void generateFindCat(Output& out);
+// Shared by the mini-games: the strip along the top and the pause button.
+void miniGameBar(Output& out, const std::string& path);
+void miniGamePause(Output& out, const std::string& path);
 
 } // namespace artgen
