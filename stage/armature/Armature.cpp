@@ -41,6 +41,7 @@ bool Armature::initWithData(ArmatureData* data) {
     data_ = data;
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     displays_.resize(data->bones().size());
+    hidden_.assign(data->bones().size(), 0);
     for (size_t i = 0; i < data->bones().size(); ++i) {
         for (const std::string& name : data->bones()[i].displays) {
             SpriteFrame* frame = frames->getSpriteFrameByName(name);
@@ -127,6 +128,7 @@ void Armature::pose() {
     bool any = false;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (size_t i = 0; i < pose_.size(); ++i) {
+        if (hidden_[i]) pose_[i].display = -1;
         const int d = pose_[i].display;
         if (d < 0 || pose_[i].alpha <= 0) continue;
         Sprite* sprite = displays_[i][d].get();
@@ -143,6 +145,12 @@ void Armature::pose() {
     }
     bounds_ = Rect(minX, minY, maxX - minX, maxY - minY);
     setContentSize(bounds_.size);
+}
+
+void Armature::setBoneHidden(const std::string& bone, bool hidden) {
+    for (size_t i = 0; i < data_->bones().size(); ++i)
+        if (data_->bones()[i].name == bone) hidden_[i] = hidden;
+    pose();
 }
 
 int Armature::boneDisplay(const std::string& bone) const {

@@ -3,14 +3,13 @@
 #include "stage/armature/ArmatureData.h"
 #include "stage/base/RefPtr.h"
 #include "stage/core/Node.h"
+#include "stage/core/Sprite.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace stage {
-
-class Sprite;
 
 // What the movement callback hears: an animation started, a one-shot reached its end, or a loop
 // wrapped round.
@@ -46,6 +45,9 @@ class Armature : public Node {
     // One callback; an empty one clears it.
     void setMovementEventCallFunc(MovementCallback callback) { movement_ = std::move(callback); }
 
+    // A hidden bone draws nothing whatever the animations key (a box that holds no cat, say).
+    void setBoneHidden(const std::string& bone, bool hidden);
+
     // Display shown by a bone now (-1 none) and its transform in the node's space.
     int boneDisplay(const std::string& bone) const;
     AffineTransform boneTransform(const std::string& bone) const;
@@ -54,15 +56,18 @@ class Armature : public Node {
     void draw(Renderer* renderer, const AffineTransform& transform) override;
     Rect getWorldBounds() const override;
 
-  private:
+  protected:
     Armature() = default;
     bool initWithData(ArmatureData* data);
+
+  private:
     void pose();
     void notify(MovementEventType type);
 
     RefPtr<ArmatureData> data_;
     std::vector<std::vector<RefPtr<Sprite>>> displays_; // per bone, per display
     std::vector<ArmatureBonePose> pose_;
+    std::vector<char> hidden_; // per bone
     std::vector<AffineTransform> world_;
     Rect bounds_;
     MovementCallback movement_;

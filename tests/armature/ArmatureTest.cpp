@@ -131,6 +131,12 @@ TEST_F(ArmatureTest, ChildBonesFollowTheirParentsTransform) {
     // Setup pose: body 20 x 10 round the origin, the arm's 4 x 8 picture turned to 8 x 4 at (10, 0).
     EXPECT_NEAR(a->getContentSize().width, 24, 1e-4);
     EXPECT_NEAR(a->getContentSize().height, 10, 1e-4);
+    // A hidden bone stays hidden through the animations that key it.
+    a->setBoneHidden("arm", true);
+    a->play("wave");
+    a->update(0.1f);
+    EXPECT_EQ(a->boneDisplay("arm"), -1);
+    EXPECT_NEAR(a->getContentSize().width, 20, 1e-4);
 }
 
 TEST_F(ArmatureTest, LoopTweensAndReportsEachWrap) {
