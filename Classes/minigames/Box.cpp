@@ -2,7 +2,6 @@
 
 #include "minigames/FindCatRules.h"
 #include "stage/armature/ArmatureDataManager.h"
-#include "stage/audio/AudioEngine.h"
 #include "stage/core/Action.h"
 
 Box* Box::create(const std::string& armatureName, BOXSTATE state) {
@@ -16,10 +15,6 @@ Box* Box::create(const std::string& armatureName, BOXSTATE state) {
     box->setState(state);
     box->autorelease();
     return box;
-}
-
-Box::~Box() {
-    stage::AudioEngine::getInstance()->stopAllEffects();
 }
 
 void Box::setState(BOXSTATE state) {

@@ -12,8 +12,6 @@ class Box : public stage::Armature {
   public:
     // Null when the armature is not loaded.
     static Box* create(const std::string& armatureName, BOXSTATE state);
-    // Stops every sound effect playing at that moment.
-    ~Box() override;
 
     virtual BOXSTATE getState() const { return state_; }
     virtual void setState(BOXSTATE state);

@@ -2,7 +2,6 @@
 
 #include "minigames/HitMouseRules.h"
 #include "stage/armature/ArmatureDataManager.h"
-#include "stage/audio/AudioEngine.h"
 
 #include <algorithm>
 
@@ -17,10 +16,6 @@ Mouse* Mouse::create(const std::string& armatureName, MOUSE kind) {
     mouse->setMouse(std::clamp(kind, 0, static_cast<int>(hitmouse::KINDS.size()) - 1));
     mouse->autorelease();
     return mouse;
-}
-
-Mouse::~Mouse() {
-    stage::AudioEngine::getInstance()->stopAllEffects();
 }
 
 void Mouse::playRunAnimation() {

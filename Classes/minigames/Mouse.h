@@ -14,8 +14,6 @@ class Mouse : public stage::Armature {
   public:
     // Null when the armature is not loaded.
     static Mouse* create(const std::string& armatureName, MOUSE kind);
-    // Stops every sound effect playing at that moment.
-    ~Mouse() override;
 
     virtual MOUSE getMouse() const { return kind_; }
     virtual void setMouse(MOUSE kind) { kind_ = kind; }
