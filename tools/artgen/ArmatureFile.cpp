@@ -56,6 +56,10 @@ void writeArmature(const std::string& path, const std::string& name, int frameRa
           << ", \"loop\": " << (anim.loop ? "true" : "false") << ", \"bones\": {\n";
         for (size_t t = 0; t < anim.bones.size(); ++t) {
             const ArmTimeline& tl = anim.bones[t];
+            // A bone without pictures has no display to key.
+            bool pictures = false;
+            for (const ArmBone& b : bones)
+                if (b.name == tl.bone) pictures = !b.displays.empty();
             o << "    " << quoted(tl.bone) << ": [";
             for (size_t k = 0; k < tl.keys.size(); ++k) {
                 const ArmKey& key = tl.keys[k];
@@ -66,7 +70,7 @@ void writeArmature(const std::string& path, const std::string& name, int frameRa
                 if (key.scaleX != 1) o << ", \"scaleX\": " << num(key.scaleX);
                 if (key.scaleY != 1) o << ", \"scaleY\": " << num(key.scaleY);
                 if (key.alpha != 1) o << ", \"alpha\": " << num(key.alpha);
-                o << ", \"display\": " << key.display;
+                if (pictures) o << ", \"display\": " << key.display;
                 if (key.ease) o << ", \"ease\": " << quoted(key.ease);
                 if (!key.tween) o << ", \"tween\": false";
                 o << "}";

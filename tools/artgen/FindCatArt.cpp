@@ -178,52 +178,54 @@ Picture heartPicture() {
     return p;
 }
 
-// The room: a striped wall with a window, a wooden floor and a round rug, 640 x 960.
+// The room: a striped wall with a window, a wooden floor and a big round rug under the places of
+// the boxes (0.2 to 0.6 of the height from the bottom), 640 x 960.
 void room(Output& out, const std::string& dir) {
     Picture p(640, 960);
     cairo_t* cr = p.cr();
+    const double floorTop = 300;
     cairo_rectangle(cr, 0, 0, 640, 960);
     setColor(cr, pal::cream);
     cairo_fill(cr);
     for (int i = 0; i < 8; ++i) {
-        cairo_rectangle(cr, i * 80 + 20, 0, 40, 520);
+        cairo_rectangle(cr, i * 80 + 20, 0, 40, floorTop);
         setColor(cr, lighter(pal::rose, 0.72));
         cairo_fill(cr);
     }
-    roundRect(cr, 200, 170, 240, 200, 20);
+    roundRect(cr, 230, 120, 180, 140, 18);
     fillOutline(cr, pal::sky, 6);
-    cloud(cr, 290, 250, 90, 0.9);
-    cairo_move_to(cr, 320, 170);
-    cairo_line_to(cr, 320, 370);
-    cairo_move_to(cr, 200, 270);
-    cairo_line_to(cr, 440, 270);
+    cloud(cr, 300, 175, 70, 0.9);
+    cairo_move_to(cr, 320, 120);
+    cairo_line_to(cr, 320, 260);
+    cairo_move_to(cr, 230, 190);
+    cairo_line_to(cr, 410, 190);
     setColor(cr, pal::plum);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 0, 500, 640, 30);
+    cairo_rectangle(cr, 0, floorTop - 24, 640, 24);
     setColor(cr, hex(0xE9B27A));
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 530, 640, 430);
+    cairo_rectangle(cr, 0, floorTop, 640, 960 - floorTop);
     setColor(cr, hex(0xF6CF97));
     cairo_fill(cr);
-    for (int i = 0; i < 7; ++i) {
-        cairo_move_to(cr, 0, 580 + i * 62);
-        cairo_line_to(cr, 640, 580 + i * 62);
+    for (int i = 0; i < 11; ++i) {
+        cairo_move_to(cr, 0, floorTop + 50 + i * 62);
+        cairo_line_to(cr, 640, floorTop + 50 + i * 62);
     }
     setColor(cr, hex(0xE3B47A));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    ellipse(cr, 320, 700, 300, 190);
+    ellipse(cr, 320, 590, 312, 270);
     fillOutline(cr, lighter(pal::mint, 0.2), 6);
-    ellipse(cr, 320, 700, 250, 150);
+    ellipse(cr, 320, 590, 262, 222);
     setColor(cr, lighter(pal::mint, 0.5));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    // A ball of wool by the wall.
-    ellipse(cr, 560, 500, 34, 34);
+    // A ball of wool in the corner.
+    ellipse(cr, 70, 905, 34, 34);
     fillOutline(cr, pal::rose, 4.5);
     for (int i = -1; i <= 1; ++i) {
-        cairo_arc(cr, 560 + i * 12, 500, 30, -0.6, 0.6);
+        cairo_arc(cr, 70 + i * 12, 905, 30, -0.6, 0.6);
         setColor(cr, pal::plum, 0.6);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
@@ -254,7 +256,7 @@ void generateFindCat(Output& out) {
         {"puff", "root", 0, 70, 4, {"findcat_puff.png"}, -1},
         {"heart", "root", 40, 90, 5, {"findcat_heart.png"}, -1},
     };
-    const int down = -30, up = 62; // the cat's y when hidden and when it peeks out
+    const int down = -30, up = 84; // the cat's y when hidden and when it peeks out
     std::vector<ArmAnimation> anims;
     // 0: show the cat: the lid lifts, the cat peeks out, ducks back and the lid comes down.
     anims.push_back(
