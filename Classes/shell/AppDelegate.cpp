@@ -5,6 +5,7 @@
 #include "Entity/Player.h"
 #include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
+#include "minigames/MiniGame.h"
 #include "shell/SceneManager.h"
 #include "GUI/Form/UIManager.h"
 #include "stage/app/ScriptRunner.h"
@@ -96,6 +97,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         for (int id : UIManager::getInstance()->openIds()) ids += (ids.empty() ? "" : ",") + std::to_string(id);
         return "[" + ids + "]";
     });
+
+    ScriptRunner::setDumpSection("minigame", [] { return MiniGame::dumpJson(); });
 
     // The bridge catches the customer timers up on the time the game was closed.
     NoxSDK::getInstance();

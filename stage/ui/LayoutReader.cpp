@@ -3,6 +3,7 @@
 #include "stage/base/Json.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/core/Scale9Sprite.h"
 #include "stage/core/Sprite.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/render/SpriteFrameCache.h"
@@ -211,6 +212,26 @@ private:
             if (!plist.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
             if (!frame.empty()) s->setSpriteFrame(frame);
             else if (!image.empty()) s->setTexture(image);
+            return s;
+        }
+        if (type == "Scale9") {
+            std::string image, frame, plist;
+            if (!k.text("image", image) || !k.text("frame", frame) || !k.text("plist", plist)) return nullptr;
+            Rect insets;
+            if (const Value* v = k.find("capInsets")) {
+                if (!v->IsArray() || v->Size() != 4 || !Keys::isNumber((*v)[0]) || !Keys::isNumber((*v)[1]) ||
+                    !Keys::isNumber((*v)[2]) || !Keys::isNumber((*v)[3]) || (*v)[2].GetFloat() < 0 ||
+                    (*v)[3].GetFloat() < 0) {
+                    k.fail("capInsets", "[x, y, w, h] with w, h at least 0");
+                    return nullptr;
+                }
+                insets = Rect((*v)[0].GetFloat(), (*v)[1].GetFloat(), (*v)[2].GetFloat(), (*v)[3].GetFloat());
+            }
+            Scale9Sprite* s = Scale9Sprite::create();
+            if (!plist.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+            if (!frame.empty()) s->setSpriteFrame(frame);
+            else if (!image.empty()) s->setTexture(image);
+            s->setCapInsets(insets);
             return s;
         }
         if (type == "Panel") {

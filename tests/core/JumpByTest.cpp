@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
 
-#include "stage/core/JumpBy.h"
+#include "stage/core/Action.h"
 
 using namespace stage;
 

@@ -31,6 +31,7 @@ void generateHub(Output& out);
 void generateSplash(Output& out);
 void generateLucky(Output& out);
 void generateSettings(Output& out);
+void generateMiniGames(Output& out);
 void generateHitMouse(Output& out);
 void generateFindCat(Output& out);
 // Shared by the mini-games: the strip along the top and the pause button.

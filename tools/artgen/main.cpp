@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     artgen::generateLucky(out);
     artgen::generateSplash(out);
     artgen::generateSettings(out);
+    artgen::generateMiniGames(out);
     artgen::generateHitMouse(out);
     artgen::generateFindCat(out);
     artgen::generateIcon(icon);

@@ -481,6 +481,8 @@ def layouts():
     files.update(setting_layouts.layouts())
     import signin_layouts  # the daily sign-in card
     files.update(signin_layouts.layouts())
+    import minigame_layouts  # the mini-games' frame and fishing
+    files.update(minigame_layouts.layouts())
     import minigame_play_layouts  # the play screens of hit the mouse and find the cat
     files.update(minigame_play_layouts.layouts())
     return files
