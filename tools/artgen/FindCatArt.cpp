@@ -330,8 +330,6 @@ void generateFindCat(Output& out) {
         writeArmature(out.path(d + "/FindCat/FindCatAni.json"), "FindCatAni", 24, bones, anims);
         out.note(d + "/FindCat/FindCatAni.json");
         room(out, d);
-        miniGameBar(out, d + "/FindCat/findcat_bar.png");
-        miniGamePause(out, d + "/FindCat/findcat_btn_pause.png");
     }
 }
 

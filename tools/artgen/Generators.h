@@ -34,8 +34,5 @@ void generateSettings(Output& out);
 void generateMiniGames(Output& out);
 void generateHitMouse(Output& out);
 void generateFindCat(Output& out);
-// Shared by the mini-games: the strip along the top and the pause button.
-void miniGameBar(Output& out, const std::string& path);
-void miniGamePause(Output& out, const std::string& path);
 
 } // namespace artgen

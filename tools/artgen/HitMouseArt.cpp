@@ -282,39 +282,6 @@ void fence(Output& out, const std::string& dir) {
 
 } // namespace
 
-// The strip along the top of a mini-game: lavender with a cream edge, 640 x 100.
-void miniGameBar(Output& out, const std::string& path) {
-    Picture p(640, 100);
-    cairo_t* cr = p.cr();
-    cairo_rectangle(cr, 0, 0, 640, 92);
-    setColor(cr, pal::lavender);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 88, 640, 12);
-    setColor(cr, pal::plum);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 84, 640, 6);
-    setColor(cr, pal::cream);
-    cairo_fill(cr);
-    for (int i = 0; i < 10; ++i) {
-        ellipse(cr, 32 + i * 64, 44, 5, 5);
-        setColor(cr, pal::white, 0.25);
-        cairo_fill(cr);
-    }
-    out.save(p, path);
-}
-
-// A round pause button, 84 x 84.
-void miniGamePause(Output& out, const std::string& path) {
-    Picture p(84, 84);
-    cairo_t* cr = p.cr();
-    roundButton(cr, 42, 42, 36, pal::rose, false);
-    for (int s : {-1, 1}) {
-        roundRect(cr, 42 + s * 9 - 5, 26, 10, 32, 4);
-        fillOutline(cr, pal::white, 3);
-    }
-    out.save(p, path);
-}
-
 void generateHitMouse(Output& out) {
     std::vector<AtlasEntry> sheet;
     for (int k = 0; k < 3; ++k) {
@@ -402,8 +369,6 @@ void generateHitMouse(Output& out) {
         board(out, d);
         houses(out, d);
         fence(out, d);
-        miniGameBar(out, d + "/HitMouse/hitmouse_bar.png");
-        miniGamePause(out, d + "/HitMouse/hitmouse_btn_pause.png");
     }
 }
 
