@@ -1,6 +1,7 @@
 #include "minigames/MiniFishingScene.h"
 
 #include "minigames/Fish.h"
+#include "minigames/FishingRules.h"
 #include "minigames/MiniGTools.h"
 #include "minigames/MiniGameCatalog.h"
 #include "stage/core/Action.h"
@@ -36,14 +37,6 @@ constexpr float SWING_SECONDS = 2.5f;
 constexpr float CAST_REACH = 800;
 constexpr float HOOK_REST = 100;
 constexpr float CAST_SECONDS = 3;
-// An empty reel-in takes 5 s per 700 units of line (the full cast of 800 back to 100).
-constexpr float REEL_SECONDS = 5;
-constexpr float REEL_SPAN = 700;
-// Fish swim between these heights.
-constexpr int FISH_BOTTOM = 100;
-constexpr int FISH_BAND = 530;
-// Redraws of a fish's height before it takes the last one (very tall fish may find no room).
-constexpr int HEIGHT_TRIES = 64;
 constexpr float COUNTDOWN_STEP_SECONDS = 0.6f;
 
 long randomDraw() {
@@ -235,55 +228,55 @@ void MiniFishingScene::cunDownTick(float) {
 
 void MiniFishingScene::createWaveFish(float) {
     const Size win = Director::getInstance()->getWinSize();
-    int count = 1;
-    if (waveCounter != 0 && waveCounter % 3 == 0) count = randomDraw() % 2 ? 3 : 2;
+    const int count = fishing::waveFishCount(waveCounter, randomDraw());
     for (int i = 0; i < count; ++i) {
         const FISH_ID id = fishForDraw(static_cast<int>(randomDraw() % 100));
-        const _FishData& data = fishLevelDatas[id];
-        Fish* fish = Fish::create(data.image, id);
+        Fish* fish = Fish::create(fishLevelDatas[id].image, id);
         if (!fish) continue;
-        addChild(fish, 5);
         const Size size = fish->getContentSize();
-        if (data.kind == FISH_TIME_PENALTY || data.kind == FISH_TIME_BONUS) {
-            const bool penalty = data.kind == FISH_TIME_PENALTY;
-            if (Animation* animation =
-                    AnimationCache::getInstance()->getAnimation(penalty ? "ANI_JIANYI" : "ANI_ZENGYI")) {
-                Sprite* overlay = Sprite::create();
-                overlay->setPosition(penalty ? Vec2(0.7f * size.width, 0.44f * size.height)
-                                             : Vec2(0.5f * size.width, 0.5f * size.height));
-                fish->addChild(overlay);
-                overlay->runAction(RepeatForever::create(Animate::create(animation)));
-            }
-        }
-
         const int h = static_cast<int>(size.height);
-        const int range = FISH_BAND - h;
-        int y = h / 2 + FISH_BOTTOM;
-        for (int tries = 0; tries < HEIGHT_TRIES; ++tries) {
-            y = (range > 0 ? static_cast<int>(randomDraw() % range) : 0) + h / 2 + FISH_BOTTOM;
-            if (std::abs(y - lastSpawnHeight) >= lastSpawnHalfHeight + h / 2) break;
-        }
+        const int y = fishing::spawnHeight(h, lastSpawnHeight, lastSpawnHalfHeight, randomDraw);
         lastSpawnHeight = y;
         lastSpawnHalfHeight = h / 2;
-
-        float x;
-        if (randomDraw() % 10 < 5) {
-            fish->setDirection(FISH_LEFTWARDS);
-            x = win.width + size.width / 2;
-        } else {
-            fish->setDirection(FISH_RIGHTWARDS);
-            fish->setScaleX(-1);
-            x = -size.width / 2;
-        }
-        fish->setPosition(x, static_cast<float>(y));
+        const bool leftwards = randomDraw() % 10 < 5;
+        const float x = leftwards ? win.width + size.width / 2 : -size.width / 2;
         const float delay = i == 0 ? 0 : static_cast<float>(randomDraw() % 30) / 100 + 0.1f;
-        const float way = (win.width + size.width) * (fish->getDirection() == FISH_LEFTWARDS ? -1 : 1);
-        fish->runAction(Sequence::create(DelayTime::create(delay),
-                                         MoveBy::create(data.swimTime, Vec2(way, 0)),
-                                         CallFunc::create([this, fish] { onFishFinishAction(fish); })));
-        pauseNodes.push_back(fish);
+        releaseFish(fish, Vec2(x, static_cast<float>(y)), leftwards ? FISH_LEFTWARDS : FISH_RIGHTWARDS,
+                    delay);
     }
     ++waveCounter;
+}
+
+Fish* MiniFishingScene::putFish(FISH_ID id, const Vec2& at, FISH_DIRECTION direction) {
+    if (id < 0 || id >= _fishDataCounts) return nullptr;
+    Fish* fish = Fish::create(fishLevelDatas[id].image, id);
+    if (fish) releaseFish(fish, at, direction, 0);
+    return fish;
+}
+
+void MiniFishingScene::releaseFish(Fish* fish, const Vec2& at, FISH_DIRECTION direction, float delay) {
+    const Size win = Director::getInstance()->getWinSize();
+    const _FishData& data = fish->data();
+    addChild(fish, 5);
+    const Size size = fish->getContentSize();
+    if (data.kind == FISH_TIME_PENALTY || data.kind == FISH_TIME_BONUS) {
+        const bool penalty = data.kind == FISH_TIME_PENALTY;
+        if (Animation* animation =
+                AnimationCache::getInstance()->getAnimation(penalty ? "ANI_JIANYI" : "ANI_ZENGYI")) {
+            Sprite* overlay = Sprite::create();
+            overlay->setPosition(penalty ? Vec2(0.7f * size.width, 0.44f * size.height)
+                                         : Vec2(0.5f * size.width, 0.5f * size.height));
+            fish->addChild(overlay);
+            overlay->runAction(RepeatForever::create(Animate::create(animation)));
+        }
+    }
+    fish->setDirection(direction);
+    if (direction == FISH_RIGHTWARDS) fish->setScaleX(-1);
+    fish->setPosition(at);
+    const float way = (win.width + size.width) * (direction == FISH_LEFTWARDS ? -1 : 1);
+    fish->runAction(Sequence::create(DelayTime::create(delay), MoveBy::create(data.swimTime, Vec2(way, 0)),
+                                     CallFunc::create([this, fish] { onFishFinishAction(fish); })));
+    pauseNodes.push_back(fish);
 }
 
 bool MiniFishingScene::onTouchBegan(Touch*, Event*) {
@@ -344,7 +337,7 @@ void MiniFishingScene::tick(float) {
         const float length = rope->getContentSize().width;
         if (hook->getActionByTag(TAG_CAST) && (tip.x <= 0 || tip.x >= win.width)) {
             hook->stopActionByTag(TAG_CAST);
-            reelIn((length - HOOK_REST) / REEL_SPAN * REEL_SECONDS, false);
+            reelIn(fishing::reelSeconds(length, 1), false);
         }
         if (!hookedFish && (hook->getActionByTag(TAG_CAST) || hook->getActionByTag(TAG_REEL))) {
             const float side = hook->getContentSize().height;
@@ -383,7 +376,7 @@ void MiniFishingScene::catchFish(Fish* fish) {
 
     hook->stopAllActions();
     const float length = rope->getContentSize().width;
-    reelIn(data.weight * REEL_SECONDS * ((length - HOOK_REST) / REEL_SPAN), true);
+    reelIn(fishing::reelSeconds(length, data.weight), true);
 }
 
 void MiniFishingScene::flyToLabel(Node* flyer, ui::TextAtlas* label, float dx,
@@ -475,14 +468,14 @@ void MiniFishingScene::onAddCoinCallback(Node*) {
 
 void MiniFishingScene::onAddTimeCallback(Node*, int seconds) {
     if (gamePhase == PHASE_GAME_OVER) return;
-    remainingTime = std::min(remainingTime + seconds, GAME_SECONDS);
+    remainingTime = fishing::clockAfter(remainingTime, seconds);
     refresh();
     MiniGTools::getInstance()->playEffect(EFFECT_INCREASE_TIME);
 }
 
 void MiniFishingScene::onSubTimeCallback(Node*, int seconds) {
     if (gamePhase == PHASE_GAME_OVER) return;
-    remainingTime = std::max(remainingTime - seconds, 0);
+    remainingTime = fishing::clockAfter(remainingTime, -seconds);
     refresh();
     MiniGTools::getInstance()->playEffect(EFFECT_DECREASE_TIME);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/Fish.h"
 #include "minigames/MiniBaseLayer.h"
 
 namespace stage {
@@ -13,8 +14,6 @@ namespace ui {
 class TextAtlas;
 }
 } // namespace stage
-
-class Fish;
 
 // Fishing: a line swings from the boat like a pendulum; a tap casts the hook along it, the first
 // fish it touches is reeled in. Coin fish fill the score, others take seconds off the 120 s clock
@@ -62,12 +61,17 @@ class MiniFishingScene : public MiniBaseLayer {
     stage::Sprite* getHook() const { return hook; }
     Fish* getHookedFish() const { return hookedFish; }
     const std::vector<stage::Node*>& getFishPool() const { return pauseNodes; }
+    // A fish of that sort in the water at `at`, swimming across the window from there (the waves
+    // put theirs at an edge).
+    Fish* putFish(FISH_ID id, const stage::Vec2& at, FISH_DIRECTION direction);
+    const stage::Vec2& getRopeAnchor() const { return ropeAnchor; }
     // Where the hook's tip is now (window space).
     stage::Vec2 hookTip() const;
 
   private:
     MiniFishingScene();
     void showCountdownStep();
+    void releaseFish(Fish* fish, const stage::Vec2& at, FISH_DIRECTION direction, float delay);
     void reelIn(float seconds, bool withFish);
     void catchFish(Fish* fish);
     void onCatchLanded();

@@ -8,6 +8,10 @@ using namespace stage;
 
 MiniLayer::MiniLayer() : folder_(NoxSDK::getGameLanguage()) {
     Layer::init();
+    // The back key must still reach a paused game (to resume it): its listener hangs on a child
+    // that pauses with nothing.
+    keyNode_ = Node::create();
+    addChild(keyNode_);
 }
 
 MiniLayer::~MiniLayer() {
@@ -24,7 +28,7 @@ void MiniLayer::setKeyboardEnabled(bool enabled) {
             if (event) event->stopPropagation();
             onBackKey();
         };
-        dispatcher->addEventListenerWithSceneGraphPriority(keyListener_, this);
+        dispatcher->addEventListenerWithSceneGraphPriority(keyListener_, keyNode_);
     } else if (!enabled && keyListener_) {
         dispatcher->removeEventListener(keyListener_);
         keyListener_->release();

@@ -24,6 +24,7 @@ class MiniLayer : public stage::Layer {
 
   private:
     stage::EventListenerKeyboard* keyListener_ = nullptr;
+    stage::Node* keyNode_ = nullptr;
 };
 
 // The pieces of a layout every screen of the module places the same way.

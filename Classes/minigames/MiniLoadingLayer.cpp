@@ -22,7 +22,8 @@ MiniLoadingLayer* MiniLoadingLayer::create() {
 
 void MiniLoadingLayer::onEnter() {
     MiniLayer::onEnter();
-    if (getChildrenCount() > 0) return;
+    if (built_) return;
+    built_ = true;
     Node* root = ui::LayoutReader::createNode(folder_ + "Mini_UI_Loading.json");
     if (!root) {
         MiniGame::leaveForMissingLayout(this);

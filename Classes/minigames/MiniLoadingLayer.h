@@ -12,4 +12,5 @@ class MiniLoadingLayer : public MiniLayer {
     void tickDots();
     stage::Node* dots_[3] = {};
     int counter_ = 0;
+    bool built_ = false;
 };

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "stage/base/RefPtr.h"
+#include "stage/core/Scale9Sprite.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/Button.h"
@@ -288,6 +289,43 @@ TEST_F(LayoutReaderTest, MalformedAnimationsGiveNoTimeline) {
         const std::string json = R"({"layout": 1, "root": {"type": "Node"}, "animations": [)" + animation + "]}";
         EXPECT_EQ(LayoutReader::createTimelineFromString(json, "anim"), nullptr);
         EXPECT_EQ(guard.count(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutReaderTest, NineSliceImagesKeepTheirCornersAndStretchTheMiddle) {
+    const std::string json = R"({"layout": 1, "root": {"type": "Node", "name": "R", "children": [
+        {"type": "Scale9", "name": "board", "image": "normal.png", "capInsets": [10, 5, 20, 10],
+         "size": [300, 120], "pos": [20, 30]},
+        {"type": "Scale9", "name": "bent", "image": "normal.png", "capInsets": [10, 5, -1, 10]}
+    ]}})";
+    testsupport::ExpectLog bent("node 'bent'");
+    Node* root = LayoutReader::createNodeFromString(json, "nine");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(bent.count(), 1);
+    auto* board = dynamic_cast<Scale9Sprite*>(root->getChildByName("board"));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->getContentSize(), Size(300, 120));
+    EXPECT_EQ(board->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(board->getCapInsets(), Rect(10, 5, 20, 10));
+
+    // Slice edges along one axis: the caps keep their size, unless the target is too small for them.
+    struct Case {
+        float picture, cap0, centre, target;
+        float edges[4];
+    } cases[] = {
+        {40, 10, 20, 300, {0, 10, 290, 300}},
+        {120, 40, 40, 520, {0, 40, 480, 520}},
+        {120, 40, 40, 40, {0, 20, 20, 40}},
+        {40, 10, 0, 300, {0, 0, 300, 300}}, // no centre: the whole picture stretches
+    };
+    for (const Case& c : cases) {
+        float out[4];
+        Scale9Sprite::sliceEdges(c.picture, c.cap0, c.centre, c.target, out);
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(out[i], c.edges[i]) << c.picture << " " << c.target << " " << i;
     }
 }
 
