@@ -36,8 +36,12 @@ MiniBaseLayer* createMiniGameLayer(int index) {
         break;
     }
     if (!layer) {
+        // A game of the table that fails has already said why (its layout, sheet or armature).
         const MiniGameInfo* info = miniGameInfo(index);
-        STAGE_LOG_WARN("mini-game %d (%s) cannot be created", index, info ? info->name : "unknown");
+        if (info)
+            STAGE_LOG_DEBUG("mini-game %d (%s) cannot be created", index, info->name);
+        else
+            STAGE_LOG_WARN("mini-game %d cannot be created", index);
     }
     return layer;
 }

@@ -1,8 +1,11 @@
 #include "minigames/Box.h"
 #include "minigames/FindCatRules.h"
 #include "minigames/MiniFindCatScene.h"
+#include "platform/NoxSDK.h"
+#include "stage/armature/ArmatureDataManager.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
+#include "stage/render/SpriteFrameCache.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +29,12 @@ struct FindCatGame {
         Scene* running = Director::getInstance()->getRunningScene();
         if (running && !running->getChildren().empty())
             layer = dynamic_cast<MiniFindCatScene*>(running->getChildren()[0]);
+    }
+    // The module frees its sheet and armature when the player leaves it; so does the test.
+    ~FindCatGame() {
+        const std::string folder = NoxSDK::getGameLanguage();
+        SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(folder + "FindCat/FindCatAni.plist");
+        ArmatureDataManager::getInstance()->removeArmatureFileInfo(folder + "FindCat/FindCatAni.json");
     }
     std::vector<Box*> boxes() const {
         std::vector<Box*> out;

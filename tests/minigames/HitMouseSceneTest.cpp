@@ -1,9 +1,12 @@
 #include "minigames/HitMouseRules.h"
 #include "minigames/MiniHitMouseScene.h"
 #include "minigames/Mouse.h"
+#include "platform/NoxSDK.h"
 #include "stage/armature/Armature.h"
+#include "stage/armature/ArmatureDataManager.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
+#include "stage/render/SpriteFrameCache.h"
 #include "stage/ui/TextAtlas.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
@@ -27,6 +30,12 @@ struct HitMouseGame {
         if (running && !running->getChildren().empty())
             layer = dynamic_cast<MiniHitMouseScene*>(running->getChildren()[0]);
     }
+    // The module frees its sheet and armature when the player leaves it; so does the test.
+    ~HitMouseGame() {
+        const std::string folder = NoxSDK::getGameLanguage();
+        SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(folder + "HitMouse/hitmouse.plist");
+        ArmatureDataManager::getInstance()->removeArmatureFileInfo(folder + "HitMouse/HitMouseAni.json");
+    }
     std::vector<Mouse*> mice() const {
         std::vector<Mouse*> out;
         for (Node* n : layer->getMice())
@@ -36,8 +45,7 @@ struct HitMouseGame {
     // A mouse of that kind put straight onto the field, standing still.
     Mouse* place(int kind, Vec2 at) { return layer->addMouse(kind, at); }
     std::string timeText() const {
-        return static_cast<ui::TextAtlas*>(layer->getChildren()[0]->findChildByName("Label_Time"))
-            ->getString();
+        return static_cast<ui::TextAtlas*>(layer->findChildByName("Label_Time"))->getString();
     }
 };
 
