@@ -1,4 +1,5 @@
 #include "minigames/HitMouseRules.h"
+#include "minigames/MiniGTools.h"
 #include "minigames/MiniHitMouseScene.h"
 #include "minigames/Mouse.h"
 #include "platform/NoxSDK.h"
@@ -53,7 +54,7 @@ TEST(HitMouseScene, TapsStrikeTheMiceInTheBandOfTheirLaneForTheirCoins) {
     HitMouseGame g;
     ASSERT_NE(g.layer, nullptr);
     const hitmouse::Lanes& lanes = g.layer->getLanes();
-    g.game.seconds(0.5f); // still counting down: taps already strike
+    g.game.seconds(0.1f); // still counting down (no step sound due): taps already strike
     Mouse* plain = g.place(0, {lanes.centre[1], 600});
     Mouse* quick = g.place(2, {lanes.centre[1], 560});
     Mouse* below = g.place(0, {lanes.centre[1], 300});
@@ -66,6 +67,14 @@ TEST(HitMouseScene, TapsStrikeTheMiceInTheBandOfTheirLaneForTheirCoins) {
     EXPECT_EQ(below->getState(), MOUSE_RUNNING);
     EXPECT_EQ(other->getState(), MOUSE_RUNNING);
     EXPECT_EQ(g.layer->getScore(), 0); // the stars are still flying
+    // Struck again while dizzy: the two knocked-out mice are skipped, silently; the two running
+    // ones (below the band, and in another lane) each sound a miss.
+    MiniGTools* tools = MiniGTools::getInstance();
+    const unsigned before = tools->playEffect(EFFECT_BUTTON);
+    g.game.tap({lanes.centre[1], 200});
+    const unsigned after = tools->playEffect(EFFECT_BUTTON);
+    ASSERT_NE(before, 0u);
+    EXPECT_EQ(after - before - 1, 2u);
     g.game.seconds(1.3f);
     EXPECT_EQ(g.layer->getScore(), 1 + 3);
     // Knocked-out mice have gone once their animation ended, and cannot be struck again.
