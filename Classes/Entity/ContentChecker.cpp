@@ -14,6 +14,7 @@
 #include "Entity/RandomData.h"
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
+#include "minigames/MiniGameContent.h"
 #include "stage/core/FileUtils.h"
 #include "stage/skeleton/SkeletonData.h"
 
@@ -424,5 +425,6 @@ ContentReport checkContent() {
                 c.fault("messageBox.json: language %u has no text \"%s\"", language, key);
         }
     }
+    for (const std::string& line : checkMiniGameContent()) c.report.faults.push_back(line);
     return c.report;
 }

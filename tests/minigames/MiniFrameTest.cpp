@@ -86,6 +86,24 @@ TEST_F(MiniFrame, ThePassScoreLeavesWithOneAndPaysOnceOneBelowGoesBackToTheList)
     EXPECT_EQ(game.scene(), ESCENE_HOME);
 }
 
+TEST_F(MiniFrame, APaidPassStaysPaidOnceAcrossARestart) {
+    const int coins = player()->getCurrGold();
+    openList();
+    MiniFishingScene* fishing = playFishing();
+    ASSERT_NE(fishing, nullptr);
+    fishing->unschedule("FISH_WAVES");
+    for (int i = 0; i < 5; ++i)
+        landOne(game, fishing, 8);
+    quitFromPause();
+    game.seconds(1);
+    ASSERT_EQ(player()->getCurrGold(), coins + 100);
+
+    testsupport::GameSession again(1766400000 + 60, game.dataDir());
+    again.seconds(3.2f);
+    EXPECT_EQ(again.scene(), ESCENE_HOME);
+    EXPECT_EQ(player()->getCurrGold(), coins + 100);
+}
+
 TEST_F(MiniFrame, TheResultHookFiresOnceAndASecondLeaveReportsNothing) {
     openList();
     MiniGTools::getInstance()->returnGameMainScene(2);
@@ -161,6 +179,30 @@ TEST_F(MiniFrame, TheGameOverPanelShowsTheScoreAgainstThePassScore) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getScore(), 0);
     EXPECT_EQ(again->getRemainingTime(), MiniFishingScene::GAME_SECONDS);
+}
+
+TEST_F(MiniFrame, BothLanguageFoldersPlayThroughWithoutAFallback) {
+    for (int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        player()->languageFlag = flag;
+        openList();
+        MiniFishingScene* fishing = playFishing();
+        ASSERT_NE(fishing, nullptr);
+        EXPECT_EQ(fishing->folder(), flag ? "Minigames_ch/" : "Minigames_en/");
+        game.seconds(5);
+        game.tapNode("Button_Pause");
+        game.seconds(1.2f);
+        game.tapNode("Button_Close");
+        fishing->showGameOverPanel();
+        game.seconds(1.5f);
+        game.tapNode("Button_Quit");
+        game.seconds(3.2f);
+        game.tapNode("Button_Close");
+        game.seconds(1);
+        ASSERT_EQ(game.scene(), ESCENE_HOME);
+        ASSERT_EQ(screen(), "none");
+    }
+    EXPECT_EQ(results, (std::vector<int>{0, 0}));
 }
 
 class MiniFrameBrokenContent : public MiniGameSession {

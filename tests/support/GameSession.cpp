@@ -30,7 +30,9 @@ namespace {
 Touch* activeTouch = nullptr;
 }
 
-GameSession::GameSession(long epoch) : dir_(makeTempDir()) {
+GameSession::GameSession(long epoch) : GameSession(epoch, makeTempDir()) {}
+
+GameSession::GameSession(long epoch, const std::string& dataDir) : dir_(dataDir) {
     Director::getInstance()->reset();
     SceneManager::destroyInstance();
     UserDefault::destroyInstance();

@@ -18,6 +18,8 @@ namespace testsupport {
 class GameSession {
 public:
     explicit GameSession(long epoch = 1766400000);
+    // The game started again over the data folder an earlier session left (a restart).
+    GameSession(long epoch, const std::string& dataDir);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

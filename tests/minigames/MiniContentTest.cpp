@@ -1,0 +1,31 @@
+#include "minigames/MiniGameContent.h"
+#include "stage/core/FileUtils.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(MiniGameContent, BothLanguageFoldersHoldEverythingTheModuleLoads) {
+    stage::FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
+    EXPECT_EQ(checkMiniGameContent(), std::vector<std::string>{});
+}
+
+TEST(MiniGameContent, ADamagedLayoutIsNamed) {
+    const std::string res = testsupport::makeTempDir() + "/res";
+    std::filesystem::copy(testsupport::resDir(), res, std::filesystem::copy_options::recursive);
+    std::ofstream(res + "/Minigames_en/Mini_UI_List.json") << "{ \"layout\": 1, \"root\": ";
+    std::filesystem::remove(res + "/Minigames_ch/Fishing/fishrope.png");
+    stage::FileUtils::getInstance()->setResourceDirectory(res);
+    const std::vector<std::string> faults = checkMiniGameContent();
+    stage::FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
+    EXPECT_EQ(faults,
+              (std::vector<std::string>{"mini-games: missing file res/Minigames_ch/Fishing/fishrope.png",
+                                        "res/Minigames_en/Mini_UI_List.json: not a layout"}));
+}
+
+} // namespace
