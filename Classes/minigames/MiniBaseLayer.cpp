@@ -26,7 +26,20 @@ ui::TextAtlas* atlas(Node* root, const char* name) {
 }
 } // namespace
 
-MiniBaseLayer::~MiniBaseLayer() = default;
+namespace {
+// The game layer made last (cleared when it goes).
+const MiniBaseLayer* newestGame = nullptr;
+} // namespace
+
+MiniBaseLayer::MiniBaseLayer() { newestGame = this; }
+
+MiniBaseLayer::~MiniBaseLayer() {
+    if (newestGame == this) newestGame = nullptr;
+}
+
+void MiniBaseLayer::stopSoundsUnlessReplaced() const {
+    if (newestGame == this || !newestGame) MiniGTools::getInstance()->stopAllSound();
+}
 
 int MiniBaseLayer::passScore() const {
     const MiniGameInfo* info = miniGameInfo(gameIndex);

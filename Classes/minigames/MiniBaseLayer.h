@@ -52,7 +52,10 @@ class MiniBaseLayer : public MiniLayer {
     void onExit() override;
 
   protected:
-    MiniBaseLayer() = default;
+    MiniBaseLayer();
+    // Stops every sound unless a newer game layer exists: a restart builds the new layer (and
+    // starts its countdown music) before the old one goes.
+    void stopSoundsUnlessReplaced() const;
     void onBackKey() override;
     // Nodes that pause and resume with the layer (fishing keeps its fish here).
     std::vector<stage::Node*>& pauseList() { return pauseNodes; }

@@ -59,7 +59,7 @@ MiniFindCatScene::MiniFindCatScene() {
 
 MiniFindCatScene::~MiniFindCatScene() {
     unloadResource();
-    MiniGTools::getInstance()->stopAllSound();
+    stopSoundsUnlessReplaced();
 }
 
 void MiniFindCatScene::preLoadResource() {

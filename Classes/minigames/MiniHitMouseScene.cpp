@@ -64,7 +64,7 @@ MiniHitMouseScene::MiniHitMouseScene() {
 MiniHitMouseScene::~MiniHitMouseScene() {
     usedLanes.clear();
     unloadResource();
-    MiniGTools::getInstance()->stopAllSound();
+    stopSoundsUnlessReplaced();
 }
 
 void MiniHitMouseScene::preLoadResource() {

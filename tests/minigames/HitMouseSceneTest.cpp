@@ -5,6 +5,7 @@
 #include "platform/NoxSDK.h"
 #include "stage/armature/Armature.h"
 #include "stage/armature/ArmatureDataManager.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
 #include "stage/render/SpriteFrameCache.h"
@@ -131,3 +132,18 @@ TEST(HitMouseScene, WavesArriveEveryFourSecondsOnceTheCountdownIsOver) {
 }
 
 } // namespace
+
+TEST(HitMouseScene, ARestartedGameCountsDownWithItsMusicAgain) {
+    HitMouseGame g;
+    ASSERT_NE(g.layer, nullptr);
+    g.game.seconds(3);
+    EXPECT_TRUE(AudioEngine::getInstance()->isBackgroundMusicPlaying());
+    g.layer->restartGame();
+    g.game.seconds(0.5f);
+    Scene* running = Director::getInstance()->getRunningScene();
+    auto* fresh = dynamic_cast<MiniHitMouseScene*>(running->getChildren()[0]);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, g.layer);
+    EXPECT_EQ(fresh->getWaveCounter(), 0);
+    EXPECT_TRUE(AudioEngine::getInstance()->isBackgroundMusicPlaying());
+}
