@@ -6,7 +6,9 @@
 // position and, if it has one, the play panel; override restartGame, refresh, pauseMiniGame and
 // resumeMiniGame and call the base versions), give it a static create() that returns null when
 // init() fails, and add its case to createMiniGameLayer in MiniGameCatalog.cpp. The preview
-// calls that function when the child taps play, and runs the layer in a scene of its own.
+// calls that function when the child taps play, and runs the layer in a scene of its own. Name
+// its layouts, with the nodes the code looks up, in MiniGameContent.cpp so that --check-content
+// covers them in both language folders.
 
 class MiniBaseLayer;
 

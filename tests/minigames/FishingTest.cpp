@@ -2,6 +2,8 @@
 #include "minigames/Fish.h"
 #include "minigames/FishingRules.h"
 #include "stage/core/Action.h"
+#include "stage/core/Animation.h"
+#include "stage/core/AnimationCache.h"
 #include "stage/core/Sprite.h"
 
 #include <cmath>
@@ -199,6 +201,22 @@ TEST_F(Fishing, PausingACastKeepsTheSwingStoppedAndResumingGoesOn) {
     game.seconds(1);
     EXPECT_GT(fishing->getHook()->getPositionX(), reach);
     EXPECT_FLOAT_EQ(fishing->getRope()->getRotation(), angle);
+}
+
+TEST_F(Fishing, BonusAndPenaltyFishWearTheirSparklesAndCoinFishNone) {
+    emptySea();
+    // The sheet has four frames of each: the animation stops at the first one missing.
+    for (const char* name : {"ANI_ZENGYI", "ANI_JIANYI"}) {
+        Animation* animation = AnimationCache::getInstance()->getAnimation(name);
+        ASSERT_NE(animation, nullptr) << name;
+        EXPECT_EQ(animation->getFrames().size(), 4u) << name;
+    }
+    for (FISH_ID id = 0; id < _fishDataCounts; ++id) {
+        Fish* fish = fishing->putFish(id, Vec2(320, 300), FISH_RIGHTWARDS);
+        ASSERT_NE(fish, nullptr);
+        EXPECT_EQ(fish->getChildrenCount(), fishLevelDatas[id].kind == FISH_COINS ? 0u : 1u) << id;
+        EXPECT_EQ(fish->getScaleX(), -1);
+    }
 }
 
 } // namespace

@@ -179,6 +179,9 @@ TEST_F(MiniFrame, TheGameOverPanelShowsTheScoreAgainstThePassScore) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getScore(), 0);
     EXPECT_EQ(again->getRemainingTime(), MiniFishingScene::GAME_SECONDS);
+    // The old game going away does not silence the new one.
+    game.seconds(1);
+    EXPECT_EQ(AudioEngine::getInstance()->currentMusicPath(), "Minigames/Sound/fishbg.ogg");
 }
 
 TEST_F(MiniFrame, BothLanguageFoldersPlayThroughWithoutAFallback) {

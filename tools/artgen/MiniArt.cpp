@@ -417,10 +417,15 @@ void background(Output& out, const std::string& dir) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
-    // Soft confetti of stars and dots.
+    // Soft confetti of stars and dots, scattered by a small fixed generator (the same every run).
     const Rgb dots[4] = {pal::rose, pal::sunshine, pal::mint, pal::cream};
+    unsigned seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
     for (int i = 0; i < 46; ++i) {
-        const double x = std::fmod(i * 137.5, 620) + 10, y = std::fmod(i * 241.3, 1120) + 10;
+        const double x = 10 + next(620), y = 10 + next(1120);
         if (i % 3 == 0) {
             star(cr, x, y, 11, 5, 5, i * 0.4);
             setColor(cr, dots[i % 4], 0.55);
@@ -488,8 +493,16 @@ void frameArt(Output& out, const Lang& l) {
     bar(out, d + "Common/mini_top_bar.png", 120, pal::rose);
     bar(out, d + "Common/mini_game_bar.png", 100, hex(0x4FA6E0));
     {
-        Picture p(340, 80);
-        text(p.cr(), say(l, "Loading", "加载中"), 130, 40, 44, pal::white, 7);
+        // The caption ends just before the dots (at x 249 and on, set by the layout), whatever
+        // its language, with a gamepad over it.
+        Picture p(340, 200);
+        const std::string caption = say(l, "Loading", "加载中");
+        text(p.cr(), caption, 244 - textWidth(p.cr(), caption, 44) / 2, 160, 44, pal::white, 7);
+        gamepad(p.cr(), 170, 76, 150, pal::lavender);
+        for (int i = 0; i < 3; ++i) {
+            star(p.cr(), 50 + i * 120, 26 - (i % 2) * 10, 12, 5, 5);
+            fillOutline(p.cr(), pal::sunshine, 2.5);
+        }
         out.save(p, d + "Common/mini_loading.png");
         Picture dot(20, 20);
         ellipse(dot.cr(), 10, 10, 7, 7);

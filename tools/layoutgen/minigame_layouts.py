@@ -52,7 +52,7 @@ def top_bar(folder):
 
 def loading(folder):
     dots = [lg.image("Image_Loading_Dot%d" % (i + 1), pic(folder, "Common/mini_loading_dot.png"),
-                     (262 + 26 * i, 34)) for i in range(3)]
+                     (262 + 26 * i, 38)) for i in range(3)]
     return lg.document([
         background(folder),
         lg.image("Image_Loading", pic(folder, "Common/mini_loading.png"), (CX, CY), children=dots),
