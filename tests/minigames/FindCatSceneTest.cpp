@@ -88,6 +88,9 @@ TEST(FindCatScene, AWrongPickInRoundOneEndsWithNoCoinsOnceTheOtherBoxHasOpened) 
     EXPECT_EQ(empty->currentIndex(), findcat::ANI_OPEN_WRONG);
     g.game.seconds(0.55f);
     EXPECT_EQ(cat->currentIndex(), findcat::ANI_OPEN_WRONG);
+    // The same animation opens both; only the cat's box shows the cat.
+    EXPECT_EQ(cat->boneDisplay("cat"), 0);
+    EXPECT_EQ(empty->boneDisplay("cat"), -1);
     EXPECT_NE(g.layer->getGamePhase(), 6);
     g.game.seconds(1.5f);
     EXPECT_EQ(g.layer->getGamePhase(), 6);
