@@ -56,8 +56,11 @@ bool MiniGamePreview::build() {
         preview->setPosition(win.width / 2, (win.height - topHeight) / 2);
     if (auto* picture = dynamic_cast<ui::ImageView*>(root->findChildByName("Image_Game")))
         picture->loadTexture(folder_ + info->previewImage);
-    if (auto* title = dynamic_cast<ui::ImageView*>(root->findChildByName("Image_Name_Title")))
+    if (auto* title = dynamic_cast<ui::ImageView*>(root->findChildByName("Image_Name_Title"))) {
         title->loadTexture(folder_ + info->titleImage);
+        // Centred over the window as the list's title is, wide windows included.
+        title->setPositionX(win.width / 2);
+    }
     return true;
 }
 
