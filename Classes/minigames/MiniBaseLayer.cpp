@@ -9,6 +9,7 @@
 #include "stage/core/Director.h"
 #include "stage/core/Log.h"
 #include "stage/core/Scene.h"
+#include "stage/core/Sprite.h"
 #include "stage/ui/LayoutReader.h"
 #include "stage/ui/TextAtlas.h"
 #include "stage/ui/Widget.h"
@@ -25,7 +26,20 @@ ui::TextAtlas* atlas(Node* root, const char* name) {
 }
 } // namespace
 
-MiniBaseLayer::~MiniBaseLayer() = default;
+namespace {
+// The game layer made last (cleared when it goes).
+const MiniBaseLayer* newestGame = nullptr;
+} // namespace
+
+MiniBaseLayer::MiniBaseLayer() { newestGame = this; }
+
+MiniBaseLayer::~MiniBaseLayer() {
+    if (newestGame == this) newestGame = nullptr;
+}
+
+void MiniBaseLayer::stopSoundsUnlessReplaced() const {
+    if (newestGame == this || !newestGame) MiniGTools::getInstance()->stopAllSound();
+}
 
 int MiniBaseLayer::passScore() const {
     const MiniGameInfo* info = miniGameInfo(gameIndex);
@@ -269,4 +283,21 @@ void MiniBaseLayer::showGameOverPanel() {
                                           if (withNative && board) t->showNativeAd(board, NATIVE_IN_BOARD);
                                           t->showPop2();
                                       })));
+}
+
+void MiniBaseLayer::showCountdownStep(int step, int music) {
+    static constexpr const char* PICTURES[4] = {"Common/countdown_03.png", "Common/countdown_02.png",
+                                                "Common/countdown_01.png", "Common/countdown_go.png"};
+    if (step < 0 || step > 3) return;
+    MiniGTools* tools = MiniGTools::getInstance();
+    tools->playEffect(step == 3 ? EFFECT_GO : EFFECT_COUNT_321);
+    if (step == 0) tools->playBgMusic(static_cast<EFFECT_MUSIC>(music), true);
+    stage::Sprite* picture = stage::Sprite::create(folder_ + PICTURES[step]);
+    if (!picture) return;
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
+    picture->setPosition(win.width / 2, win.height / 2);
+    picture->setScale(4);
+    addChild(picture, 10);
+    picture->runAction(stage::Sequence::create(stage::ScaleTo::create(0.5f, 1), stage::FadeOut::create(0.5f),
+                                               stage::DelayTime::create(0.5f), stage::RemoveSelf::create()));
 }

@@ -52,10 +52,16 @@ class MiniBaseLayer : public MiniLayer {
     void onExit() override;
 
   protected:
-    MiniBaseLayer() = default;
+    MiniBaseLayer();
+    // Stops every sound unless a newer game layer exists: a restart builds the new layer (and
+    // starts its countdown music) before the old one goes.
+    void stopSoundsUnlessReplaced() const;
     void onBackKey() override;
     // Nodes that pause and resume with the layer (fishing keeps its fish here).
     std::vector<stage::Node*>& pauseList() { return pauseNodes; }
+    // One step of the 3, 2, 1, go countdown (0 to 3) at the window's centre: its picture shrinks
+    // from scale 4 and fades, with the count or go sound; step 0 also starts the game's music.
+    void showCountdownStep(int step, int music);
 
     float savedMusicVolume = 1.0f;
     float savedEffectsVolume = 1.0f;

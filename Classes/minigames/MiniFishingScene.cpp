@@ -51,7 +51,7 @@ MiniFishingScene::MiniFishingScene() {
 
 MiniFishingScene::~MiniFishingScene() {
     unloadResource();
-    MiniGTools::getInstance()->stopAllSound();
+    stopSoundsUnlessReplaced();
     if (touchListener) {
         Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
         touchListener->release();

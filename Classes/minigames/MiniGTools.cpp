@@ -1,6 +1,7 @@
 #include "minigames/MiniGTools.h"
 
 #include "platform/NoxSDK.h"
+#include "stage/armature/ArmatureDataManager.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Action.h"
 #include "stage/core/Animation.h"
@@ -53,6 +54,7 @@ bool validSound(EFFECT_MUSIC id) {
 // The sheets the three games load from the language folder, dropped when the module is left.
 constexpr const char* GAME_SHEETS[] = {"FindCat/FindCatAni.plist", "Fishing/Fishing.plist",
                                        "HitMouse/hitmouse.plist"};
+constexpr const char* GAME_ARMATURES[] = {"FindCat/FindCatAni.json", "HitMouse/HitMouseAni.json"};
 
 } // namespace
 
@@ -130,6 +132,8 @@ void MiniGTools::returnGameMainScene(int result) {
     const std::string folder = NoxSDK::getGameLanguage();
     for (const char* sheet : GAME_SHEETS)
         SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(folder + sheet);
+    for (const char* armature : GAME_ARMATURES)
+        ArmatureDataManager::getInstance()->removeArmatureFileInfo(folder + armature);
     Director::getInstance()->getScheduler()->schedule(
         [](float) { TextureCache::getInstance()->removeUnusedTextures(); }, this, 0.02f, 0, 0, false,
         "MINI_CLEAR_TEXTURES");

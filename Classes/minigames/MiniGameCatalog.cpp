@@ -1,6 +1,8 @@
 #include "minigames/MiniGameCatalog.h"
 
+#include "minigames/MiniFindCatScene.h"
 #include "minigames/MiniFishingScene.h"
+#include "minigames/MiniHitMouseScene.h"
 #include "stage/core/Log.h"
 
 namespace {
@@ -21,6 +23,12 @@ const MiniGameInfo* miniGameInfo(int index) {
 MiniBaseLayer* createMiniGameLayer(int index) {
     MiniBaseLayer* layer = nullptr;
     switch (index) {
+    case MINI_GAME_HIT_MOUSE:
+        layer = MiniHitMouseScene::create();
+        break;
+    case MINI_GAME_FIND_CAT:
+        layer = MiniFindCatScene::create();
+        break;
     case MINI_GAME_FISHING:
         layer = MiniFishingScene::create();
         break;
@@ -28,8 +36,12 @@ MiniBaseLayer* createMiniGameLayer(int index) {
         break;
     }
     if (!layer) {
+        // A game of the table that fails has already said why (its layout, sheet or armature).
         const MiniGameInfo* info = miniGameInfo(index);
-        STAGE_LOG_WARN("mini-game %d (%s) cannot be created", index, info ? info->name : "unknown");
+        if (info)
+            STAGE_LOG_DEBUG("mini-game %d (%s) cannot be created", index, info->name);
+        else
+            STAGE_LOG_WARN("mini-game %d cannot be created", index);
     }
     return layer;
 }

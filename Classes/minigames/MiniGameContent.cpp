@@ -1,9 +1,12 @@
 #include "minigames/MiniGameContent.h"
 
 #include "minigames/Fish.h"
+#include "minigames/HitMouseRules.h"
 #include "minigames/MiniGTools.h"
 #include "minigames/MiniGameCatalog.h"
+#include "stage/armature/ArmatureData.h"
 #include "stage/base/Json.h"
+#include "stage/base/RefPtr.h"
 #include "stage/core/FileUtils.h"
 #include "stage/render/SpriteSheet.h"
 
@@ -39,6 +42,12 @@ const LayoutNeeds LAYOUTS[] = {
      {"Img_Center", "Panel_Board", "Panel_Board_Top", "Panel_Board_Bottom", "Img_Success_Title",
       "Img_Fail_Title", "Img_Board_Bg", "Img_Bonus", "Img_Target", "Label_Ticket_1", "Label_Ticket_2",
       "Label_Ticket_3", "Button_Retry", "Button_Quit"}},
+    {"Mini_Game_HitMouse.json",
+     {"Panel_Game", "Panel_Top", "Img_Bar_Bg", "Button_Pause", "Image_House", "Image_Bg", "Image_Line",
+      "Image_Board", "Label_Time", "Label_Coin", "Label_Target"}},
+    {"Mini_Game_FindCat.json",
+     {"Panel_Game", "Panel_Top", "Img_Bar_Bg", "Button_Pause", "Image_Bg", "Label_Round", "Label_Coin",
+      "Label_Target"}},
     {"Mini_Game_Fishing.json",
      {"Panel_Top", "Img_Bar_Bg", "Button_Pause", "Image_Sea", "Image_Sky", "Label_Time", "Label_Coin",
       "Label_Target"}},
@@ -53,6 +62,24 @@ constexpr const char* COMMON_PICTURES[] = {
     "Common/mini_ui_info_time.png",
     "Fishing/fishrope.png",
     "Fishing/effect_diaoyu_paopao.plist",
+    "HitMouse/effect_dalaoshu_bao_add.plist",
+    "HitMouse/effect_dalaoshu_star.plist",
+};
+
+// The armature games: their sheet, their armature file, how many animations the game plays by
+// index, and the frames the game itself takes from the sheet.
+struct ArmatureNeeds {
+    const char* sheet;
+    const char* armature;
+    size_t animations;
+    std::initializer_list<const char*> frames;
+};
+const ArmatureNeeds ARMATURES[] = {
+    {"HitMouse/hitmouse.plist",
+     "HitMouse/HitMouseAni.json",
+     8,
+     {hitmouse::KINDS[0].escapeLabel, hitmouse::KINDS[1].escapeLabel, hitmouse::KINDS[2].escapeLabel}},
+    {"FindCat/FindCatAni.plist", "FindCat/FindCatAni.json", 7, {}},
 };
 
 constexpr const char* FISHING_FRAMES[] = {
@@ -107,6 +134,42 @@ class Check {
             if (!names.count(node)) fault(name + ": no node \"" + node + "\"");
     }
 
+    // The frame names of a sheet; empty (with a fault) when it is missing or damaged.
+    std::set<std::string> sheetFrames(const std::string& sheet, const std::string& where) {
+        std::set<std::string> names;
+        if (!file(sheet, where)) return names;
+        const std::vector<uint8_t> data = FileUtils::getInstance()->getDataFromFile(sheet);
+        std::string error;
+        const std::optional<SpriteSheet> parsed = parseSpriteSheet(data.data(), data.size(), &error);
+        if (!parsed) {
+            fault(sheet + ": not a sprite sheet (" + error + ")");
+            return names;
+        }
+        for (const SpriteSheetFrame& frame : parsed->frames)
+            names.insert(frame.name);
+        return names;
+    }
+
+    // The armature reads, plays every index the game asks for, and finds each display in its sheet.
+    void armature(const std::string& folder, const ArmatureNeeds& needs) {
+        const std::set<std::string> frames = sheetFrames(folder + needs.sheet, "mini-games");
+        const std::string name = folder + needs.armature;
+        if (!file(name, "mini-games")) return;
+        const std::string text = FileUtils::getInstance()->getStringFromFile(name);
+        RefPtr<ArmatureData> data(ArmatureData::createWithJson(text.data(), text.size(), name));
+        if (!data) {
+            fault(name + ": not an armature");
+            return;
+        }
+        if (data->animations().size() < needs.animations)
+            fault(name + ": fewer than " + std::to_string(needs.animations) + " animations");
+        for (const char* frame : needs.frames)
+            if (!frames.count(frame)) fault(folder + needs.sheet + ": no frame " + frame);
+        for (const ArmatureBoneData& bone : data->bones())
+            for (const std::string& display : bone.displays)
+                if (!frames.count(display)) fault(name + ": no frame " + display + " in " + needs.sheet);
+    }
+
     void fishingSheet(const std::string& folder) {
         const std::string sheet = folder + "Fishing/Fishing.plist";
         if (!file(sheet, "fishing")) return;
@@ -145,6 +208,8 @@ std::vector<std::string> checkMiniGameContent() {
         for (const char* picture : COMMON_PICTURES)
             c.file(folder + std::string(picture), "mini-games");
         c.fishingSheet(folder);
+        for (const ArmatureNeeds& needs : ARMATURES)
+            c.armature(folder, needs);
     }
     for (int id = 0; id < EFFECT_MUSIC_COUNT; ++id)
         c.file(std::string("res/") + MiniGTools::soundFile(static_cast<EFFECT_MUSIC>(id)),

@@ -155,24 +155,6 @@ TEST_F(MiniFrame, PauseDrawsItsCloseButtonOnThePauseButtonAndRestoresTheVolumes)
     audio->setEffectsVolume(1);
 }
 
-TEST_F(MiniFrame, AGameNotInThisBuildKeepsItsPreviewWithOneLine) {
-    openList();
-    game.tapNode("Item_1");
-    game.frames(2);
-    ASSERT_EQ(screen(), "preview");
-    {
-        testsupport::ExpectLog line("mini-game 0 (HitMouse) cannot be created");
-        game.tapNode("Button_Start");
-        game.frames(2);
-        EXPECT_EQ(line.count(), 1);
-    }
-    EXPECT_EQ(screen(), "preview");
-    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey(HAS_RUN_MINIGAME, true));
-    game.tapNode("Button_Back");
-    game.frames(2);
-    EXPECT_EQ(screen(), "list");
-}
-
 TEST_F(MiniFrame, TheGameOverPanelShowsTheScoreAgainstThePassScore) {
     openList();
     MiniFishingScene* fishing = playFishing();

@@ -33,5 +33,7 @@ void generateLucky(Output& out);
 void generateSettings(Output& out);
 void generateStudio(Output& out);
 void generateMiniGames(Output& out);
+void generateHitMouse(Output& out);
+void generateFindCat(Output& out);
 
 } // namespace artgen

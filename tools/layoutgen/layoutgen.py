@@ -485,6 +485,8 @@ def layouts():
     files.update(studio_layouts.layouts())
     import minigame_layouts  # the mini-games' frame and fishing
     files.update(minigame_layouts.layouts())
+    import minigame_play_layouts  # the play screens of hit the mouse and find the cat
+    files.update(minigame_play_layouts.layouts())
     return files
 
 
