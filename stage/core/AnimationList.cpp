@@ -91,12 +91,9 @@ bool parseEntry(const XMLElement* dict, AnimationListEntry* a, std::string* why)
 std::optional<AnimationList> parseAnimationList(const uint8_t* data, size_t size, std::string* error) {
     std::string ignored;
     std::string& why = error ? *error : ignored;
-    if (!data || size == 0) return (why = "empty file", std::nullopt);
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS)
-        return (why = "not XML", std::nullopt);
-    const XMLElement* root = plist::rootDict(doc);
-    if (!root) return (why = "not a plist dict", std::nullopt);
+    const XMLElement* root = plist::parseRootDict(doc, data, size, why);
+    if (!root) return std::nullopt;
 
     AnimationList list;
     if (const XMLElement* properties = dictGet(root, "properties")) {

@@ -16,6 +16,16 @@ const XMLElement* rootDict(const tinyxml2::XMLDocument& doc) {
     return isNamed(root, "dict") ? root : nullptr;
 }
 
+const XMLElement* parseRootDict(tinyxml2::XMLDocument& doc, const uint8_t* data, size_t size,
+                                std::string& why) {
+    if (!data || size == 0) return (why = "empty file", nullptr);
+    if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS)
+        return (why = "not XML", nullptr);
+    const XMLElement* root = rootDict(doc);
+    if (!root) why = "not a plist dict";
+    return root;
+}
+
 const XMLElement* dictGet(const XMLElement* dict, const char* key) {
     for (const XMLElement* e = dict ? dict->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         if (!isNamed(e, "key")) continue;

@@ -2,6 +2,10 @@
 
 #include <tinyxml2.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 namespace stage::plist {
 
 // Whether `e` is an element of that name (false for null).
@@ -10,6 +14,11 @@ bool isNamed(const tinyxml2::XMLElement* e, const char* name);
 // The top-level <dict> of a <plist> document: the plist's first child, when it is a dict; else
 // null.
 const tinyxml2::XMLElement* rootDict(const tinyxml2::XMLDocument& doc);
+
+// Parses a whole plist file into `doc`: its top-level dict, or null with the reason in `why`
+// ("empty file", "not XML", "not a plist dict").
+const tinyxml2::XMLElement* parseRootDict(tinyxml2::XMLDocument& doc, const uint8_t* data, size_t size,
+                                          std::string& why);
 
 // The value element after <key>name</key> in a dict, or null.
 const tinyxml2::XMLElement* dictGet(const tinyxml2::XMLElement* dict, const char* key);

@@ -1,17 +1,20 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/DialogBase.h"
+#include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/Form.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
+#include "stage/core/UserDefault.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
@@ -220,8 +223,7 @@ TEST(DialogTime, SkippingWithTooFewCoinsChangesNothing) {
     GameSession game;
     player()->savePersonNum(2);
     player()->saveHairNumber(0);
-    player()->totalGoldSum = 1999;
-    player()->saveTotalGoldSum();
+    player()->setCoins(1999);
     Form* dialog = UIFactory::getInstance()->showDialogTimeForm(0);
     ASSERT_NE(dialog, nullptr);
     Director::getInstance()->getRunningScene()->addChild(dialog);
@@ -242,12 +244,39 @@ TEST(DialogTime, SkippingWithTooFewCoinsChangesNothing) {
     EXPECT_NE(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
 }
 
+// Buying a locked tool with coins: the price is taken once, the tool is owned, both reach the
+// store in one transaction, and the tool bar on screen shows what is left.
+TEST(DialogItem, BuyingAToolTakesItsPriceOnceAndTheBarShowsTheRest) {
+    GameSession game;
+    player()->setCoins(1000);
+    player()->SetItemStatusByID(4, false);
+    MenuControl* bar = MenuControl::create();
+    ASSERT_NE(bar, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(bar, 10);
+    Form* dialog = UIFactory::getInstance()->showDialogItemForm(4); // the curler, 120 coins
+    ASSERT_NE(dialog, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(dialog, 20);
+    game.seconds(0.5f);
+    UserDefault* store = UserDefault::getInstance();
+    const int coinWrites = store->writeCount("TotalGoldSum");
+    const int toolWrites = store->writeCount("strItem4");
+    game.tapNode("Button_coin");
+    game.seconds(0.5f);
+    EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 880);
+    EXPECT_TRUE(store->getBoolForKey("strItem4"));
+    EXPECT_EQ(store->writeCount("TotalGoldSum"), coinWrites + 1);
+    EXPECT_EQ(store->writeCount("strItem4"), toolWrites + 1);
+    auto* coins = dynamic_cast<ui::TextAtlas*>(bar->findChildByName("AtlasLabel_value"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getString(), "880");
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_DIALOG_ITEM), nullptr);
+}
+
 TEST(DialogTime, FinishingTheWaitFillsTheBuilding) {
     GameSession game;
     player()->savePersonNum(2);
     player()->saveMakeupNumber(0);
-    player()->totalGoldSum = 2500;
-    player()->saveTotalGoldSum();
+    player()->setCoins(2500);
     Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showDialogTimeForm(1));
     game.seconds(0.5f);
     game.tapNode("Image_video");

@@ -33,8 +33,7 @@ protected:
     void SetUp() override {
         player()->savetimeLuckySunm(0);
         player()->saveResetItemSunm(0);
-        player()->totalGoldSum = 500;
-        player()->saveTotalGoldSum();
+        player()->setCoins(500);
         NotificationCenter::getInstance()->addObserver(this, notify::TOTAL_GLOB, [this](Ref* object) {
             if (auto* total = dynamic_cast<IntRef*>(object)) posted.push_back(total->value());
         });

@@ -36,8 +36,7 @@ class Comparison : public ::testing::Test {
     void SetUp() override {
         game.enterEmptyScene(ESCENE_GAME);
         ASSERT_EQ(game.scene(), ESCENE_GAME);
-        player()->totalGoldSum = START_COINS;
-        player()->saveTotalGoldSum();
+        player()->setCoins(START_COINS);
     }
 
     // The customer of a visit to `room`, as the visit scene stacks her.

@@ -128,8 +128,7 @@ TEST(SettingsCard, MusicOffStopsTheHubTuneAndMusicOnResumesIt) {
 
 TEST(SettingsCard, SharingPaysItsGiftOnce) {
     Card card;
-    player()->totalGoldSum = 500;
-    player()->saveTotalGoldSum();
+    player()->setCoins(500);
     card.tap("Button_share");
     EXPECT_EQ(card.host.calls("share").size(), 1u);
     EXPECT_EQ(player()->totalGoldSum, 600);

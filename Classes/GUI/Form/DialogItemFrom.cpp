@@ -8,11 +8,14 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/UIFactory.h"
+#include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
+#include "stage/core/NotificationCenter.h"
 #include "stage/core/Sprite.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "toolkit/NoxActions.h"
+#include "toolkit/Notifications.h"
 
 using namespace stage;
 
@@ -67,6 +70,8 @@ void DialogItemFrom::onCoin() {
         player->SetItemStatusByID(toolId, true);
         player->addCoins(-price);
     }
+    // The visit's tool bar shows what is left.
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
     if (onToolBought()) onToolBought()(toolId);
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
