@@ -1,4 +1,4 @@
-#include "FindCatRules.h"
+#include "minigames/FindCatRules.h"
 
 #include <algorithm>
 

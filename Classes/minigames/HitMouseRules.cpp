@@ -1,4 +1,4 @@
-#include "HitMouseRules.h"
+#include "minigames/HitMouseRules.h"
 
 #include <algorithm>
 
