@@ -32,6 +32,7 @@ TEST_F(ConfigTables, TheFirstRecordOfAnIdIsKept) {
 }
 
 TEST_F(ConfigTables, DamagedFilesGiveTheFallbackAndOneLine) {
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     struct Case {
         const char* name;
         const char* json; // null: no such file
@@ -48,6 +49,7 @@ TEST_F(ConfigTables, DamagedFilesGiveTheFallbackAndOneLine) {
         {"id wrong type", R"([{"Level":"1","Experience":0,"MaxEX":5,"MaxGlob":9}])", "no integer \"Level\"", 0},
         {"key missing", R"([{"Level":1,"MaxEX":5,"MaxGlob":9}])", "Experience", 1},
         {"key wrong type", R"([{"Level":1,"Experience":"lots","MaxEX":5.5,"MaxGlob":9}])", "Experience MaxEX", 1},
+        {"nested 300 000 deep", deep.c_str(), "deeper than 64", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
