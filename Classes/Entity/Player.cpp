@@ -128,8 +128,12 @@ int Player::readTotalGoldSum() {
 }
 void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }
 
+int Player::saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+}
+
 void Player::setCoins(long long total) {
-    totalGoldSum = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+    totalGoldSum = saturate(total);
     saveTotalGoldSum();
 }
 
@@ -151,7 +155,7 @@ void Player::saveRoleLevel() {
 }
 
 int Player::readCurrLevelEX() { return readInt(KEY_LEVEL_EX, 0); }
-void Player::saveCurrLevelEX(int add) { saveInt(KEY_LEVEL_EX, readCurrLevelEX() + add); }
+void Player::saveCurrLevelEX(int add) { saveInt(KEY_LEVEL_EX, saturate(static_cast<long long>(readCurrLevelEX()) + add)); }
 
 void Player::readRoomLockStatus() {
     makeupRoomOpen = readBool("MakeupLock");
@@ -267,8 +271,7 @@ bool Player::GetsubItemStatusByID(int toolId, int subId) const {
 }
 
 void Player::getfacebookgift(int) {
-    totalGoldSum += 125;
-    saveTotalGoldSum();
+    addCoins(125);
     stage::NotificationCenter::getInstance()->postNotification("TOTAL_GLOB", stage::IntRef::create(totalGoldSum));
     stage::Director::getInstance()->getScheduler()->schedule([this](float) { updatecon(); }, this, 0, 0, 0.1f,
                                                              false, "updatecon");

@@ -155,12 +155,12 @@ void finishgift(const std::vector<HostArg>& args) {
             STAGE_LOG_WARN("native callback finishgift: gift of %d coins refused", *amount);
             return;
         }
-        const int64_t total = static_cast<int64_t>(p->totalGoldSum) + *amount;
-        p->totalGoldSum = static_cast<int>(std::min<int64_t>(total, INT_MAX));
-        p->saveTotalGoldSum();
+        p->addCoins(*amount);
         return;
     }
     if (stage::UserDefault::getInstance()->getBoolForKey("FACEBOOK_GIFT", false)) return;
+    // The coins and the gift's mark are saved together.
+    Player::SaveBatch batch;
     p->getfacebookgift(*amount);
     // The record marks the gift a moment later; mark it now so that a second delivery within
     // that moment does not pay again.

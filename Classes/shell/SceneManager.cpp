@@ -73,10 +73,8 @@ void SceneManager::jieusan() {
     // The reward is paid wherever it is won (the home screen has no coin counter, the hub and the
     // visit have their tool bars, which show the total that "TOTAL_GLOB" carries).
     if (Player* player = EntityMgr::getInstance()->getPlayer()) {
-        const int total = player->getCurrGold() + REWARD_COINS;
-        player->totalGoldSum = total;
-        player->saveTotalGoldSum();
-        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+        player->addCoins(REWARD_COINS);
+        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
     }
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return;

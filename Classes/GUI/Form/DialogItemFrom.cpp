@@ -62,10 +62,13 @@ void DialogItemFrom::onCoin() {
         showMessageBoxID("Item3");
         return;
     }
-    player->SetItemStatusByID(toolId, true);
-    if (onToolBought()) onToolBought()(toolId);
-    player->totalGoldSum = player->getCurrGold() - price;
-    player->saveTotalGoldSum();
+    {
+        // The tool and its price are saved together.
+        Player::SaveBatch batch;
+        player->SetItemStatusByID(toolId, true);
+        if (onToolBought()) onToolBought()(toolId);
+        player->addCoins(-static_cast<long long>(price));
+    }
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
         if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))

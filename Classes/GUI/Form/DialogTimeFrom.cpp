@@ -89,8 +89,9 @@ void DialogTimeFrom::onSkip() {
                              showMessageBoxID("Item3");
                              return;
                          }
-                         player->totalGoldSum = player->getCurrGold() - SKIP_PRICE;
-                         player->saveTotalGoldSum();
+                         // The price and the customers it buys are saved together.
+                         Player::SaveBatch batch;
+                         player->addCoins(-SKIP_PRICE);
                          NotificationCenter::getInstance()->postNotification(notify::FINISH_TIME);
                      }),
                      MT_YESNO);
@@ -106,7 +107,7 @@ void DialogTimeFrom::onFinishTime() {
             player->saveDressNumber(FULL_ROOM);
         else
             player->saveHairNumber(FULL_ROOM);
-        int skips = std::max(0, player->readPersonNum() - 1);
+        const int skips = Player::saturate(player->readPersonNum() - 1LL);
         player->savePersonNum(skips);
         if (auto* number = dynamic_cast<ui::Text*>(root ? root->findChildByName("Text_num") : nullptr))
             number->setString(std::to_string(skips));

@@ -137,9 +137,12 @@ void SettingForm::onSharButtonClicked() {
     NoxSDK::share();
     Player* player = EntityMgr::getInstance()->getPlayer();
     if (!player || player->readLuckyemail()) return;
-    player->totalGoldSum += SHARE_GIFT;
-    player->saveTotalGoldSum();
-    player->saveLuckyemail(true);
+    {
+        // The gift and its mark are saved together.
+        Player::SaveBatch batch;
+        player->addCoins(SHARE_GIFT);
+        player->saveLuckyemail(true);
+    }
     // Coin strips on screen show the new total.
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
                                                         IntRef::create(player->totalGoldSum));

@@ -265,6 +265,8 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
     if (root) root->removeChildByTag(TAG_FLYING, true);
     if (spinButton) spinButton->setEnabled(true);
     spinning = false;
+    // The prize and the countdown's start are saved together.
+    Player::SaveBatch batch;
     int paid = 0;
     if (sector == 0) {
         extraSpin = true;
@@ -278,12 +280,12 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
             STAGE_LOG_WARN("lucky: no prize for sector %d", sector);
         } else if (row->type == 0) {
             paid = row->Price;
-            int total = p->getCurrGold() + row->Price;
+            const int total = Player::saturate(static_cast<long long>(p->getCurrGold()) + row->Price);
             NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
             if (menuControl) menuControl->setGoldTotalSum(total);
         } else if (row->type == 1 && row->Price == RESET_ITEM) {
             paid = row->Price;
-            p->saveResetItemSunm(p->readResetItemSunm() + 1);
+            p->saveResetItemSunm(Player::saturate(p->readResetItemSunm() + 1LL));
         }
     }
     setMenuLuckyVisible(true);

@@ -203,10 +203,7 @@ void MenuControl::setGoldsetTotalSum(int total) {
 
 void MenuControl::setGoldTotalSum(int total) {
     setGoldsetTotalSum(total);
-    if (Player* p = player()) {
-        p->totalGoldSum = total;
-        p->saveTotalGoldSum();
-    }
+    if (Player* p = player()) p->setCoins(total);
 }
 
 void MenuControl::setGenXinTotalSum(Ref* object) {
@@ -275,6 +272,8 @@ void MenuControl::onReturnmess(int button, void*) {
         return;
     }
     RefPtr<MenuControl> keep(this);
+    // What the redo resets and what it costs are saved together.
+    Player::SaveBatch batch;
     redo();
     setRightBtnImg();
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
