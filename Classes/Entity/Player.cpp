@@ -19,6 +19,7 @@
 #include "GUI/Form/UIManager.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
+#include "stage/core/Log.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Scheduler.h"
 #include "stage/core/UserDefault.h"
@@ -122,8 +123,12 @@ void Player::releaseMonsterList() {
 
 int Player::readTotalGoldSum() {
     totalGoldSum = readInt(KEY_GOLD, -1);
-    if (totalGoldSum == -1 && commonDataList)
+    if (totalGoldSum == -1 && commonDataList) {
         if (CommonData* start = commonDataList->getCommonDataByID(1)) totalGoldSum = start->DefaultValue;
+        // A table with records but not this one is damaged (an empty one starts nobody with coins).
+        else if (!commonDataList->records().empty())
+            STAGE_LOG_WARN("commonData.json: no record 1 (the starting coins); the total stays unset");
+    }
     return totalGoldSum;
 }
 void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }

@@ -47,7 +47,9 @@ TEST_F(PlayerRecord, FirstStartUsesTheConfiguredDefaults) {
 
 TEST_F(PlayerRecord, WithoutStartingCoinsTheTotalStaysUnset) {
     useTable(ConfigDataCenter::COMMON_DATA, R"([{"ID":2,"DefaultValue":7,"Price":0}])");
+    testsupport::ExpectLog guard("no record 1 (the starting coins)");
     EXPECT_EQ(startPlayer()->getCurrGold(), -1);
+    EXPECT_GE(guard.count(), 1);
 }
 
 TEST_F(PlayerRecord, LevelRisesOnlyAboveTheNextThresholdAndOneAtATime) {
