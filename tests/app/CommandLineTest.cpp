@@ -100,6 +100,9 @@ TEST(Script, FailingLinesNameTheirLineNumber) {
     }
     std::string out;
     EXPECT_EQ(runScript("wait 0.5\nexpect scene == 1\nexpect store.TIME_DAY >= 1\nback\n", out), 0) << out;
+    // A run that ends before its first frame is clean too (the sanitizer build fails on a leak).
+    std::string empty;
+    EXPECT_EQ(runScript("# nothing to do\n", empty), 0) << empty;
     std::string folder;
     EXPECT_EQ(runScriptWith("", testsupport::makeTempDir(), folder), 1);
     EXPECT_NE(folder.find("is a folder, not a script"), std::string::npos) << folder;
