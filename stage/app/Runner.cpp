@@ -82,8 +82,11 @@ bool Runner::setUp(std::string& error) {
         lock_ = std::make_unique<DataFolderLock>(data);
         if (lock_->state() == DataFolderLock::State::Busy) {
             error = "another Tressmoor is already running on the data folder " + data + "; close it first";
-            if (!options_.headless)
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tressmoor", error.c_str(), nullptr);
+            if (!options_.headless) {
+                const std::string shown = "Tressmoor is already running with the data folder " + data + ".\n" +
+                                          "Close it before starting it again.";
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tressmoor", shown.c_str(), nullptr);
+            }
             return false;
         }
     }
