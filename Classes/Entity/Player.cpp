@@ -225,6 +225,7 @@ void Player::saveFacebookGift(bool b) { saveBool("FACEBOOK_GIFT", b); }
 void Player::intitemID() {
     if (!itemList) return;
     const int level = readRoleLevel();
+    SaveBatch batch;
     for (int id = 0; id < ITEM_COUNT; ++id) {
         const Item* item = itemList->getItemByID(id);
         if (!item) continue;
