@@ -511,3 +511,46 @@ TEST_F(StoreTest, APathThatLooksLikeAUriIsStillAFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A store whose check finds several faults gets them on one log line, and is moved aside.
+TEST_F(StoreTest, ACheckOfManyLinesIsLoggedOnOne) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    std::string fill = "CREATE TABLE entries (key TEXT PRIMARY KEY, type TEXT, text TEXT); CREATE TABLE other (a);";
+    for (int i = 0; i < 3000; ++i)
+        fill += "INSERT INTO other VALUES ('" + std::string(40, 'y') + "');";
+    ASSERT_EQ(sqlite3_exec(db, ("BEGIN;" + fill + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* root = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'other'", -1, &root, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
+    const int rootPage = sqlite3_column_int(root, 0);
+    sqlite3_finalize(root);
+    sqlite3_close(db);
+
+    // Spoil the free-space bookkeeping of three leaves of that table: three faults, one verdict.
+    std::string bytes = readFile(path_);
+    auto at = [&bytes](size_t offset) { return static_cast<unsigned char>(bytes[offset]); };
+    const size_t pageSize = at(16) << 8 | at(17);
+    const size_t interior = (rootPage - 1) * pageSize;
+    ASSERT_EQ(at(interior), 0x05) << "the table fits one page";
+    for (size_t cell = 0; cell < 3; ++cell) {
+        const size_t pointer = interior + (at(interior + 12 + 2 * cell) << 8 | at(interior + 13 + 2 * cell));
+        const size_t child = (static_cast<size_t>(at(pointer)) << 24 | at(pointer + 1) << 16 | at(pointer + 2) << 8 |
+                              at(pointer + 3)) - 1;
+        bytes[child * pageSize + 1] = 0;
+        bytes[child * pageSize + 2] = 3;
+        bytes[child * pageSize + 5] = 0;
+        bytes[child * pageSize + 6] = 7;
+    }
+    writeFile(path_, bytes);
+
+    testsupport::ExpectLog guard("is damaged (*** in database main *** Page");
+    UserDefault::getInstance();
+    EXPECT_EQ(guard.count(), 1);
+    EXPECT_EQ(brokenFiles().size(), 1u);
+}
+
+} // namespace
