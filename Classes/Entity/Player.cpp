@@ -15,6 +15,7 @@
 #include "Entity/RoleSpine.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
+#include "stage/core/Log.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Scheduler.h"
 #include "stage/core/UserDefault.h"
@@ -119,16 +120,24 @@ void Player::releaseMonsterList() {
 
 int Player::readTotalGoldSum() {
     totalGoldSum = readInt(KEY_GOLD, -1);
-    if (totalGoldSum == -1 && commonDataList)
+    if (totalGoldSum == -1 && commonDataList) {
         if (CommonData* start = commonDataList->getCommonDataByID(1)) totalGoldSum = start->DefaultValue;
+        // A table with records but not this one is damaged (an empty one starts nobody with coins).
+        else if (!commonDataList->records().empty())
+            STAGE_LOG_WARN("commonData.json: no record 1 (the starting coins); the total stays unset");
+    }
     return totalGoldSum;
 }
 void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }
 
 bool Player::hasStoredCoins() { return store()->hasKey(KEY_GOLD); }
 
+int Player::saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+}
+
 void Player::setCoins(long long total) {
-    totalGoldSum = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+    totalGoldSum = saturate(total);
     saveTotalGoldSum();
 }
 
@@ -150,7 +159,7 @@ void Player::saveRoleLevel() {
 }
 
 int Player::readCurrLevelEX() { return readInt(KEY_LEVEL_EX, 0); }
-void Player::saveCurrLevelEX(int add) { saveInt(KEY_LEVEL_EX, readCurrLevelEX() + add); }
+void Player::saveCurrLevelEX(int add) { saveInt(KEY_LEVEL_EX, saturate(static_cast<long long>(readCurrLevelEX()) + add)); }
 
 void Player::readRoomLockStatus() {
     makeupRoomOpen = readBool("MakeupLock");
@@ -215,6 +224,7 @@ void Player::saveFacebookGift(bool b) { saveBool("FACEBOOK_GIFT", b); }
 void Player::intitemID() {
     if (!itemList) return;
     const int level = readRoleLevel();
+    SaveBatch batch;
     for (int id = 0; id < ITEM_COUNT; ++id) {
         const Item* item = itemList->getItemByID(id);
         if (!item) continue;

@@ -24,7 +24,8 @@ class RoleSpineList;
 class Monster;
 
 // Everything the game knows about the person playing. Persistent values live in the key-value
-// store: every save writes one key and flushes at once. The player also owns the configuration
+// store: every save writes one key and flushes at once, unless a SaveBatch holds the flush back
+// until the event that changes several keys is complete. The player also owns the configuration
 // tables. The scratch fields are per-process values the visit code reads and writes directly.
 class Player : public stage::Ref {
 public:
@@ -93,6 +94,10 @@ public:
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
+    // The one rule for every stored amount that changes by steps (coins, experience, counts of
+    // customers and redo cards): the result clamps to 0..INT_MAX and never wraps.
+    static int saturate(long long value);
+
     // Coins ("TotalGoldSum"; a first start takes commonData id 1).
     int readTotalGoldSum();
     void saveTotalGoldSum();
@@ -110,6 +115,7 @@ public:
     // Gains one level when the experience exceeds the next level's threshold.
     void saveRoleLevel();
     int readCurrLevelEX();
+    // Adds to the stored experience (saturating).
     void saveCurrLevelEX(int add);
 
     void readRoomLockStatus();

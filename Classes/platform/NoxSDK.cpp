@@ -14,6 +14,7 @@
 #include "stage/core/Scheduler.h"
 #include "stage/core/UserDefault.h"
 #include "stage/host/HostCalls.h"
+#include "toolkit/NoxString.h"
 
 #include <algorithm>
 #include <climits>
@@ -95,41 +96,6 @@ void callVideo(const char* name) {
 
 int toScreen(float designUnits, float pixelsPerUnit) { return static_cast<int>(designUnits * pixelsPerUnit); }
 
-bool isUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto follow = static_cast<unsigned char>(text[i + k]);
-            if ((follow & 0xC0) != 0x80) return false;
-            code = (code << 6) | (follow & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        static constexpr uint32_t MIN_CODE[4] = {0, 0x80, 0x800, 0x10000};
-        if (code < MIN_CODE[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 void postNow(const char* notification) {
     STAGE_LOG_INFO("NoxSDK post %s", notification);
     stage::NotificationCenter::getInstance()->postNotification(notification);
@@ -164,6 +130,8 @@ void finishgift(const std::vector<HostArg>& args) {
         return;
     }
     if (stage::UserDefault::getInstance()->getBoolForKey("FACEBOOK_GIFT", false)) return;
+    // The coins and the gift's mark are saved together.
+    Player::SaveBatch batch;
     p->getfacebookgift(*amount);
     // The record marks the gift a moment later; mark it now so that a second delivery within
     // that moment does not pay again.
@@ -361,7 +329,7 @@ void NoxSDK::shareToEmail(const std::string& path) { callWithText("sendEmail", p
 
 std::string NoxSDK::getCaptureImgPath() {
     std::string path = HostCalls::callString(ACTIVITY, "getCaptureImgPath", "()Ljava/lang/String;");
-    if (!isUtf8(path)) {
+    if (!nox::NoxString::isUtf8(path)) {
         STAGE_LOG_WARN("getCaptureImgPath: the host answered a path that is not UTF-8 (no picture saved)");
         return {};
     }

@@ -7,6 +7,9 @@
 namespace stage {
 
 namespace {
+// The last second of the year 9999: the calendar fields of every later time overflow somewhere.
+constexpr int64_t MAX_TIME = 253402300799;
+
 bool parseInt64(const char* text, int64_t& out) {
     if (!text || !*text) return false;
     errno = 0;
@@ -81,6 +84,10 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--data-dir") {
             if (!value(v)) return false;
             o.dataDir = v;
+            if (o.dataDir.empty()) {
+                error = "--data-dir wants a folder (got an empty name)";
+                return false;
+            }
         } else if (arg == "--res") {
             if (!value(v)) return false;
             o.resDir = v;
@@ -102,8 +109,8 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.seedGiven = true;
         } else if (arg == "--time") {
             if (!value(v)) return false;
-            if (!parseInt64(v, o.time) || o.time < 0) {
-                error = std::string("--time wants seconds since 1970 (got '") + v + "')";
+            if (!parseInt64(v, o.time) || o.time < 0 || o.time > MAX_TIME) {
+                error = std::string("--time wants seconds since 1970, up to the end of the year 9999 (got '") + v + "')";
                 return false;
             }
         } else if (arg == "--script") {
@@ -136,6 +143,11 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if ((!o.play.empty() || !o.shot.empty()) && o.view.empty()) {
         error = "--play and --shot go with --view";
+        return false;
+    }
+    if (o.headless && o.script.empty() && o.demo.empty() && o.view.empty() && !o.checkContent && !o.help &&
+        !o.version) {
+        error = "--headless needs --script, --demo or --view (nothing would ever happen)";
         return false;
     }
     if (o.headless && !o.view.empty() && o.shot.empty() && o.script.empty()) {

@@ -3,7 +3,9 @@
 #include "stage/app/Application.h"
 #include "stage/app/Input.h"
 #include "stage/app/ScriptRunner.h"
+#include "stage/base/Ref.h"
 #include "stage/core/Clock.h"
+#include "stage/core/DataFolder.h"
 #include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/GLView.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -30,6 +33,21 @@ constexpr float FRAME = 1.0f / Clock::FRAMES_PER_SECOND;
 bool isDirectory(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
+}
+
+// SIGINT and SIGTERM end a run between two frames, like the window's close button: the game
+// quits through its director and the store writes what is pending on the way out.
+volatile std::sig_atomic_t stopAsked = 0;
+void askToStop(int) { stopAsked = 1; }
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+void honourStopSignal() {
+    if (stopAsked && !Director::getInstance()->isQuitRequested()) Director::getInstance()->end();
 }
 } // namespace
 
@@ -58,15 +76,21 @@ bool Runner::setUp(std::string& error) {
     }
     FileUtils* files = FileUtils::getInstance();
     files->setResourceDirectory(res);
-    if (!options_.dataDir.empty()) {
-        std::error_code ec;
-        fs::create_directories(options_.dataDir, ec);
-        if (ec) {
-            error = "cannot create the data folder " + options_.dataDir + ": " + ec.message();
+    const std::string data = resolveDataFolder(options_.dataDir, error);
+    if (data.empty()) return false;
+    if (options_.view.empty()) {
+        lock_ = std::make_unique<DataFolderLock>(data);
+        if (lock_->state() == DataFolderLock::State::Busy) {
+            error = "another Tressmoor is already running on the data folder " + data + "; close it first";
+            if (!options_.headless) {
+                const std::string shown = "Tressmoor is already running with the data folder " + data + ".\n" +
+                                          "Close it before starting it again.";
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tressmoor", shown.c_str(), nullptr);
+            }
             return false;
         }
-        files->setWritablePath(fs::absolute(options_.dataDir).string());
     }
+    files->setWritablePath(data);
     UserDefault::setStorePath(files->getWritablePath() + "UserDefault.sqlite");
 
     if (options_.headless)
@@ -86,10 +110,14 @@ bool Runner::setUp(std::string& error) {
         }
     }
     Director::getInstance()->setOpenGLView(view);
+    // After the view: SDL puts its own handlers in place when it starts.
+    catchStopSignals();
     return true;
 }
 
 void Runner::stepFrame() {
+    honourStopSignal();
+    if (Director::getInstance()->isQuitRequested()) return;
     Clock::advanceFrames(1);
     Director::getInstance()->mainLoop(FRAME, !options_.fast);
 }
@@ -116,6 +144,13 @@ bool Runner::screenshot(const std::string& path) {
 }
 
 int Runner::run(Application& app) {
+    const int code = play(app);
+    // A run that ends before its first frame still hands back what that frame would have freed.
+    AutoreleasePool::drain();
+    return code;
+}
+
+int Runner::play(Application& app) {
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "tressmoor: the game did not start\n");
@@ -128,7 +163,7 @@ int Runner::run(Application& app) {
     if (task_) return task_(*this);
     if (options_.headless) {
         while (!Director::getInstance()->isQuitRequested()) stepFrame();
-        return 0;
+        return stopAsked ? 128 + SIGTERM : 0;
     }
     return windowLoop(app);
 }
@@ -141,6 +176,7 @@ int Runner::windowLoop(Application& app) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!director->isQuitRequested()) {
+        honourStopSignal();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ public:
     static void setStorePath(const std::string& fullPath);
     // Closes the store (tests reopen it to prove what survived).
     static void destroyInstance();
+
+    // Test hooks around every commit: `beforeCommit` returning false fails it as a full disk
+    // would; `afterCommit` runs once it is durable (a kill test ends the process there).
+    struct CommitHooks {
+        std::function<bool()> beforeCommit;
+        std::function<void()> afterCommit;
+    };
+    static void setCommitHooks(CommitHooks hooks);
 
     int getIntegerForKey(const char* key, int defaultValue = 0);
     float getFloatForKey(const char* key, float defaultValue = 0);

@@ -24,6 +24,12 @@ namespace {
 
 class LayoutReaderTest : public UiFixture {};
 
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 TEST_F(LayoutReaderTest, ReadsNamesTagsTypesAndGeometry) {
     Node* root = LayoutReader::createNode("screen.csb");
     ASSERT_TRUE(root);
@@ -237,6 +243,17 @@ TEST_F(LayoutReaderTest, BadInputGivesOneLineAndNull) {
         {"root pos of wrong type", R"({"layout": 1, "root": {"type": "Node", "pos": "here"}})", "'pos'"},
         {"root colour malformed", R"({"layout": 1, "root": {"type": "Sprite", "color": "red"}})", "'color'"},
         {"root children not an array", R"({"layout": 1, "root": {"type": "Node", "children": {}}})", "'children'"},
+        // Deep enough to overflow the stack of a recursive parse.
+        {"nested 300 000 deep", std::string(300000, '[') + std::string(300000, ']'), "deeper than 64"},
+        {"children nested too deep",
+         R"({"layout": 1, "root": )" + repeat(R"({"type": "Node", "children": [)", 40) + "{}" + repeat("]}", 40) + "}",
+         "deeper than 64"},
+        // Numbers that would not fit where they are converted.
+        {"text font size too big", R"({"layout": 1, "root": {"type": "Text", "fontSize": 1e39}})", "'fontSize'"},
+        {"button font size too big", R"({"layout": 1, "root": {"type": "Button", "fontSize": 3e9}})", "'fontSize'"},
+        {"field font size negative", R"({"layout": 1, "root": {"type": "TextField", "fontSize": -3e9}})", "'fontSize'"},
+        {"atlas cell too big", R"({"layout": 1, "root": {"type": "TextAtlas", "itemSize": [10, 1e39]}})", "'itemSize'"},
+        {"position beyond float", R"({"layout": 1, "root": {"type": "Node", "pos": [1e39, 0]}})", "'pos'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

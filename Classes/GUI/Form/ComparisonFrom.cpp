@@ -355,6 +355,8 @@ void ComparisonFrom::onNextCustomer() {
         if (Form* wait = UIFactory::getInstance()->showDialogTimeForm(room)) addChild(wait, 20);
         return;
     }
+    // The customer taken and the payout are one event.
+    Player::SaveBatch batch;
     saveWaitingCustomers(*p, room, waiting - 1);
     leave(formlayout::widget(root, "Button_agen"), false);
 }
@@ -383,19 +385,24 @@ void ComparisonFrom::leave(ui::Widget* pressed, bool toHub) {
 
 void ComparisonFrom::payOut() {
     Player* p = player();
-    // Coins, experience and level of one payout reach the store together.
-    Player::SaveBatch payout;
-    p->addCoins(coinReward);
+    // Coins, experience and level reach the store in one commit: a restart shows the payout whole
+    // or not at all.
+    int before = 0;
+    int after = 0;
+    {
+        Player::SaveBatch batch;
+        p->addCoins(coinReward);
+        before = p->readRoleLevel();
+        p->saveCurrLevelEX(experienceReward);
+        p->saveRoleLevel();
+        after = p->readRoleLevel();
+    }
     // Every tool bar shows the new total.
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
 
     if (Node* picture = CongratulationForm::coinPicture(coinReward))
         if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture)) addChild(popup, 10);
 
-    const int before = p->readRoleLevel();
-    p->saveCurrLevelEX(experienceReward);
-    p->saveRoleLevel();
-    const int after = p->readRoleLevel();
     if (!p->itemList) return;
     p->itemList->levelResult().clear();
     const std::vector<Item*>& opened = p->itemList->getItemBylevel(after);

@@ -87,7 +87,8 @@ bool CongawardsForm::init() {
         }
         nox::NoxActions::BulgeNode(card, 0, 1);
     }
-    // Tools the level reached are the player's from now on.
+    // Tools the level reached are the player's from now on, saved together.
+    Player::SaveBatch batch;
     for (int id = 0; id < Player::ITEM_COUNT && p->itemList; ++id) {
         const Item* tool = p->itemList->getItemByID(id);
         if (!tool) continue;

@@ -66,13 +66,14 @@ void DialogItemFrom::onCoin() {
         return;
     }
     {
-        Player::SaveBatch purchase;
+        // The tool and its price are saved together.
+        Player::SaveBatch batch;
         player->SetItemStatusByID(toolId, true);
-        player->addCoins(-price);
+        player->addCoins(-static_cast<long long>(price));
+        if (onToolBought()) onToolBought()(toolId);
     }
     // The visit's tool bar shows what is left.
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
-    if (onToolBought()) onToolBought()(toolId);
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
         if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))

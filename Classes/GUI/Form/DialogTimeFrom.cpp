@@ -90,6 +90,8 @@ void DialogTimeFrom::onSkip() {
                              showMessageBoxID("Item3");
                              return;
                          }
+                         // The price and the customers it buys are saved together.
+                         Player::SaveBatch batch;
                          player->addCoins(-SKIP_PRICE);
                          NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
                                                                              IntRef::create(player->getCurrGold()));
@@ -108,7 +110,7 @@ void DialogTimeFrom::onFinishTime() {
             player->saveDressNumber(FULL_ROOM);
         else
             player->saveHairNumber(FULL_ROOM);
-        int skips = std::max(0, player->readPersonNum() - 1);
+        const int skips = Player::saturate(player->readPersonNum() - 1LL);
         player->savePersonNum(skips);
         if (auto* number = dynamic_cast<ui::Text*>(root ? root->findChildByName("Text_num") : nullptr))
             number->setString(std::to_string(skips));

@@ -137,7 +137,8 @@ void SettingForm::onSharButtonClicked() {
     Player* player = EntityMgr::getInstance()->getPlayer();
     if (!player || player->readLuckyemail()) return;
     {
-        Player::SaveBatch gift;
+        // The gift and its mark are saved together.
+        Player::SaveBatch batch;
         player->addCoins(SHARE_GIFT);
         player->saveLuckyemail(true);
     }

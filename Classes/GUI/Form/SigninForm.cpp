@@ -170,6 +170,8 @@ void SigninForm::onGetButtonClicked() {
     if (getButton) getButton->setScale(1);
     // Once per calendar day, and never past the last day.
     if (days >= DAYS || NoxLayout::isSameDay(static_cast<long>(Clock::now()), p->readSigninDate())) return;
+    // The gift, the day count and the date are saved together.
+    Player::SaveBatch batch;
     ++days;
     Node* copy = nullptr;
     if (const ItemSubMenu* gift = dialogsupport::subMenu(GIFTS[days - 1])) copy = ui::ImageView::create(gift->Icon);

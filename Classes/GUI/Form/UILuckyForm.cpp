@@ -262,6 +262,8 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
     if (root) root->removeChildByTag(TAG_FLYING, true);
     if (spinButton) spinButton->setEnabled(true);
     spinning = false;
+    // The prize and the countdown's start are saved together.
+    Player::SaveBatch batch;
     int paid = 0;
     if (sector == 0) {
         extraSpin = true;
@@ -279,7 +281,7 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
             NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
         } else if (row->type == 1 && row->Price == RESET_ITEM) {
             paid = row->Price;
-            p->saveResetItemSunm(p->readResetItemSunm() + 1);
+            p->saveResetItemSunm(Player::saturate(p->readResetItemSunm() + 1LL));
         }
     }
     setMenuLuckyVisible(true);

@@ -277,6 +277,8 @@ void MenuControl::onReturnmess(int button, void*) {
         return;
     }
     RefPtr<MenuControl> keep(this);
+    // What the redo resets and what it costs are saved together.
+    Player::SaveBatch batch;
     redo();
     setRightBtnImg();
     p->setCoins(total);
