@@ -111,6 +111,9 @@ struct Renderer::Impl {
 
     int drawCalls = 0;
     int lastDrawCalls = 0;
+    // Headless frames wait for the GL driver to finish them: nobody presents, so a software
+    // driver would otherwise queue frame after frame and rasterise them in long bursts.
+    void (*finishFrame)() = nullptr;
 
     Surface& current() { return targets.empty() ? frame : targets.back(); }
 
@@ -263,6 +266,9 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
     SDL_RendererInfo info;
     d.driver = SDL_GetRendererInfo(d.renderer, &info) == 0 ? info.name : "";
     d.headless = headless;
+    d.finishFrame = nullptr;
+    if (headless && (d.driver == "opengl" || d.driver == "opengles2"))
+        d.finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     d.fullscreen = false;
     d.frameWidth = frameWidth;
     d.frameHeight = frameHeight;
@@ -362,9 +368,10 @@ void Renderer::endFrame() {
     if (!d.renderer) return;
     d.flush();
     d.lastDrawCalls = d.drawCalls;
-    if (d.headless)
+    if (d.headless) {
         SDL_RenderFlush(d.renderer);
-    else
+        if (d.finishFrame) d.finishFrame();
+    } else
         SDL_RenderPresent(d.renderer);
 }
 
