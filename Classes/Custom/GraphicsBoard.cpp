@@ -68,6 +68,7 @@ void GraphicsBoard::SetShader(const EGraphicsBoardMode& mode) {
     }
     mode_ = mode;
     kernel_ = paint::findBoardKernel(program->name);
+    composeRow_ = program->row;
     touch({0, 0, layer_.width, layer_.height});
 }
 
@@ -175,20 +176,13 @@ void GraphicsBoard::touch(const paint::PixelBox& box) {
 }
 
 void GraphicsBoard::refresh() {
-    if (dirty_.empty() || !kernel_) return;
-    const int w = picture_.width();
+    if (dirty_.empty() || !composeRow_) return;
+    const size_t w = static_cast<size_t>(picture_.width());
     const uint8_t* source = picture_.data();
     uint8_t* out = composed_.data();
     for (int y = dirty_.y0; y < dirty_.y1; ++y) {
-        for (int x = dirty_.x0; x < dirty_.x1; ++x) {
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            const paint::Rgba p{source[i], source[i + 1], source[i + 2], source[i + 3]};
-            const paint::Rgba o = kernel_(p, layer_.straightAt(x, y));
-            out[i] = o.r;
-            out[i + 1] = o.g;
-            out[i + 2] = o.b;
-            out[i + 3] = o.a;
-        }
+        const size_t i = (static_cast<size_t>(y) * w + static_cast<size_t>(dirty_.x0)) * 4;
+        composeRow_(source + i, layer_.rgba.data() + i, out + i, dirty_.x1 - dirty_.x0);
     }
     dirty_ = {};
     uploadPending_ = true;

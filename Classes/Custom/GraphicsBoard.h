@@ -77,6 +77,7 @@ class GraphicsBoard : public stage::Node {
     bool erasing_ = false;
     EGraphicsBoardMode mode_ = EGraphicsBoardMode::None;
     paint::ComposeKernel kernel_ = nullptr;
+    paint::ComposeRow composeRow_ = nullptr;
     paint::PixelBox dirty_;
     bool uploadPending_ = false;
     int lastStamps_ = 0;
