@@ -118,46 +118,42 @@ TEST_F(Collision, BackHairTestStillNeedsRealPixelOverlap) {
 
 // Unrotated sprites take a faster walk (texel columns worked out once per test); it must find
 // exactly what reading both sprites' texels point by point finds, at any offset, scale and flip.
+// One drawn texel in each makes every misread column or row show.
 TEST_F(Collision, UnrotatedSpritesReadTheSameTexelsAsTheGeneralWalk) {
-    auto checker = [](int x, int y) -> uint8_t { return (x / 3 + y / 2) % 2 ? 180 : 0; };
-    // Stripes of 120 and 40 meet the checker's 180; only the 40 stripes of a faint sprite do not.
-    auto stripes = [](int x, int) -> uint8_t { return x % 4 == 1 ? 120 : (x % 4 == 2 ? 40 : 0); };
-    auto faint = [](int x, int) -> uint8_t { return x % 4 == 2 ? 19 : (x % 3 == 0 ? 20 : 0); };
-    struct Case {
-        Vec2 at;
+    auto dotA = [](int x, int y) -> uint8_t { return x == 4 && y == 3 ? 255 : (x == 1 && y == 5 ? 90 : 0); };
+    auto dotB = [](int x, int y) -> uint8_t { return x == 2 && y == 1 ? 150 : 0; };
+    struct Look {
         float scaleX, scaleY;
-        bool flipX;
-        bool faint;
-    } cases[] = {{Vec2(0, 0), 1, 1, false, false},      {Vec2(3.5f, 1.25f), 1, 1, false, false},
-                 {Vec2(-2, 4), 2, 1, false, false},     {Vec2(1.3f, -0.7f), 0.5f, 1.5f, false, false},
-                 {Vec2(2, 2), 1, 1, true, false},       {Vec2(-4.6f, 0), 1.7f, 0.8f, true, false},
-                 {Vec2(0.5f, 0.5f), 1, 1, false, true}, {Vec2(-1.2f, 3), 1.3f, 2, true, true},
-                 {Vec2(2, 1), 0.7f, 1, false, true}};
-    int hits = 0;
-    for (const Case& c : cases) {
-        auto* a = add(sprite(17, 13, Vec2(0, 0), checker));
-        auto* b = c.faint ? add(sprite(11, 9, c.at, faint)) : add(sprite(11, 9, c.at, stripes));
-        b->setScaleX(c.scaleX);
-        b->setScaleY(c.scaleY);
-        b->setFlippedX(c.flipX);
-        // The answer pixel by pixel, read through each sprite's own texel lookup.
-        const stage::Rect boxA = a->getWorldBounds(), boxB = b->getWorldBounds();
-        const paint::SpriteTexels ta(a), tb(b);
-        bool expected = false;
-        for (int cy = -20; cy < 40 && !expected; ++cy)
-            for (int cx = -20; cx < 40 && !expected; ++cx) {
-                const Vec2 world(static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f);
-                if (!boxA.containsPoint(world) || !boxB.containsPoint(world)) continue;
-                const int alphaA = ta.alphaAt(a->getWorldToNodeTransform().apply(world));
-                const int alphaB = tb.alphaAt(b->getWorldToNodeTransform().apply(world));
-                expected = alphaA != 0 && alphaB != 0 && alphaA + alphaB > paint::COMBINED_ALPHA_LIMIT;
+        bool flipX, flipY;
+    } looks[] = {{1, 1, false, false}, {2, 1, false, false}, {0.5f, 1.5f, false, false},
+                 {1, 1, true, false},  {1.7f, 0.8f, false, true}};
+    int hits = 0, placements = 0;
+    for (const Look& look : looks)
+        for (float dy = -8; dy <= 8; dy += 0.75f)
+            for (float dx = -8; dx <= 8; dx += 0.75f) {
+                auto* a = add(sprite(9, 7, Vec2(0, 0), dotA));
+                auto* b = add(sprite(5, 4, Vec2(dx, dy), dotB));
+                b->setScaleX(look.scaleX);
+                b->setScaleY(look.scaleY);
+                b->setFlippedX(look.flipX);
+                b->setFlippedY(look.flipY);
+                const stage::Rect boxA = a->getWorldBounds(), boxB = b->getWorldBounds();
+                const paint::SpriteTexels ta(a), tb(b);
+                bool expected = false;
+                for (int cy = -20; cy < 30 && !expected; ++cy)
+                    for (int cx = -20; cx < 30 && !expected; ++cx) {
+                        const Vec2 world(static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f);
+                        if (!boxA.containsPoint(world) || !boxB.containsPoint(world)) continue;
+                        const int alphaA = ta.alphaAt(a->getWorldToNodeTransform().apply(world));
+                        const int alphaB = tb.alphaAt(b->getWorldToNodeTransform().apply(world));
+                        expected = alphaA != 0 && alphaB != 0 && alphaA + alphaB > paint::COMBINED_ALPHA_LIMIT;
+                    }
+                ASSERT_EQ(pc->collidesWithSprite(a, b), expected) << dx << "," << dy << " scale " << look.scaleX;
+                hits += expected ? 1 : 0;
+                ++placements;
+                a->removeFromParent();
+                b->removeFromParent();
             }
-        EXPECT_EQ(pc->collidesWithSprite(a, b), expected) << c.at.x << "," << c.at.y << " scale " << c.scaleX;
-        hits += expected ? 1 : 0;
-        a->removeFromParent();
-        b->removeFromParent();
-    }
-    // The table holds placements of both kinds.
-    EXPECT_GT(hits, 0);
-    EXPECT_LT(hits, static_cast<int>(std::size(cases)));
+    EXPECT_GT(hits, 10);
+    EXPECT_LT(hits, placements - 10);
 }
