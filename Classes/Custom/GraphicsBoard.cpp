@@ -163,17 +163,19 @@ void GraphicsBoard::ClearHuiChengRenderTexture() {
     fill({255, 255, 255, 255});
 }
 
-void GraphicsBoard::touch(const paint::PixelBox& box) {
+void GraphicsBoard::unite(paint::PixelBox& into, const paint::PixelBox& box) {
     if (box.empty()) return;
-    if (dirty_.empty()) {
-        dirty_ = box;
+    if (into.empty()) {
+        into = box;
         return;
     }
-    dirty_.x0 = std::min(dirty_.x0, box.x0);
-    dirty_.y0 = std::min(dirty_.y0, box.y0);
-    dirty_.x1 = std::max(dirty_.x1, box.x1);
-    dirty_.y1 = std::max(dirty_.y1, box.y1);
+    into.x0 = std::min(into.x0, box.x0);
+    into.y0 = std::min(into.y0, box.y0);
+    into.x1 = std::max(into.x1, box.x1);
+    into.y1 = std::max(into.y1, box.y1);
 }
+
+void GraphicsBoard::touch(const paint::PixelBox& box) { unite(dirty_, box); }
 
 void GraphicsBoard::refresh() {
     if (dirty_.empty() || !composeRow_) return;
@@ -184,8 +186,8 @@ void GraphicsBoard::refresh() {
         const size_t i = (static_cast<size_t>(y) * w + static_cast<size_t>(dirty_.x0)) * 4;
         composeRow_(source + i, layer_.rgba.data() + i, out + i, dirty_.x1 - dirty_.x0);
     }
+    unite(uploadBox_, dirty_);
     dirty_ = {};
-    uploadPending_ = true;
 }
 
 const stage::Image& GraphicsBoard::composedPixels() {
@@ -196,9 +198,11 @@ const stage::Image& GraphicsBoard::composedPixels() {
 void GraphicsBoard::visit(stage::Renderer* renderer, const stage::AffineTransform& parentTransform) {
     // Composed and uploaded at most once a frame, however many stamps came in between.
     refresh();
-    if (uploadPending_ && texture_) {
-        texture_->updatePixels(composed_);
-        uploadPending_ = false;
+    if (!uploadBox_.empty() && texture_) {
+        // Only what changed since the last upload goes to the texture.
+        texture_->updatePixels(composed_, uploadBox_.x0, uploadBox_.y0, uploadBox_.x1 - uploadBox_.x0,
+                               uploadBox_.y1 - uploadBox_.y0);
+        uploadBox_ = {};
     }
     Node::visit(renderer, parentTransform);
 }

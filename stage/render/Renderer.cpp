@@ -106,6 +106,7 @@ struct Renderer::Impl {
     // The batch being collected.
     RefPtr<Texture> batchTexture;
     BlendFunc batchBlend;
+    BlendFunc batchRequested; // what its draws asked for (batchBlend may skip blending)
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
 
@@ -392,10 +393,20 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
         STAGE_ASSERT(texture != d.current().target.get()); // a target cannot draw into itself
         return;
     }
-    if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == blend))) d.flush();
+    // An opaque picture drawn at full opacity covers what lies below exactly as blending would,
+    // so it is drawn without reading the pixels below. Mixed in one batch with the same picture
+    // drawn translucent, the batch blends: the same pixels, one draw.
+    const bool opaque = texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
+                        std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
+    const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
+    if (!d.batchIndices.empty() && d.batchTexture.get() == texture && d.batchRequested == blend)
+        d.batchBlend = d.batchBlend == effective ? effective : blend;
+    else if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == effective)))
+        d.flush();
     if (d.batchIndices.empty()) {
         d.batchTexture = texture;
-        d.batchBlend = blend;
+        d.batchBlend = effective;
+        d.batchRequested = blend;
     }
     const int base = static_cast<int>(d.batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {

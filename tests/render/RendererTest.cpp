@@ -267,3 +267,35 @@ TEST_F(HeadlessRenderer, TexturesSurviveClosingAndReopening) {
     EXPECT_EQ(img.pixel(2, 45), BLUE);
     EXPECT_EQ(img.pixel(10, 45), RED);
 }
+
+// A board uploads only the rectangle it changed: the rest of the texture, CPU copy and GPU copy,
+// keeps its old pixels even where the new picture differs.
+TEST_F(HeadlessRenderer, PartialUploadChangesOnlyItsRectangle) {
+    Image red(8, 8), green(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            red.setPixel(x, y, 255, 0, 0, 255);
+            green.setPixel(x, y, 0, 255, 0, 255);
+        }
+    RefPtr<Texture> texture = Texture::createWithImage(red, true);
+    texture->setLinearFilter(false);
+    texture->updatePixels(green, 2, 4, 3, 2); // columns 2..4, rows 4..5 (top row first)
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 2 && x < 5 && y >= 4 && y < 6;
+            EXPECT_EQ(texture->pixels()->pixel(x, y), inside ? 0x00FF00FFu : RED) << x << "," << y;
+        }
+    EXPECT_TRUE(texture->isOpaque());
+    renderer->beginFrame(CLEAR_COLOR);
+    quad(texture.get(), Rect(0, 0, 64, 48), Color4B(255, 255, 255, 255)); // 8 x 6 pixels a texel
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(3 * 8 + 4, 4 * 6 + 3), 0x00FF00FFu);
+    EXPECT_EQ(img.pixel(6 * 8 + 4, 4 * 6 + 3), RED);
+    EXPECT_EQ(img.pixel(3 * 8 + 4, 1 * 6 + 3), RED);
+    // A translucent pixel makes the picture blend again.
+    Image clear = green;
+    clear.setPixel(7, 7, 0, 255, 0, 0);
+    texture->updatePixels(clear, 7, 7, 1, 1);
+    EXPECT_FALSE(texture->isOpaque());
+}
