@@ -33,6 +33,34 @@ bool allOpaque(const Image& image) {
         if (p[i * 4 + 3] != 255) return false;
     return n > 0;
 }
+
+// Works inwards from each edge, so a picture drawn to its edges costs a few reads.
+Rect drawnBoundsOf(const Image& image) {
+    const int w = image.width(), h = image.height();
+    const uint8_t* p = image.data();
+    auto drawn = [&](int x, int y) { return p[(static_cast<size_t>(y) * w + x) * 4 + 3] != 0; };
+    auto rowDrawn = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (drawn(x, y)) return true;
+        return false;
+    };
+    int top = 0;
+    while (top < h && !rowDrawn(top)) ++top;
+    if (top == h) return Rect();
+    int bottom = h - 1;
+    while (bottom > top && !rowDrawn(bottom)) --bottom;
+    auto columnDrawn = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (drawn(x, y)) return true;
+        return false;
+    };
+    int left = 0;
+    while (!columnDrawn(left)) ++left;
+    int right = w - 1;
+    while (right > left && !columnDrawn(right)) --right;
+    return Rect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                static_cast<float>(bottom - top + 1));
+}
 } // namespace
 
 Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
@@ -45,6 +73,7 @@ Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
     texture->height_ = image.height();
     texture->keepPixels_ = keepPixels;
     texture->opaque_ = allOpaque(image);
+    texture->drawnBounds_ = drawnBoundsOf(image);
     // Without a renderer the CPU copy is the only one, so it stays whatever was asked.
     if (keepPixels || !openRenderer()) texture->pixels_ = std::make_unique<Image>(image);
     if (openRenderer() && !texture->upload(image)) {
@@ -147,6 +176,7 @@ void Texture::updatePixels(const Image& image) {
     else
         pixels_ = std::make_unique<Image>(image);
     opaque_ = allOpaque(image);
+    drawnBounds_ = drawnBoundsOf(image);
     if (openRenderer()) upload(image);
 }
 
@@ -166,6 +196,7 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
         std::memcpy(pixels_->data() + offset + row * stride, image.data() + offset + row * stride,
                     static_cast<size_t>(w) * 4);
     opaque_ = allOpaque(*pixels_);
+    drawnBounds_ = drawnBoundsOf(*pixels_);
     if (!openRenderer()) return;
     if (!sdl_) {
         upload(*pixels_);

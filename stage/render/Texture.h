@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
 #include "stage/render/Image.h"
 
@@ -36,6 +37,9 @@ class Texture : public Ref {
     // Every pixel fully opaque: drawn at full opacity it covers what lies below, so blending can
     // be skipped. Known from the pixels it was made from; a render target is never opaque.
     bool isOpaque() const { return opaque_; }
+    // The smallest rectangle (texture pixels, top row first) outside which every pixel is fully
+    // transparent, from the pixels it was made from; empty for a picture with nothing drawn.
+    const Rect& drawnBounds() const { return drawnBounds_; }
 
     SDL_Texture* sdlTexture() const { return sdl_; }
     bool isTarget() const { return target_; }
@@ -59,6 +63,7 @@ class Texture : public Ref {
     bool keepPixels_ = false;
     bool linear_ = true;
     bool opaque_ = false;
+    Rect drawnBounds_;
     std::string path_;
     std::unique_ptr<Image> pixels_;
     SDL_Texture* sdl_ = nullptr;
