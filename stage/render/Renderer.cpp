@@ -106,11 +106,15 @@ struct Renderer::Impl {
     // The batch being collected.
     RefPtr<Texture> batchTexture;
     BlendFunc batchBlend;
+    BlendFunc batchRequested; // what its draws asked for (batchBlend may skip blending)
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
 
     int drawCalls = 0;
     int lastDrawCalls = 0;
+    // Headless frames wait for the GL driver to finish them: nobody presents, so a software
+    // driver would otherwise queue frame after frame and rasterise them in long bursts.
+    void (*finishFrame)() = nullptr;
 
     Surface& current() { return targets.empty() ? frame : targets.back(); }
 
@@ -263,6 +267,9 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
     SDL_RendererInfo info;
     d.driver = SDL_GetRendererInfo(d.renderer, &info) == 0 ? info.name : "";
     d.headless = headless;
+    d.finishFrame = nullptr;
+    if (headless && (d.driver == "opengl" || d.driver == "opengles2"))
+        d.finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     d.fullscreen = false;
     d.frameWidth = frameWidth;
     d.frameHeight = frameHeight;
@@ -362,9 +369,10 @@ void Renderer::endFrame() {
     if (!d.renderer) return;
     d.flush();
     d.lastDrawCalls = d.drawCalls;
-    if (d.headless)
+    if (d.headless) {
         SDL_RenderFlush(d.renderer);
-    else
+        if (d.finishFrame) d.finishFrame();
+    } else
         SDL_RenderPresent(d.renderer);
 }
 
@@ -385,10 +393,20 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
         STAGE_ASSERT(texture != d.current().target.get()); // a target cannot draw into itself
         return;
     }
-    if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == blend))) d.flush();
+    // An opaque picture drawn at full opacity covers what lies below exactly as blending would,
+    // so it is drawn without reading the pixels below. Mixed in one batch with the same picture
+    // drawn translucent, the batch blends: the same pixels, one draw.
+    const bool opaque = texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
+                        std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
+    const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
+    if (!d.batchIndices.empty() && d.batchTexture.get() == texture && d.batchRequested == blend)
+        d.batchBlend = d.batchBlend == effective ? effective : blend;
+    else if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == effective)))
+        d.flush();
     if (d.batchIndices.empty()) {
         d.batchTexture = texture;
-        d.batchBlend = blend;
+        d.batchBlend = effective;
+        d.batchRequested = blend;
     }
     const int base = static_cast<int>(d.batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
