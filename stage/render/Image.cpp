@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace stage {
@@ -82,7 +83,17 @@ bool Image::savePngAsNewFile(const std::string& fullPath) const {
         STAGE_LOG_WARN("cannot save an empty image: %s", fullPath.c_str());
         return false;
     }
-    const int fd = open(fullPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = open(fullPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        // The host may have reserved the name by creating it empty: take that file, nothing else.
+        fd = open(fullPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info {};
+        if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0)) {
+            close(fd);
+            fd = -1;
+            errno = EEXIST;
+        }
+    }
     if (fd < 0) {
         STAGE_LOG_WARN("cannot create image %s: %s", fullPath.c_str(), std::strerror(errno));
         return false;

@@ -18,9 +18,6 @@ using namespace stage;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 using MiniFrame = MiniGameSession;
 

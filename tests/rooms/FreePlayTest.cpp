@@ -128,8 +128,8 @@ TEST(FreePlay, TheRouteWalksMakeupHairAndDressWithoutPay) {
 }
 
 // Free dress: she stands at the dress place except on page 2; finishing a tool changes no icon;
-// until the photo studio exists the last arrow leaves her in free dress with one log line.
-TEST(FreePlay, FreeDressPlacesHerByPageAndWaitsForTheStudio) {
+// the last arrow takes her into the photo studio.
+TEST(FreePlay, FreeDressPlacesHerByPageAndLeadsIntoTheStudio) {
     GameSession game;
     ASSERT_NE(openFreePlay(game), nullptr);
     GameScene::running()->ExChangeAndBgAndGameForm(ERoom_FreeHair);
@@ -144,6 +144,12 @@ TEST(FreePlay, FreeDressPlacesHerByPageAndWaitsForTheStudio) {
     dress->reflist();
     EXPECT_TRUE(dress->getItem(33)->getIcon()->isEnabled());
 
+    // A second switch to free dress reuses the form and does not place the problems again.
+    GameScene::running()->ExChangeAndBgAndGameForm(ERoom_FreeDress);
+    game.frames(2);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_FREE_DRESS), dress);
+    EXPECT_EQ(dress->getItem(33)->getMonsters().size(), 1u);
+
     const float expected[] = {NOX_ROLE_SCALE_DRESSR, NOX_ROLE_SCALE_DRESSWAIR, NOX_ROLE_SCALE_DRESSR,
                               NOX_ROLE_SCALE_DRESSR};
     for (int page = 1; page <= 4; ++page) {
@@ -153,19 +159,11 @@ TEST(FreePlay, FreeDressPlacesHerByPageAndWaitsForTheStudio) {
         ASSERT_EQ(dress->getCurrentPage(), page);
         EXPECT_FLOAT_EQ(figure->getScale(), expected[page - 1]) << page;
     }
-    ExpectLog noStudio("free play: room 3 cannot be built");
     dress->ScrollToRightFunc();
     game.frames(2);
-    EXPECT_EQ(noStudio.count(), 1);
-    EXPECT_EQ(GameScene::running()->getGameForm(), dress);
-    EXPECT_TRUE(dress->isVisible());
-    EXPECT_EQ(player()->startRoom, ERoom_FreeDress);
-
-    // A second switch to free dress reuses the form and does not place the problems again.
-    GameScene::running()->ExChangeAndBgAndGameForm(ERoom_FreeDress);
-    game.frames(2);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_FREE_DRESS), dress);
-    EXPECT_EQ(dress->getItem(33)->getMonsters().size(), 1u);
+    EXPECT_EQ(player()->startRoom, ERoom_Camera);
+    EXPECT_NE(UIManager::getInstance()->findForm(WID_CAMERA), nullptr);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_FREE_DRESS), nullptr);
 }
 
 } // namespace

@@ -40,12 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-template <typename T> T* form(int id) {
-    return dynamic_cast<T*>(UIManager::getInstance()->findForm(id));
-}
+template <typename T> T* form(int id) { return UIManager::getInstance()->findForm<T>(id); }
 
 std::vector<uint8_t> bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -234,12 +229,14 @@ TEST(Pictures, OneFilePerPopupAndOnlyTheFirstEmailEverPays) {
 }
 
 // A path the picture cannot be written to ends the save with one line: nothing is handed to
-// the host, nothing sent, nothing paid. A link already at the path is not followed.
+// the host, nothing sent, nothing paid. A link already at the path is not followed, and a file
+// with contents is never written over (only an empty file the host reserved is taken).
 TEST(Pictures, UnwritablePathEndsTheSave) {
     const std::string dir = testsupport::makeTempDir();
     std::ofstream(dir + "/elsewhere.txt") << "keep me";
+    std::ofstream(dir + "/taken.png") << "taken";
     fs::create_symlink(dir + "/elsewhere.txt", dir + "/link.png");
-    for (const std::string& path : {dir + "/missing/folder/a.png", dir + "/link.png"}) {
+    for (const std::string& path : {dir + "/missing/folder/a.png", dir + "/link.png", dir + "/taken.png"}) {
         FakeHost host;
         GameSession game;
         openHairVisit(game);
@@ -261,6 +258,9 @@ TEST(Pictures, UnwritablePathEndsTheSave) {
     std::string text;
     std::getline(kept, text);
     EXPECT_EQ(text, "keep me");
+    std::ifstream taken(dir + "/taken.png");
+    std::getline(taken, text);
+    EXPECT_EQ(text, "taken");
 }
 
 // The magazine saves the cover itself, not the popup around it: where the popup shows its

@@ -37,12 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-template <typename T> T* form(int id) {
-    return dynamic_cast<T*>(UIManager::getInstance()->findForm(id));
-}
+template <typename T> T* form(int id) { return UIManager::getInstance()->findForm<T>(id); }
 
 CameraForm* openStudio(GameSession& game, int language = 0) {
     player()->startRoom = ERoom_Camera;

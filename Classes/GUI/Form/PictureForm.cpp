@@ -33,9 +33,6 @@ constexpr float HAND_OVER_DELAY = 1.0f;
 constexpr float LOGO_SCALE = 1.2f;
 constexpr int REWARD_Z = 30;
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 Sprite* spriteOf(RenderTexture* picture, const Vec2& at) {
     Sprite* sprite = picture ? Sprite::createWithTexture(picture->getTexture()) : nullptr;

@@ -41,14 +41,11 @@ constexpr float ZOOM_SOUND_CHECK = 0.2f;
 constexpr float BACK_TO_STUDIO = 0.2f;
 constexpr float CHOICE_DELAY = 0.1f;
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 BgForm* bgForm() {
-    return dynamic_cast<BgForm*>(UIManager::getInstance()->findForm(WID_BACKGROUND));
+    return UIManager::getInstance()->findForm<BgForm>(WID_BACKGROUND);
 }
 PersonLayer* personLayer() {
-    return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    return UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
 }
 
 void show(Node* node, bool visible) {

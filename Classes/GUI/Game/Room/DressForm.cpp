@@ -145,7 +145,7 @@ void DressForm::ScrollToLeftFunc() {
 }
 
 void DressForm::refreshpersonPosFunc() {
-    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON)))
+    if (auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON))
         person->MovePersonPosition(NOX_ROLE_VECDRESS, NOX_ROLE_SCALE_DRESSR);
 }
 

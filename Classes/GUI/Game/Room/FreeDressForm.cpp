@@ -24,7 +24,7 @@ bool FreeDressForm::init() {
 }
 
 void FreeDressForm::refreshpersonPosFunc() {
-    auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
     if (!person) return;
     if (currentPage == WHOLE_FIGURE_PAGE)
         person->MovePersonPosition(NOX_ROLE_VECDRESSWAI, NOX_ROLE_SCALE_DRESSWAIR);
