@@ -21,6 +21,8 @@ public:
     void onGameInit();
     void onStartGame();
     void onStatusChanged(int id);
+    // Builds the running scene again (a new language shows at once).
+    void reloadScene();
     void gotoMinigame();
     // The fixed 100-coin reward with its congratulation popup.
     void jieusan();

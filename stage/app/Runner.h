@@ -38,7 +38,16 @@ public:
 
 private:
     int windowLoop(Application& app);
+    std::string windowPlaceFile() const;
+    void loadWindowPlace();
+    void noteWindowPlace();
+    void saveWindowPlace();
+    struct WindowPlace {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool known = false;
+    };
     Options options_;
+    WindowPlace place_;
     HeadlessTask task_;
 };
 

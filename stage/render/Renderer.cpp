@@ -5,6 +5,7 @@
 #include "stage/render/GLDriver.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture.h"
+#include "stage/render/WindowFrame.h"
 
 #include <SDL2/SDL.h>
 
@@ -347,12 +348,18 @@ void Renderer::beginFrame(Color4B clear) {
     d.layoutFrame();
     d.drawCalls = 0;
     SDL_RenderSetClipRect(d.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    // The letterbox bars stay black; the design rectangle gets the clear colour.
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
     const SDL_FRect design{d.frame.offsetX, d.frame.offsetY, d.designWidth * d.frame.scale,
                            d.designHeight * d.frame.scale};
+    // Pixel edges of the design rectangle; where it leaves bars, they get the backdrop and
+    // nothing drawn for the game reaches them.
+    const int x0 = static_cast<int>(std::lround(design.x)), y0 = static_cast<int>(std::lround(design.y));
+    const int x1 = static_cast<int>(std::lround(design.x + design.w));
+    const int y1 = static_cast<int>(std::lround(design.y + design.h));
+    if (x0 > 0 || y0 > 0 || x1 < d.frame.pixelWidth || y1 < d.frame.pixelHeight) {
+        drawBackdrop(d.renderer, d.frame.pixelWidth, d.frame.pixelHeight, design.x, design.y, design.w, design.h);
+        d.frame.clips.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    }
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRectF(d.renderer, &design);
 }

@@ -9,6 +9,7 @@
 #include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
+#include "shell/Language.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "stage/base/StringRef.h"
@@ -87,6 +88,8 @@ bool SettingForm::init() {
     socialBadge = social ? formlayout::child(social, "Image_1") : nullptr;
     if (socialBadge && socialGiftPaid()) socialBadge->setVisible(false);
 
+    onEnded(formlayout::widget(background, "Button_language"), true, [this] { onLanguageButtonClicked(); });
+
     // On the home screen the card has no way home: the player is there already.
     ui::Widget* home = formlayout::widget(background, "Button_home");
     if (home) {
@@ -162,6 +165,13 @@ void SettingForm::onFacebookButtonClicked() {
     } else {
         showMessageBoxID("Item10");
     }
+}
+
+void SettingForm::onLanguageButtonClicked() {
+    const Player* player = EntityMgr::getInstance()->getPlayer();
+    language::choose(player && player->languageFlag == 1 ? 0 : 1);
+    // The screen behind (and this card with it) comes back in the new language.
+    SceneManager::getInstance()->reloadScene();
 }
 
 void SettingForm::onHomeButtonClicked() {
