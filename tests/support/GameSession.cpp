@@ -30,7 +30,7 @@ namespace {
 Touch* activeTouch = nullptr;
 }
 
-GameSession::GameSession(long epoch) : dir_(makeTempDir()) {
+GameSession::GameSession(long epoch, Size window) : dir_(makeTempDir()) {
     Director::getInstance()->reset();
     SceneManager::destroyInstance();
     UserDefault::destroyInstance();
@@ -39,6 +39,7 @@ GameSession::GameSession(long epoch) : dir_(makeTempDir()) {
     GLView::setRenderingEnabled(false);
     UserDefault::setStorePath(dir_ + "/UserDefault.sqlite");
     Clock::useSimulated(epoch);
+    Director::getInstance()->setOpenGLView(GLView::createWithRect("Tressmoor", Rect(Vec2(), window)));
     AppDelegate app;
     EXPECT_TRUE(app.applicationDidFinishLaunching());
     frames(1);

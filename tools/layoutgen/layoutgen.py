@@ -306,8 +306,9 @@ def menu(lang):
         ]),
         # The page arrows in the bottom corners.
         panel("Panel_xia", (0, 20), (W, 130), children=[
-            button("Button_left", "res/menu/menu_btn_left.png", (64, 65)),
-            button("Button_right", "res/common/common_tankuang_shengji_4.png", (576, 65)),
+            # At the top of their pulse (1.4) the arrows still fit in the frame.
+            button("Button_left", "res/menu/menu_btn_left.png", (82, 65)),
+            button("Button_right", "res/common/common_tankuang_shengji_4.png", (558, 65)),
         ]),
         panel("Panel_9", (0, 0), (0, 0), visible=False),
     ])
