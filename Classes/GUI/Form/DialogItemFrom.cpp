@@ -7,8 +7,11 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
+#include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
+#include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
+#include "stage/core/NotificationCenter.h"
 #include "stage/core/Sprite.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
@@ -62,10 +65,14 @@ void DialogItemFrom::onCoin() {
         showMessageBoxID("Item3");
         return;
     }
-    player->SetItemStatusByID(toolId, true);
-    if (onToolBought()) onToolBought()(toolId);
-    player->totalGoldSum = player->getCurrGold() - price;
-    player->saveTotalGoldSum();
+    {
+        Player::SaveBatch batch;
+        player->SetItemStatusByID(toolId, true);
+        if (onToolBought()) onToolBought()(toolId);
+        player->addCoins(-price);
+    }
+    // The tool bars show and keep the new total.
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->totalGoldSum));
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
         if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))
