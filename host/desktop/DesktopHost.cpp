@@ -77,12 +77,15 @@ void regVoid(const char* name, const char* signature, std::function<void(const s
     });
 }
 
+// The host's own cards speak the game's language, as the bridge reports it.
+bool gameIsChinese() { return NoxSDK::getGameLanguage() == "Minigames_ch/"; }
+
 std::string dataFolder() { return stage::FileUtils::getInstance()->getWritablePath(); }
 std::string picturesFolder() { return desktop::userPicturesFolder() + "/Tressmoor"; }
 
 void showRewardCard(const char* method, const char* completion) {
     const std::string native = completion ? completion : "";
-    stage::Node* card = desktop::createRewardCard(REWARD_SECONDS, [native] {
+    stage::Node* card = desktop::createRewardCard(REWARD_SECONDS, gameIsChinese(), [native] {
         if (!native.empty()) HostCalls::callNative(native);
     });
     if (!desktop::showCard(card)) STAGE_LOG_DEBUG("desktop host: %s while a card shows (ignored)", method);
@@ -113,7 +116,7 @@ void sendEmail(const std::vector<HostArg>& args) {
 void share() { STAGE_LOG_DEBUG("share: the desktop has no social network to share to"); }
 
 void exitAD() {
-    stage::Node* card = desktop::createQuitCard([](bool yes) {
+    stage::Node* card = desktop::createQuitCard(gameIsChinese(), [](bool yes) {
         if (!yes) return;
         HostCalls::callNative("gameExitComplete");
         stage::Director::getInstance()->end();
