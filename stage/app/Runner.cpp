@@ -43,13 +43,17 @@ std::string Runner::findResourceDirectory(const std::string& requested) {
     if (!requested.empty()) return requested;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "tressmoor" / "res";
-        if (isDirectory(installed)) return installed.string();
-    }
-    if (isDirectory(TRESSMOOR_SOURCE_RES)) return TRESSMOOR_SOURCE_RES;
-    if (!ec && isDirectory(exe.parent_path() / "res")) return (exe.parent_path() / "res").string();
-    return TRESSMOOR_SOURCE_RES;
+    if (ec) return TRESSMOOR_SOURCE_RES;
+    // A program in its build tree plays the checkout's files; an installed one only its own, so
+    // that a broken install says so instead of quietly reading some checkout.
+    const fs::path build = fs::weakly_canonical(TRESSMOOR_BUILD_DIR, ec);
+    const fs::path bin = fs::weakly_canonical(exe.parent_path(), ec);
+    const auto [end, rest] = std::mismatch(build.begin(), build.end(), bin.begin(), bin.end());
+    if (end == build.end()) return TRESSMOOR_SOURCE_RES;
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "tressmoor" / "res";
+    if (isDirectory(installed)) return installed.string();
+    if (isDirectory(exe.parent_path() / "res")) return (exe.parent_path() / "res").string();
+    return installed.string();
 }
 
 bool Runner::setUp(std::string& error) {
