@@ -95,6 +95,7 @@ struct Renderer::Impl {
     SDL_Renderer* renderer = nullptr;
     bool headless = false;
     bool fullscreen = false;
+    int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0; // before full screen
     std::string driver;
     int frameWidth = 0;
     int frameHeight = 0;
@@ -527,8 +528,32 @@ SDL_Window* Renderer::sdlWindow() const {
 
 void Renderer::setFullscreen(bool on) {
     Impl& d = *impl_;
-    if (!d.window || d.headless) return;
-    if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) d.fullscreen = on;
+    if (!d.window || d.headless || on == d.fullscreen) return;
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(d.window);
+    if (on) {
+        SDL_GetWindowPosition(d.window, &d.windowedX, &d.windowedY);
+        SDL_GetWindowSize(d.window, &d.windowedW, &d.windowedH);
+        // Without a window manager nobody honours the full-screen request: the window would keep
+        // its place while its drawable grows to the screen, leaving a sliver of the game. So the
+        // window first covers the screen by itself, then asks to be full screen.
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowBordered(d.window, SDL_FALSE);
+            SDL_SetWindowPosition(d.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(d.window, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            STAGE_LOG_WARN("full screen refused: %s", SDL_GetError());
+        d.fullscreen = true;
+        return;
+    }
+    SDL_SetWindowFullscreen(d.window, 0);
+    SDL_SetWindowBordered(d.window, SDL_TRUE);
+    if (d.windowedW > 0) {
+        SDL_SetWindowSize(d.window, d.windowedW, d.windowedH);
+        SDL_SetWindowPosition(d.window, d.windowedX, d.windowedY);
+    }
+    d.fullscreen = false;
 }
 
 bool Renderer::isFullscreen() const {
