@@ -191,11 +191,13 @@ TEST(MessageBox, RewardsShowsTheRewardRowInsteadOfTheText) {
 TEST(MessageBox, TheRedoQuestionCaptionsItsPriceApartFromTheQuestion) {
     for (const int language : {0, 1}) {
         GameSession game;
+        game.enableRendering();
         player()->languageFlag = language;
         enter(game, ESCENE_GAME);
         player()->dialogFlags[0] = true; // armed by the tool bar's return button
         showMessageBoxID("Item13", AlertHandler([](int, void*) {}), MT_YESNO);
         game.seconds(1);
+        game.shot(language == 1 ? "redo_question_zh.png" : "redo_question_en.png");
         auto* question = dynamic_cast<ui::Text*>(game.find("Text_text"));
         auto* caption = dynamic_cast<ui::Text*>(game.find("Text_1"));
         ASSERT_NE(question, nullptr);

@@ -378,7 +378,7 @@ MESSAGES = {
     "Item15": ("Watch a short video for one more spin?", "看一段短视频再转一次吗？"),
     "Item18": ("Call the next customer now for 2000 coins?", "花2000金币马上请下一位顾客吗？"),
     # The caption over the price of a redo (the coin row under "Item13").
-    "Item19": ("It costs", "需要花费"),
+    "Item19": ("Price", "价格"),
 }
 
 

@@ -170,8 +170,13 @@ void SettingForm::onFacebookButtonClicked() {
 void SettingForm::onLanguageButtonClicked() {
     const Player* player = EntityMgr::getInstance()->getPlayer();
     language::choose(player && player->languageFlag == 1 ? 0 : 1);
-    // The screen behind (and this card with it) comes back in the new language.
-    SceneManager::getInstance()->reloadScene();
+    // The home screen and the street come back at once in the new language (this card with
+    // them); a visit in progress keeps going and the next screen speaks the new language.
+    SceneManager* scenes = SceneManager::getInstance();
+    if (scenes->getCurrentStatus() == ESCENE_GAME)
+        onCloseButtonClicked();
+    else
+        scenes->reloadScene();
 }
 
 void SettingForm::onHomeButtonClicked() {
