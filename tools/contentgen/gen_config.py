@@ -379,6 +379,8 @@ MESSAGES = {
     "Item18": ("Call the next customer now for 2000 coins?", "花2000金币马上请下一位顾客吗？"),
     # The caption over the price of a redo (the coin row under "Item13").
     "Item19": ("Price", "价格"),
+    # The rating card's question (its layout serves both languages).
+    "Item20": ("Love our salon? Give us stars!", "喜欢美发店吗？给我们打星吧！"),
 }
 
 
