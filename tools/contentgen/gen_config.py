@@ -381,6 +381,8 @@ MESSAGES = {
     "Item19": ("Price", "价格"),
     # The rating card's question (its layout serves both languages).
     "Item20": ("Love our salon? Give us stars!", "喜欢美发店吗？给我们打星吧！"),
+    # The home screen's tip about the parents' mail (its layout serves both languages).
+    "Item21": ("Ideas? Write to us in Settings!", "有想法？在设置里给我们写信！"),
 }
 
 
