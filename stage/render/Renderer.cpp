@@ -272,8 +272,12 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
     d.designHeight = static_cast<float>(frameHeight);
     d.drawCalls = d.lastDrawCalls = 0;
     d.layoutFrame();
-    STAGE_LOG_INFO("renderer %s, frame %dx%d, window %dx%d%s", d.driver.c_str(), frameWidth, frameHeight,
-                   windowWidth, windowHeight, headless ? " (headless)" : "");
+    if (windowWidth == frameWidth && windowHeight == frameHeight)
+        STAGE_LOG_INFO("renderer %s, window %dx%d%s", d.driver.c_str(), windowWidth, windowHeight,
+                       headless ? " (headless)" : "");
+    else
+        STAGE_LOG_INFO("renderer %s, window %dx%d (asked %dx%d; the screen is smaller)", d.driver.c_str(),
+                       windowWidth, windowHeight, frameWidth, frameHeight);
     return true;
 }
 
