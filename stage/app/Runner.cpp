@@ -2,6 +2,7 @@
 
 #include "stage/app/Application.h"
 #include "stage/app/Input.h"
+#include "stage/app/Lifecycle.h"
 #include "stage/app/Pointer.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/core/Clock.h"
@@ -146,7 +147,7 @@ int Runner::run(Application& app) {
 int Runner::windowLoop(Application& app) {
     Renderer* renderer = Renderer::getInstance();
     Director* director = Director::getInstance();
-    bool background = false;
+    Lifecycle lifecycle(app);
     Pointer pointer;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -171,15 +172,7 @@ int Runner::windowLoop(Application& app) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     noteWindowPlace();
-                if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
-                    !background) {
-                    background = true;
-                    app.applicationDidEnterBackground();
-                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                           background) {
-                    background = false;
-                    app.applicationWillEnterForeground();
-                }
+                lifecycle.handle(e);
                 break;
             default: break;
             }

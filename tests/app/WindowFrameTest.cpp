@@ -2,6 +2,8 @@
 // game's one finger.
 
 #include "stage/render/WindowFrame.h"
+#include "shell/AppDelegate.h"
+#include "stage/app/Lifecycle.h"
 #include "stage/app/Pointer.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
@@ -9,6 +11,7 @@
 #include "stage/core/Touch.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
+#include "support/GameSession.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -148,6 +151,40 @@ TEST_F(WideWindow, ATouchArrivesOnceAndOneFingerAtATime) {
     EXPECT_NEAR(events[1].at.y, 720, 1.5f);
     EXPECT_EQ(events[2].phase, 'e');
     EXPECT_FALSE(pointer.isDown());
+}
+
+} // namespace
+
+namespace {
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+// Minimising runs the game's background step (the frame loop stops, nothing else) and every
+// way back runs the foreground step, once each.
+TEST(WindowLifecycle, MinimisingStopsTheFramesAndAnyReturnStartsThem) {
+    testsupport::GameSession game;
+    AppDelegate app;
+    Lifecycle lifecycle(app);
+    Director* director = Director::getInstance();
+    for (const Uint8 back : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_SHOWN}) {
+        lifecycle.handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+        lifecycle.handle(windowEvent(SDL_WINDOWEVENT_HIDDEN));
+        EXPECT_TRUE(lifecycle.inBackground());
+        EXPECT_FALSE(director->isAnimating());
+        const unsigned frames = director->getTotalFrames();
+        game.frames(5);
+        EXPECT_EQ(director->getTotalFrames(), frames);
+        lifecycle.handle(windowEvent(back));
+        EXPECT_FALSE(lifecycle.inBackground()) << int(back);
+        EXPECT_TRUE(director->isAnimating());
+        game.frames(5);
+        EXPECT_EQ(director->getTotalFrames(), frames + 5);
+    }
 }
 
 } // namespace
