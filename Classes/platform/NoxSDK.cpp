@@ -91,13 +91,13 @@ const char* yesNo(bool b) { return b ? "true" : "false"; }
 // A video request that logs whether the host had the method.
 void callVideo(const char* name) {
     const bool haved = HostCalls::callVoid(NoxSDK::ACTIVITY, name, VOID_SIG);
-    STAGE_LOG_INFO("---%s isHaved = %s", name, yesNo(haved));
+    STAGE_LOG_DEBUG("---%s isHaved = %s", name, yesNo(haved));
 }
 
 int toScreen(float designUnits, float pixelsPerUnit) { return static_cast<int>(designUnits * pixelsPerUnit); }
 
 void postNow(const char* notification) {
-    STAGE_LOG_INFO("NoxSDK post %s", notification);
+    STAGE_LOG_DEBUG("NoxSDK post %s", notification);
     stage::NotificationCenter::getInstance()->postNotification(notification);
 }
 
@@ -218,7 +218,7 @@ void NoxSDK::showNativeWithRect(const stage::Rect& rect, int kind) {
     const int y = toScreen(rect.origin.y, GAME_DESTINY_Y);
     const int w = toScreen(rect.size.width, GAME_DESTINY_X);
     const int h = toScreen(rect.size.height, GAME_DESTINY_Y);
-    STAGE_LOG_INFO("ShowNativeAdWithRect x = %d, y = %d, w = %d, h = %d", x, y, w, h);
+    STAGE_LOG_DEBUG("ShowNativeAdWithRect x = %d, y = %d, w = %d, h = %d", x, y, w, h);
     showNativeAdWithRect(x, y, w, h, kind);
 }
 
@@ -316,7 +316,7 @@ void NoxSDK::showRewardAD(Callback success, Callback) {
 
 void NoxSDK::TickVideo(float) {
     videoFlag_ = false;
-    STAGE_LOG_INFO("can_Video_show TickVideo%d", videoFlag_ ? 1 : 0);
+    STAGE_LOG_DEBUG("can_Video_show TickVideo%d", videoFlag_ ? 1 : 0);
 }
 
 bool NoxSDK::isVideoFlag() { return instance()->videoFlag_; }
@@ -338,7 +338,7 @@ std::string NoxSDK::getCaptureImgPath() {
 
 void NoxSDK::FlushCapturePicture(const std::string& path) {
     const bool haved = HostCalls::callVoid(ACTIVITY, "flushCameraEnviroment", STRING_ARG_SIG, {path});
-    STAGE_LOG_INFO("FlushCapturePicture isHaved = %s", yesNo(haved));
+    STAGE_LOG_DEBUG("FlushCapturePicture isHaved = %s", yesNo(haved));
 }
 
 void NoxSDK::showParentsMail() { callVoid("showParentsMail"); }

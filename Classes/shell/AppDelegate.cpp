@@ -4,6 +4,7 @@
 #include "Entity/HairData.h"
 #include "Entity/Player.h"
 #include "platform/NoxSDK.h"
+#include "shell/Language.h"
 #include "shell/Metrics.h"
 #include "minigames/MiniGame.h"
 #include "shell/SceneManager.h"
@@ -38,7 +39,7 @@ std::string playerJson() {
 }
 } // namespace
 
-AppDelegate::AppDelegate(int languageFlag) : languageFlag_(languageFlag) {}
+AppDelegate::AppDelegate(int languageFlag, bool pinned) : languageFlag_(languageFlag), languagePinned_(pinned) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -66,8 +67,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
-    Player* player = EntityMgr::getInstance()->createPlayer();
-    if (player) player->languageFlag = languageFlag_;
+    EntityMgr::getInstance()->createPlayer();
+    // The host hands over the user's language (or the one asked for); the player's own choice on
+    // the settings card wins over the user's locale.
+    language::apply(languagePinned_ ? languageFlag_ : language::storedChoice(languageFlag_));
     ScriptRunner::setDumpSection("player", [] { return playerJson(); });
     ScriptRunner::setDumpSection("hair", [] {
         Player* p = EntityMgr::getInstance()->getPlayer();

@@ -10,8 +10,8 @@
 
 namespace game {
 
-std::unique_ptr<stage::Application> makeApplication(int languageFlag) {
-    return std::make_unique<AppDelegate>(languageFlag);
+std::unique_ptr<stage::Application> makeApplication(int languageFlag, bool pinned) {
+    return std::make_unique<AppDelegate>(languageFlag, pinned);
 }
 
 int checkContentAndReport() {

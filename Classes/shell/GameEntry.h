@@ -13,7 +13,9 @@ class Runner;
 namespace game {
 
 // The game's start-up for the runner; languageFlag 1 selects the Chinese texts, layouts, voices.
-std::unique_ptr<stage::Application> makeApplication(int languageFlag);
+// A language the player asked for on the command line (`pinned`) wins over the one stored in the
+// settings; the locale's guess does not.
+std::unique_ptr<stage::Application> makeApplication(int languageFlag, bool pinned);
 
 // `--check-content`: loads every table, checks what they name without opening any screen and
 // prints each fault and placeholder left. 0 when there is no fault.

@@ -74,6 +74,23 @@ void SceneManager::onStatusChanged(int id) {
     currentStatus_ = id;
 }
 
+void SceneManager::reloadScene() {
+    const int id = currentStatus_;
+    // A form registers once per window id, so the old scene and its forms must be gone before
+    // the new ones are built: a blank frame in between.
+    Scene* blank = Scene::create();
+    if (!blank) return;
+    blank->scheduleOnce(
+        [this, id](float) {
+            currentStatus_ = ESCENE_NONE;
+            onStatusChanged(id);
+            if (currentStatus_ == ESCENE_NONE) currentStatus_ = id;
+        },
+        0, "reload");
+    Director::getInstance()->replaceScene(blank);
+    currentScene_ = blank;
+}
+
 void SceneManager::gotoMinigame() {
     NoxSDK::ShowUmEvent("MINIGAME_UM");
     Director::getInstance()->pushScene(MiniGame::loadMiniGame(true));

@@ -165,6 +165,18 @@ std::string userPicturesFolder() {
     return home + "/Pictures";
 }
 
+std::string languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (!value || !*value) continue;
+        return std::string(value).rfind("zh", 0) == 0 ? "zh" : "en";
+    }
+    return "en";
+}
+
+std::string userLanguage() {
+    return languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 std::string newPicturePath(const std::string& folder, int64_t epoch) {
     std::error_code ec;
     fs::create_directories(folder, ec);

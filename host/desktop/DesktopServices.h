@@ -15,6 +15,11 @@ std::string userPicturesFolder();
 // The value of XDG_PICTURES_DIR in the text of a user-dirs.dirs file ("$HOME" expanded), or "".
 std::string picturesFromUserDirs(const std::string& text, const std::string& home);
 
+// The user's language as the locale says: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty; "zh" when it starts with "zh", else "en" (also when none is set).
+std::string languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+std::string userLanguage();
+
 // A new picture path in `folder` (created with its parents): the file is created empty, so the
 // name is ours and no symlink planted there is followed. "" when it cannot be made.
 std::string newPicturePath(const std::string& folder, int64_t epoch);

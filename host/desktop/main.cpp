@@ -1,11 +1,16 @@
 // The desktop host program: command line, window or headless run, the game.
 #include "desktop/DesktopHost.h"
+#include "desktop/DesktopServices.h"
 #include "shell/GameEntry.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
 #include "stage/app/Viewer.h"
+#include "stage/core/Log.h"
+#include "stage/core/UserDefault.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -23,10 +28,25 @@ int main(int argc, char** argv) {
         std::printf("tressmoor %s\n", TRESSMOOR_VERSION);
         return 0;
     }
-    // The demo plays the same visit every time unless a seed is asked for.
-    if (!options.demo.empty() && !options.seedGiven) {
-        options.seed = 7;
-        options.seedGiven = true;
+    const char* verbose = std::getenv("TRESSMOOR_VERBOSE");
+    if (options.verbose || (verbose && *verbose && std::string(verbose) != "0"))
+        stage::setLogLevel(stage::LogLevel::Debug);
+    // The demo plays the same visit every time unless a seed is asked for, and never on the
+    // player's own progress.
+    std::string demoData;
+    if (!options.demo.empty()) {
+        if (!options.seedGiven) {
+            options.seed = 7;
+            options.seedGiven = true;
+        }
+        if (options.dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "tressmoor-demo-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "tressmoor: cannot make a data folder for the demo\n");
+                return 1;
+            }
+            demoData = options.dataDir = pattern;
+        }
     }
     stage::Runner runner(options);
     if (!runner.setUp(error)) {
@@ -49,6 +69,14 @@ int main(int argc, char** argv) {
         const std::string dir = options.demo;
         runner.setHeadlessTask([dir](stage::Runner& r) { return game::runDemo(r, dir); });
     }
-    const auto app = game::makeApplication(options.lang == "en" ? 0 : 1);
-    return runner.run(*app);
+    const bool languageAsked = !options.lang.empty();
+    const std::string language = languageAsked ? options.lang : desktop::userLanguage();
+    const auto app = game::makeApplication(language == "zh" ? 1 : 0, languageAsked);
+    const int code = runner.run(*app);
+    if (!demoData.empty()) {
+        stage::UserDefault::destroyInstance();
+        std::error_code ignored;
+        std::filesystem::remove_all(demoData, ignored);
+    }
+    return code;
 }

@@ -36,7 +36,7 @@ bool parseSize(const char* text, int& w, int& h) {
 
 const char* usageText() {
     return "usage: tressmoor [--headless] [--fast] [--size WxH] [--data-dir DIR] [--res DIR] [--lang en|zh]\n"
-           "                 [--seed N] [--time EPOCH] [--no-rewards]\n"
+           "                 [--seed N] [--time EPOCH] [--no-rewards] [--verbose]\n"
            "                 [--script FILE] [--demo DIR] [--view FILE [--play NAME] [--shot PNG]]\n"
            "                 [--check-content] [--help] [--version]\n"
            "\n"
@@ -45,7 +45,8 @@ const char* usageText() {
            "  --size WxH       window size in pixels (default 640x960)\n"
            "  --data-dir DIR   where progress is kept (default $XDG_DATA_HOME/tressmoor)\n"
            "  --res DIR        read the game's files from DIR instead of res/\n"
-           "  --lang en|zh     language of texts, layouts and voices (default zh)\n"
+           "  --lang en|zh     language of texts, layouts and voices (default: the one chosen in the\n"
+           "                   settings, else the user's locale: zh... Chinese, anything else English)\n"
            "  --seed N         seed the random draws\n"
            "  --time EPOCH     start the clock at this time (seconds since 1970)\n"
            "  --no-rewards     turn the reward videos and gift boxes off\n"
@@ -55,7 +56,8 @@ const char* usageText() {
            "  --view FILE      show one layout, skeleton or particle file alone\n"
            "  --play NAME      with --view: play this animation\n"
            "  --shot PNG       with --view: save a picture after 0.5 s and exit\n"
-           "  --check-content  check that every table reference and named file resolves\n";
+           "  --check-content  check that every table reference and named file resolves\n"
+           "  --verbose        also print the game's debug lines (or set TRESSMOOR_VERBOSE=1)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
@@ -132,6 +134,8 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.checkContent = true;
         } else if (arg == "--no-rewards") {
             o.noRewards = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

@@ -2,6 +2,8 @@
 
 #include "stage/app/Application.h"
 #include "stage/app/Input.h"
+#include "stage/app/Lifecycle.h"
+#include "stage/app/Pointer.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/base/Ref.h"
 #include "stage/core/Clock.h"
@@ -22,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -59,13 +62,17 @@ std::string Runner::findResourceDirectory(const std::string& requested) {
     if (!requested.empty()) return requested;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "tressmoor" / "res";
-        if (isDirectory(installed)) return installed.string();
-    }
-    if (isDirectory(TRESSMOOR_SOURCE_RES)) return TRESSMOOR_SOURCE_RES;
-    if (!ec && isDirectory(exe.parent_path() / "res")) return (exe.parent_path() / "res").string();
-    return TRESSMOOR_SOURCE_RES;
+    if (ec) return TRESSMOOR_SOURCE_RES;
+    // A program in its build tree plays the checkout's files; an installed one only its own, so
+    // that a broken install says so instead of quietly reading some checkout.
+    const fs::path build = fs::weakly_canonical(TRESSMOOR_BUILD_DIR, ec);
+    const fs::path bin = fs::weakly_canonical(exe.parent_path(), ec);
+    const auto [end, rest] = std::mismatch(build.begin(), build.end(), bin.begin(), bin.end());
+    if (end == build.end()) return TRESSMOOR_SOURCE_RES;
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "tressmoor" / "res";
+    if (isDirectory(installed)) return installed.string();
+    if (isDirectory(exe.parent_path() / "res")) return (exe.parent_path() / "res").string();
+    return installed.string();
 }
 
 bool Runner::setUp(std::string& error) {
@@ -100,6 +107,7 @@ bool Runner::setUp(std::string& error) {
     if (options_.seedGiven) seedEngine(static_cast<uint32_t>(options_.seed));
 
     GLView::setHeadless(options_.headless);
+    if (!options_.headless && !options_.sizeGiven) loadWindowPlace();
     // The host makes the view, so the game keeps the size given on the command line.
     GLView* view = GLView::createWithRect("Tressmoor", Rect(0, 0, static_cast<float>(options_.width),
                                                             static_cast<float>(options_.height)));
@@ -112,6 +120,9 @@ bool Runner::setUp(std::string& error) {
     Director::getInstance()->setOpenGLView(view);
     // After the view: SDL puts its own handlers in place when it starts.
     catchStopSignals();
+    if (place_.known && view->isOpen()) {
+        if (SDL_Window* window = Renderer::getInstance()->sdlWindow()) SDL_SetWindowPosition(window, place_.x, place_.y);
+    }
     return true;
 }
 
@@ -171,31 +182,17 @@ int Runner::play(Application& app) {
 int Runner::windowLoop(Application& app) {
     Renderer* renderer = Renderer::getInstance();
     Director* director = Director::getInstance();
-    bool background = false;
-    bool mouseDown = false;
+    Lifecycle lifecycle(app);
+    Pointer pointer;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!director->isQuitRequested()) {
         honourStopSignal();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (pointer.handle(e)) continue;
             switch (e.type) {
             case SDL_QUIT: director->end(); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    mouseDown = true;
-                    input::touchDown(renderer->windowToDesign(e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown) input::touchMove(renderer->windowToDesign(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                    mouseDown = false;
-                    input::touchUp(renderer->windowToDesign(e.button.x, e.button.y));
-                }
-                break;
             case SDL_TEXTINPUT: input::typeText(e.text.text); break;
             case SDL_KEYDOWN:
                 if (input::hasTextHandler()) {
@@ -209,15 +206,9 @@ int Runner::windowLoop(Application& app) {
                 if (e.key.keysym.sym == SDLK_F11) renderer->setFullscreen(!renderer->isFullscreen());
                 break;
             case SDL_WINDOWEVENT:
-                if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
-                    !background) {
-                    background = true;
-                    app.applicationDidEnterBackground();
-                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                           background) {
-                    background = false;
-                    app.applicationWillEnterForeground();
-                }
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    noteWindowPlace();
+                lifecycle.handle(e);
                 break;
             default: break;
             }
@@ -232,7 +223,36 @@ int Runner::windowLoop(Application& app) {
         const double wait = director->getAnimationInterval() - spent;
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
+    saveWindowPlace();
     return 0;
+}
+
+// The window opens where and as large as it was left, unless --size asks for a size.
+std::string Runner::windowPlaceFile() const { return FileUtils::getInstance()->getWritablePath() + "window"; }
+
+void Runner::loadWindowPlace() {
+    std::ifstream in(windowPlaceFile());
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!(in >> x >> y >> w >> h) || w < 64 || h < 64 || w > 16384 || h > 16384) return;
+    place_ = {x, y, w, h, true};
+    options_.width = w;
+    options_.height = h;
+}
+
+void Runner::noteWindowPlace() {
+    SDL_Window* window = Renderer::getInstance()->sdlWindow();
+    if (!window || Renderer::getInstance()->isFullscreen()) return;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowPosition(window, &place_.x, &place_.y);
+    SDL_GetWindowSize(window, &place_.w, &place_.h);
+    place_.known = true;
+}
+
+void Runner::saveWindowPlace() {
+    noteWindowPlace();
+    if (!place_.known) return;
+    std::ofstream out(windowPlaceFile());
+    out << place_.x << " " << place_.y << " " << place_.w << " " << place_.h << "\n";
 }
 
 } // namespace stage

@@ -43,7 +43,16 @@ public:
 private:
     int play(Application& app);
     int windowLoop(Application& app);
+    std::string windowPlaceFile() const;
+    void loadWindowPlace();
+    void noteWindowPlace();
+    void saveWindowPlace();
+    struct WindowPlace {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool known = false;
+    };
     Options options_;
+    WindowPlace place_;
     HeadlessTask task_;
     std::unique_ptr<DataFolderLock> lock_;
 };

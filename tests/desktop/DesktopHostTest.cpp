@@ -229,11 +229,27 @@ TEST_F(DesktopHost, AnalyticsEventsLandInEventsJsonl) {
                                                "{\"time\":1773133202,\"event\":\"GIFT_\\\"UM\\\"\\u000a\"}\n");
 }
 
-TEST_F(DesktopHost, ShareGivesTheSocialGiftOnce) {
+TEST_F(DesktopHost, ShareCompletesNothingAndPaysNothing) {
+    // The settings card pays its own 100 once; a host with no social network adds nothing.
     player()->totalGoldSum = 100;
     NoxSDK::share();
     NoxSDK::share();
-    EXPECT_EQ(player()->totalGoldSum, 225);
+    seconds(1);
+    EXPECT_EQ(player()->totalGoldSum, 100);
+}
+
+TEST_F(DesktopHost, LanguageComesFromTheFirstLocaleVariableSet) {
+    struct Case {
+        const char *all, *messages, *lang, *expected;
+    } cases[] = {
+        {nullptr, nullptr, "zh_CN.UTF-8", "zh"}, {nullptr, nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, nullptr, "C.UTF-8", "en"},     {nullptr, nullptr, nullptr, "en"},
+        {"", "zh_TW.UTF-8", "en_GB", "zh"},      {"en_US.UTF-8", "zh_CN", "zh_CN", "en"},
+        {nullptr, "", "zh_HK", "zh"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop::languageFromLocale(c.all, c.messages, c.lang), c.expected)
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
 }
 
 TEST_F(DesktopHost, QuitCardAsksAndYesEndsTheGameAfterTheKeptCallback) {

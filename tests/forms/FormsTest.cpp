@@ -187,6 +187,38 @@ TEST(MessageBox, RewardsShowsTheRewardRowInsteadOfTheText) {
     EXPECT_EQ(amount->getString(), "100");
 }
 
+// The redo question costs 100 coins: its coin row says so, and caption, question and coins sit
+// apart, in both languages.
+TEST(MessageBox, TheRedoQuestionCaptionsItsPriceApartFromTheQuestion) {
+    for (const int language : {0, 1}) {
+        GameSession game;
+        game.enableRendering();
+        player()->languageFlag = language;
+        enter(game, ESCENE_GAME);
+        player()->dialogFlags[0] = true; // armed by the tool bar's return button
+        showMessageBoxID("Item13", AlertHandler([](int, void*) {}), MT_YESNO);
+        game.seconds(1);
+        game.shot(language == 1 ? "redo_question_zh.png" : "redo_question_en.png");
+        auto* question = dynamic_cast<ui::Text*>(game.find("Text_text"));
+        auto* caption = dynamic_cast<ui::Text*>(game.find("Text_1"));
+        ASSERT_NE(question, nullptr);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_EQ(question->getString(), getMessageStringID("Item13"));
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_EQ(caption->getString(), getMessageStringID("Item19"));
+        EXPECT_NE(caption->getString(), language == 1 ? "奖励" : "Rewards");
+        const Rect text = question->getWorldBounds();
+        ASSERT_GT(text.size.width, 0);
+        for (const char* part : {"Text_1", "Image_10", "AtlasLabel_1"}) {
+            Node* node = game.find(part);
+            ASSERT_NE(node, nullptr);
+            EXPECT_TRUE(node->isVisible()) << part;
+            EXPECT_FALSE(node->getWorldBounds().intersectsRect(text)) << part << " covers the question";
+        }
+    }
+}
+
 TEST(DialogTime, RemainingTimeText) {
     struct Case {
         int building;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs one script scenario headless in a fresh data folder. Lines "#store KEY VALUE" of the script
-# are written into the store before the game starts (integers), for scenarios that begin further
-# along than a new player.
+# Runs one script scenario headless in a fresh data folder, in Chinese (the scripts tap its
+# layouts). Lines "#store KEY VALUE" of the script are written into the store before the game
+# starts (integers), for scenarios that begin further along than a new player.
 set -euo pipefail
 bin=$1 script=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/data"
@@ -21,4 +21,4 @@ for line in open(sys.argv[1], encoding="utf-8"):
 db.commit()
 PY
 fi
-exec "$bin" --headless --fast --data-dir "$work/data" --time 1766400000 --seed 7 --script "$script"
+exec "$bin" --headless --fast --lang zh --data-dir "$work/data" --time 1766400000 --seed 7 --script "$script"

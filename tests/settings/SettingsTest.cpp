@@ -257,6 +257,26 @@ TEST(RatingCard, GetOpensTheRatingPageThenCloses) {
     EXPECT_TRUE(rate.host.calls("hideNativeAd").empty());
 }
 
+TEST(RatingCard, AsksInThePlayersLanguageOnly) {
+    for (const int language : {0, 1}) {
+        RateCard rate;
+        player()->languageFlag = language;
+        rate.card->removeFromParent();
+        rate.game.frames(1);
+        rate.card = makeForm<Rate>();
+        ASSERT_NE(rate.card, nullptr);
+        Director::getInstance()->getRunningScene()->addChild(rate.card, 10);
+        auto* title = dynamic_cast<ui::Text*>(rate.card->findChildByName("Text_title"));
+        ASSERT_NE(title, nullptr);
+        const std::string text = title->getString();
+        const bool hasChinese = text.find("\xe5") != std::string::npos || text.find("\xe6") != std::string::npos ||
+                                text.find("\xe7") != std::string::npos;
+        const bool hasLatin = text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos;
+        EXPECT_EQ(hasChinese, language == 1) << text;
+        EXPECT_EQ(hasLatin, language == 0) << text;
+    }
+}
+
 TEST(RatingCard, CloseLeavesWithoutRating) {
     RateCard rate;
     rate.game.tapNode("Btn_Close");

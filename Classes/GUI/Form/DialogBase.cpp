@@ -1,4 +1,5 @@
 #include "GUI/Form/DialogBase.h"
+#include "GUI/Form/MessageBox.h"
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
@@ -54,8 +55,10 @@ bool DialogBase::init() {
         if (!flags[0]) {
             showRow(false);
         } else if (flags[1]) {
+            // The redo's price: captioned as a cost, not as a reward.
             showRow(true);
             if (rowNumber) rowNumber->setString("100");
+            if (auto* caption = dynamic_cast<ui::Text*>(rowText)) caption->setString(getMessageStringID("Item19"));
         } else {
             showRow(false);
         }

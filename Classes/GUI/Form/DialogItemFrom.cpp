@@ -7,6 +7,7 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"

@@ -1,4 +1,6 @@
 #include "GUI/Form/HomeForm.h"
+#include "stage/ui/Text.h"
+#include "GUI/Form/MessageBox.h"
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
@@ -97,7 +99,12 @@ bool HomeForm::init() {
     SoundManage::getInstance()->playMusic(0);
     NoxSDK::showBannerAD();
     scheduleOnce([this](float dt) { updateicon(dt); }, 0.5f, "updateicon");
-    if (Node* tip = formlayout::child(root, "Text_tip")) tip->setVisible(NoxSDK::showEmailTip());
+    if (Node* tip = formlayout::child(root, "Text_tip")) {
+        tip->setVisible(NoxSDK::showEmailTip());
+        // One layout for both languages: the tip comes from the message table.
+        if (auto* text = dynamic_cast<ui::Text*>(tip); text && tip->isVisible())
+            text->setString(getMessageStringID("Item21"));
+    }
     NoxSDK::showPopAD("home");
     return true;
 }

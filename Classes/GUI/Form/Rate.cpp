@@ -1,4 +1,6 @@
 #include "GUI/Form/Rate.h"
+#include "GUI/Form/MessageBox.h"
+#include "stage/ui/Text.h"
 
 #include "GUI/Form/FormLayout.h"
 #include "platform/NoxSDK.h"
@@ -51,6 +53,9 @@ void Rate::createUI() {
     addChild(root);
     formlayout::scaleSize(formlayout::child(root, "Panel_Game"));
     Node* centre = formlayout::child(root, "Img_Center");
+    // One layout for both languages: the question comes from the message table.
+    if (auto* title = dynamic_cast<ui::Text*>(centre ? centre->findChildByName("Text_title") : nullptr))
+        title->setString(getMessageStringID("Item20"));
     GTools::getInstance()->layoutCenter(centre);
     showFormAction(root, "Panel_Game", "Img_Center", 1);
 

@@ -9,6 +9,7 @@
 #include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
+#include "shell/Language.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
@@ -85,6 +86,8 @@ bool SettingForm::init() {
     onEnded(social, true, [this] { onFacebookButtonClicked(); });
     socialBadge = social ? formlayout::child(social, "Image_1") : nullptr;
     if (socialBadge && socialGiftPaid()) socialBadge->setVisible(false);
+
+    onEnded(formlayout::widget(background, "Button_language"), true, [this] { onLanguageButtonClicked(); });
 
     // On the home screen the card has no way home: the player is there already.
     ui::Widget* home = formlayout::widget(background, "Button_home");
@@ -164,6 +167,18 @@ void SettingForm::onFacebookButtonClicked() {
     } else {
         showMessageBoxID("Item10");
     }
+}
+
+void SettingForm::onLanguageButtonClicked() {
+    const Player* player = EntityMgr::getInstance()->getPlayer();
+    language::choose(player && player->languageFlag == 1 ? 0 : 1);
+    // The home screen and the street come back at once in the new language (this card with
+    // them); a visit in progress keeps going and the next screen speaks the new language.
+    SceneManager* scenes = SceneManager::getInstance();
+    if (scenes->getCurrentStatus() == ESCENE_GAME)
+        onCloseButtonClicked();
+    else
+        scenes->reloadScene();
 }
 
 void SettingForm::onHomeButtonClicked() {

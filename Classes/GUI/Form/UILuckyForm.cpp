@@ -285,7 +285,7 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
         }
     }
     setMenuLuckyVisible(true);
-    STAGE_LOG_INFO("prcie   %d---o", paid);
+    STAGE_LOG_DEBUG("prcie   %d---o", paid);
 }
 
 void UILuckyForm::countdown(float) {

@@ -26,6 +26,8 @@
 #include "stage/ui/TextAtlas.h"
 #include "toolkit/NoxActions.h"
 
+#include <algorithm>
+
 using namespace stage;
 
 namespace {
@@ -106,8 +108,8 @@ bool MenuControl::init() {
     attach(rightBtn, &MenuControl::onRightButtonClicked);
     attach(returnBtn, &MenuControl::onReturnButtonClicked);
     show(shangRightBtn, false);
-    nox::NoxActions::PulseNode(leftBtn, 1.1f, 1.4f, 1.1f, true, true);
-    nox::NoxActions::PulseNode(rightBtn, 1.1f, 1.4f, 1.1f, true, true);
+    nox::NoxActions::PulseNode(leftBtn, 1.1f, ARROW_PULSE_MAX, 1.1f, true, true);
+    nox::NoxActions::PulseNode(rightBtn, 1.1f, ARROW_PULSE_MAX, 1.1f, true, true);
 
     setReturnBtnTouch();
     if (p) {
@@ -173,7 +175,9 @@ void MenuControl::setGoldImgBtnVisible(bool visible) { show(goldBg, visible); }
 void MenuControl::setEXVisible(bool visible) { show(panelXp, visible); }
 
 void MenuControl::setRightBtnImg() {
-    if (rightBtn) rightBtn->loadTextureNormal("res/common/common_tankuang_shengji_4.png");
+    if (!rightBtn) return;
+    rightBtn->loadTextureNormal("res/common/common_tankuang_shengji_4.png");
+    keepRightBtnInFrame();
 }
 
 void MenuControl::setRightBtnOkImg() {
@@ -181,6 +185,16 @@ void MenuControl::setRightBtnOkImg() {
     Player* p = player();
     rightBtn->loadTextureNormal(p && p->languageFlag == 1 ? "res/UI_CH/common_tankuang_shengji_6.png"
                                                           : "res/UI_CH/common_tankuang_shengji_5.png");
+    keepRightBtnInFrame();
+}
+
+void MenuControl::keepRightBtnInFrame() {
+    // The confirm picture is twice as wide as the arrow: at the top of its pulse it would reach
+    // past the right edge, so it moves in as far as it needs; the arrow goes back home.
+    if (rightBtnHomeX < 0) rightBtnHomeX = rightBtn->getPositionX();
+    const float frameRight = Director::getInstance()->getWinSize().width - (panelXia ? panelXia->getPositionX() : 0);
+    const float half = rightBtn->getContentSize().width * ARROW_PULSE_MAX / 2;
+    rightBtn->setPositionX(std::min(rightBtnHomeX, frameRight - half - FRAME_MARGIN));
 }
 
 void MenuControl::setReturnBtnTouch() {

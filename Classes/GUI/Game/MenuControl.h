@@ -36,6 +36,10 @@ public:
 
     static constexpr int REDO_PRICE = 100;
     static constexpr int FLASH_TAG = 100;
+    // The page arrows pulse between 1.1 and this scale.
+    static constexpr float ARROW_PULSE_MAX = 1.4f;
+    // Design units kept free between a pulsing arrow and the frame's edge.
+    static constexpr float FRAME_MARGIN = 4;
 
     static MenuControl* create();
     MenuControl();
@@ -61,6 +65,8 @@ public:
     // The next-page arrow shows its arrow, or the confirm button of a room's last page.
     void setRightBtnImg();
     void setRightBtnOkImg();
+    // Moves the next-page button in as far as its picture needs to stay in the frame.
+    void keepRightBtnInFrame();
     // The redo button takes touches exactly while the customer has been worked on.
     void setReturnBtnTouch();
     // The redo button greyed and deaf, whatever the customer's state (after a redo).
@@ -111,6 +117,7 @@ private:
     stage::Node* panelXia = nullptr;
     stage::Node* leftBtn = nullptr;
     stage::ui::Button* rightBtn = nullptr;
+    float rightBtnHomeX = -1; // the arrow's place in its layout
     stage::Node* panelReturn = nullptr;
     stage::ui::Button* returnBtn = nullptr;
     stage::Node* goldBg = nullptr;

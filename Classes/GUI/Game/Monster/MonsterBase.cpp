@@ -27,7 +27,7 @@ bool MonsterBase::init() {
         // "Scale" is in tenths: 10 is the picture's natural size.
         picture_->setScale(static_cast<float>(record_->Scale) / 10.0f);
     }
-    STAGE_LOG_INFO("m_pMonster%d", record_->Type);
+    STAGE_LOG_DEBUG("m_pMonster%d", record_->Type);
     setContentSize(picture_ ? picture_->getContentSize() : stage::Size());
     return true;
 }
