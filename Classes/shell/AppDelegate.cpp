@@ -4,7 +4,7 @@
 #include "Entity/HairData.h"
 #include "Entity/Player.h"
 #include "platform/NoxSDK.h"
-#include "shell/Language.h"
+#include "Entity/Language.h"
 #include "shell/Metrics.h"
 #include "minigames/MiniGame.h"
 #include "shell/SceneManager.h"

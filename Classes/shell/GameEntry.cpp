@@ -2,6 +2,7 @@
 
 #include "Entity/ContentChecker.h"
 #include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
 #include "platform/NoxSDK.h"
 #include "shell/AppDelegate.h"
 #include "shell/Demo.h"
@@ -23,6 +24,11 @@ int checkContentAndReport() {
         std::printf("placeholder: %s\n", placeholder.c_str());
     std::printf("%zu faults, %zu placeholders left\n", report.faults.size(), report.placeholders.size());
     return report.faults.empty() ? 0 : 1;
+}
+
+int languageFlag() {
+    const Player* p = player();
+    return p ? p->languageFlag : 1;
 }
 
 const char* hostActivity() {

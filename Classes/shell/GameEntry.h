@@ -21,6 +21,9 @@ std::unique_ptr<stage::Application> makeApplication(int languageFlag, bool pinne
 // prints each fault and placeholder left. 0 when there is no fault.
 int checkContentAndReport();
 
+// The player's language flag now: 1 Chinese, 0 English (the host's own cards speak it too).
+int languageFlag();
+
 // The host activity class whose methods the game calls by name and signature; a host registers
 // its methods under it.
 const char* hostActivity();

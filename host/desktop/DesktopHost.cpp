@@ -78,7 +78,7 @@ void regVoid(const char* name, const char* signature, std::function<void(const s
 }
 
 // The host's own cards speak the game's language, as the bridge reports it.
-bool gameIsChinese() { return NoxSDK::getGameLanguage() == "Minigames_ch/"; }
+bool gameIsChinese() { return game::languageFlag() == 1; }
 
 std::string dataFolder() { return stage::FileUtils::getInstance()->getWritablePath(); }
 std::string picturesFolder() { return desktop::userPicturesFolder() + "/Tressmoor"; }

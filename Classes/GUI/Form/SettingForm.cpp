@@ -9,7 +9,7 @@
 #include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
-#include "shell/Language.h"
+#include "Entity/Language.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"

@@ -1,4 +1,4 @@
-#include "shell/Language.h"
+#include "Entity/Language.h"
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
