@@ -16,6 +16,7 @@
 
 #include "Entity/Player.h"
 #include "GUI/Game/GameRoom.h"
+#include "GUI/Game/Monster/MonsterTypes.h"
 #include "stage/core/Log.h"
 #include "toolkit/NoxString.h"
 #include "toolkit/NoxUtils.h"
@@ -389,9 +390,48 @@ Hair* HairList::gethairs(int type, int direction, int length, int dabo) const {
     return nullptr;
 }
 
+namespace {
+
+// Problems the table keeps but no visit can finish: the first of each fault and how many share it,
+// said in one line per fault once the table is read (a table shifted as a whole says so once).
+struct UnusableProblems {
+    struct Fault {
+        int count = 0;
+        unsigned element = 0;
+        int value = 0;
+        void add(unsigned at, int v) {
+            if (count++ == 0) element = at, value = v;
+        }
+    };
+    Fault kind;
+    Fault tool;
+
+    void check(const Monster& m, unsigned element) {
+        if (m.Type < EMonster_None || m.Type > EMonster_Max) kind.add(element, m.Type);
+        for (int id : m.ItemType)
+            if (id < 0 || id >= Player::ITEM_COUNT) {
+                tool.add(element, id);
+                break;
+            }
+    }
+    void report() const {
+        if (kind.count)
+            STAGE_LOG_WARN("Monster0.json: %d problems have a type outside %d to %d (first element %u, type %d); they "
+                           "are made plain problems, which the room's tools may never finish",
+                           kind.count, EMonster_None, EMonster_Max, kind.element, kind.value);
+        if (tool.count)
+            STAGE_LOG_WARN("Monster0.json: %d problems name tools outside 0 to %d (first element %u, tool %d); no "
+                           "tool acts on those ids",
+                           tool.count, Player::ITEM_COUNT - 1, tool.element, tool.value);
+    }
+};
+
+} // namespace
+
 void MonsterList::initMonsterList(const rapidjson::Value& json) {
     rooms_.clear();
     if (!isTable(json, "Monster0.json")) return;
+    UnusableProblems unusable;
     for (rapidjson::SizeType i = 0; i < json.Size(); ++i) {
         const rapidjson::Value& element = json[i];
         int room = 0;
@@ -411,8 +451,10 @@ void MonsterList::initMonsterList(const rapidjson::Value& json) {
         readRecord(*monster, fields);
         fields.report(monster->ID);
         STAGE_LOG_DEBUG("monsterValueID%d", monster->ID);
+        unusable.check(*monster, i);
         rooms_[room][type].push_back(std::move(monster));
     }
+    unusable.report();
 }
 MonsterList::TypeMap* MonsterList::getMonsterType(int room) {
     auto it = rooms_.find(room);
