@@ -416,13 +416,15 @@ struct UnusableProblems {
     }
     void report() const {
         if (kind.count)
-            STAGE_LOG_WARN("Monster0.json: %d problems have a type outside %d to %d (first element %u, type %d); they "
-                           "are made plain problems, which the room's tools may never finish",
-                           kind.count, EMonster_None, EMonster_Max, kind.element, kind.value);
+            STAGE_LOG_WARN(
+                "Monster0.json: %d problems have a type outside %d to %d (first element %u, type %d); they "
+                "are made plain problems, which the room's tools may never finish",
+                kind.count, EMonster_None, EMonster_Max, kind.element, kind.value);
         if (tool.count)
-            STAGE_LOG_WARN("Monster0.json: %d problems name tools outside 0 to %d (first element %u, tool %d); no "
-                           "tool acts on those ids",
-                           tool.count, Player::ITEM_COUNT - 1, tool.element, tool.value);
+            STAGE_LOG_WARN(
+                "Monster0.json: %d problems name tools outside 0 to %d (first element %u, tool %d); no "
+                "tool acts on those ids",
+                tool.count, Player::ITEM_COUNT - 1, tool.element, tool.value);
     }
 };
 

@@ -79,10 +79,11 @@ TEST_F(ConfigTables, ProblemsNoToolCanFinishAreSaidInOneLine) {
         const char* line; // null: nothing to say
     };
     const Case cases[] = {
-        {"problem ids to INT_MAX", [](rapidjson::Value& m, auto&) { m["ID"] = 2147483647 - 6 + m["ID"].GetInt(); },
-         nullptr},
+        {"problem ids to INT_MAX",
+         [](rapidjson::Value& m, auto&) { m["ID"] = 2147483647 - 6 + m["ID"].GetInt(); }, nullptr},
         {"problem ids negative", [](rapidjson::Value& m, auto&) { m["ID"] = -m["ID"].GetInt(); }, nullptr},
-        {"types to INT_MAX", [](rapidjson::Value& m, auto&) { m["Type"] = 2147483647 - 25 + m["Type"].GetInt(); },
+        {"types to INT_MAX",
+         [](rapidjson::Value& m, auto&) { m["Type"] = 2147483647 - 25 + m["Type"].GetInt(); },
          "problems have a type outside -1 to 26 (first element 0, type 2147483622)"},
         {"types negative", [](rapidjson::Value& m, auto&) { m["Type"] = m["Type"].GetInt() - 1000; },
          "problems have a type outside -1 to 26 (first element 0, type -1000)"},
@@ -96,14 +97,17 @@ TEST_F(ConfigTables, ProblemsNoToolCanFinishAreSaidInOneLine) {
         SCOPED_TRACE(c.what);
         rapidjson::Document table;
         table.CopyFrom(*shipped, table.GetAllocator());
-        for (auto& m : table.GetArray()) c.shift(m, table.GetAllocator());
+        for (auto& m : table.GetArray())
+            c.shift(m, table.GetAllocator());
         std::optional<testsupport::ExpectLog> guard;
-        if (c.line) guard.emplace(std::string("Monster0.json: ") + std::to_string(table.Size()) + " " + c.line);
+        if (c.line)
+            guard.emplace(std::string("Monster0.json: ") + std::to_string(table.Size()) + " " + c.line);
         MonsterList monsters(table);
         if (guard) EXPECT_EQ(guard->count(), 1);
         size_t kept = 0;
         for (const auto& [room, types] : monsters.rooms())
-            for (const auto& [type, list] : types) kept += list.size();
+            for (const auto& [type, list] : types)
+                kept += list.size();
         EXPECT_EQ(kept, table.Size()); // the problems are still made
     }
 }
