@@ -112,6 +112,22 @@ TEST_F(ConfigTables, ProblemsNoToolCanFinishAreSaidInOneLine) {
     }
 }
 
+// A table copied over and over names its first faults and counts the rest, on each reading.
+TEST_F(ConfigTables, ACopiedTableSaysItsFirstLinesAndCountsTheRest) {
+    std::string json = "[";
+    for (int i = 0; i < 1000; ++i)
+        json += std::string(i ? "," : "") + R"({"Level":1,"Experience":0,"MaxEX":5,"MaxGlob":9})";
+    json += "]";
+    for (int reading = 0; reading < 2; ++reading) {
+        testsupport::ExpectLog again("Level.json: id 1 appears again");
+        testsupport::ExpectLog rest("Level.json: 979 more lines about its records left out");
+        auto levels = tableFrom<LevelList>("Level.json", json);
+        EXPECT_EQ(levels->records().size(), 1u);
+        EXPECT_EQ(again.count(), 20);
+        EXPECT_EQ(rest.count(), 1);
+    }
+}
+
 TEST_F(ConfigTables, DamagedFilesGiveTheFallbackAndOneLine) {
     const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     struct Case {
