@@ -123,7 +123,7 @@ TEST(Factory, RefusesASecondFormOfAnOpenId) {
     game.frames(1);
     EXPECT_NE(UIFactory::getInstance()->showDialogTextForm(1, 3), nullptr);
     // Screens that are not in the game yet give nothing, and callers skip them.
-    EXPECT_EQ(UIFactory::getInstance()->showBaoForm(), nullptr);
+    EXPECT_EQ(UIFactory::getInstance()->showCameraForm(), nullptr);
 }
 
 TEST(Form, ADelayedButtonCannotBePressedAgainInTime) {

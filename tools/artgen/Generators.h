@@ -31,5 +31,7 @@ void generateHub(Output& out);
 void generateSplash(Output& out);
 void generateLucky(Output& out);
 void generateSettings(Output& out);
+void generateRewards(Output& out);
+void generateSignin(Output& out);
 
 } // namespace artgen

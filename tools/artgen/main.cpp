@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     artgen::generateLucky(out);
     artgen::generateSplash(out);
     artgen::generateSettings(out);
+    artgen::generateRewards(out);
+    artgen::generateSignin(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

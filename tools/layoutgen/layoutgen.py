@@ -481,6 +481,8 @@ def layouts():
     files.update(setting_layouts.layouts())
     import signin_layouts  # the daily sign-in card
     files.update(signin_layouts.layouts())
+    import reward_layouts  # the street's reward popups
+    files.update(reward_layouts.layouts())
     return files
 
 

@@ -2,6 +2,9 @@
 
 #include "toolkit/NoxSingleton.h"
 
+#include <functional>
+#include <string>
+
 struct MessageBoxArg;
 class Form;
 class LogoForm;
@@ -17,6 +20,7 @@ class DialogTimeFrom;
 class ComparisonFrom;
 class CongratulationForm;
 class CongawardsForm;
+class BuySuccessForm;
 class HairForm;
 class MakeupForm;
 class BgForm;
@@ -59,6 +63,11 @@ public:
     DialogItemFrom* showDialogItemForm(int toolId);
     DialogTimeFrom* showDialogTimeForm(int building);
     Form* showBaoForm();
+    Form* showFreeCoinForm();
+    Form* showRateForm();
+    // The reward popup; the callback runs once it is built.
+    BuySuccessForm* showBuySuccessForm(const std::string& picture, int textureSource, float scale,
+                                       std::function<void(BuySuccessForm*)> callback, int number);
     Form* showLuckyForm();
     UIAchievement* showAchievementForm();
     // Always builds a box (Yes/No when the type is not 0) and adds it to the running scene at
