@@ -14,7 +14,7 @@ ROSE_DARK = lg.ROSE_DARK
 CAPTIONS = {
     "en": {
         "rate_title": "Do you like our salon?",
-        "rate_text": "Give us five stars and help\nmore children find it!",
+        "rate_text": "Give us five stars, please!",
         "rate": "Rate", "later": "Later",
         "video_title": "Watch a video",
         "video_text": "and try this one for free!",
