@@ -38,7 +38,9 @@ struct Fixture {
     }
 };
 
-bool operator==(const Content& a, const Content& b) { return a.kind == b.kind && a.value == b.value; }
+bool operator==(const Content& a, const Content& b) {
+    return a.kind == b.kind && a.value == b.value;
+}
 
 } // namespace
 

@@ -30,14 +30,19 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
 
-bool open(int id) { return UIManager::getInstance()->findForm(id) != nullptr; }
+bool open(int id) {
+    return UIManager::getInstance()->findForm(id) != nullptr;
+}
 
 class GiftBox : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        for (const char* query : {"isIncludeAd", "isShowJiLi", "hasAwardVideoGiftAd"}) host.answer(query, true);
+        for (const char* query : {"isIncludeAd", "isShowJiLi", "hasAwardVideoGiftAd"})
+            host.answer(query, true);
         // The player record outlives a session: no rating prompt, no cool-down left over.
         player()->rateCounter = -1;
         NoxSDK::instance()->TickVideo(0);
@@ -137,7 +142,10 @@ TEST_F(GiftBox, NoBoxDropsWhileSomethingBlocksIt) {
         {"no gift advert", [this] { host.answer("hasAwardVideoGiftAd", false); }},
         {"video cool-down", [] { NoxSDK::playVideo(); }},
         {"rating prompt open",
-         [] { Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showVideoForm(0, 0)); }},
+         [] {
+             Director::getInstance()->getRunningScene()->addChild(
+                 UIFactory::getInstance()->showVideoForm(0, 0));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +165,8 @@ TEST_F(GiftBox, NoBoxDropsWhileSomethingBlocksIt) {
     SelectForm* hub = enterHub();
     game.seconds(4 * SelectForm::GIFT_POLL);
     int boxes = 0;
-    for (Node* child : hub->getRoot()->getChildren()) boxes += child->getTag() == SelectForm::TAG_GIFT_BOX;
+    for (Node* child : hub->getRoot()->getChildren())
+        boxes += child->getTag() == SelectForm::TAG_GIFT_BOX;
     EXPECT_EQ(boxes, 1);
 }
 
@@ -188,9 +197,11 @@ TEST_F(GiftBox, BrokenBoxContentDropsNothingAndTheStreetGoesOn) {
         const fs::path res = fs::path(testsupport::makeTempDir()) / "res";
         fs::create_directories(res / "common");
         for (const auto& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "common") fs::create_directory_symlink(entry.path(), res / entry.path().filename());
+            if (entry.path().filename() != "common")
+                fs::create_directory_symlink(entry.path(), res / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(real + "/common"))
-            if (entry.path().filename() != "box.json") fs::create_symlink(entry.path(), res / "common" / entry.path().filename());
+            if (entry.path().filename() != "box.json")
+                fs::create_symlink(entry.path(), res / "common" / entry.path().filename());
         if (c.content) std::ofstream(res / "common" / "box.json") << c.content;
         FileUtils::getInstance()->setResourceDirectory(res.string());
 

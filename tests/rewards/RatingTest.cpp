@@ -22,11 +22,15 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-bool promptOpen() { return UIManager::getInstance()->findForm(WID_VIDEO) != nullptr; }
+Player* player() {
+    return EntityMgr::getInstance()->getPlayer();
+}
+bool promptOpen() {
+    return UIManager::getInstance()->findForm(WID_VIDEO) != nullptr;
+}
 
 class Rating : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         player()->rateCounter = 0;
         player()->setCoins(500);
@@ -66,10 +70,14 @@ TEST_F(Rating, ThePromptOpensAtTheStepsVisitCount) {
         bool never;
         int openingVisit;
     } cases[] = {
-        {0, 0, false, 3}, {1, 0, false, 5}, {0, -1, false, 0}, {0, 0, true, 0},
+        {0, 0, false, 3},
+        {1, 0, false, 5},
+        {0, -1, false, 0},
+        {0, 0, true, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << c.step << " counter " << c.counter << " never " << c.never);
+        SCOPED_TRACE(testing::Message()
+                     << "step " << c.step << " counter " << c.counter << " never " << c.never);
         player()->saveIsNumRate(c.step);
         player()->saveIsIgnoreRate(c.never);
         player()->rateCounter = c.counter;
@@ -86,8 +94,11 @@ TEST_F(Rating, LaterResetsTheStepAndRateRaisesItUpToSeven) {
         const char* button;
         int step, after;
         bool opensStore;
-    } cases[] = {{"Button_later", 4, 0, false}, {"Button_close", 4, 0, false}, {"Button_rate", 0, 1, true},
-                 {"Button_rate", 6, 7, true},    {"Button_rate", 7, 7, true}};
+    } cases[] = {{"Button_later", 4, 0, false},
+                 {"Button_close", 4, 0, false},
+                 {"Button_rate", 0, 1, true},
+                 {"Button_rate", 6, 7, true},
+                 {"Button_rate", 7, 7, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         player()->saveIsNumRate(c.step);

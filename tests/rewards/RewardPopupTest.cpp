@@ -1,9 +1,9 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/BuySuccessForm.h"
+#include "GUI/Form/DialogImageFrom.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
-#include "GUI/Form/DialogImageFrom.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "stage/core/Director.h"
@@ -19,7 +19,9 @@ using testsupport::GameSession;
 
 namespace {
 
-bool open(int id) { return UIManager::getInstance()->findForm(id) != nullptr; }
+bool open(int id) {
+    return UIManager::getInstance()->findForm(id) != nullptr;
+}
 
 } // namespace
 
@@ -71,7 +73,8 @@ TEST(VariantVideo, TheOfferAsksForTheVideoOrSaysNoneCanPlay) {
         NoxSDK::instance()->TickVideo(0);
         if (c.coolingDown) NoxSDK::playluckyVideo();
         host.clearCalls();
-        Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showDialogImageForm(2), 10);
+        Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showDialogImageForm(2),
+                                                             10);
         game.seconds(0.6f);
         game.tapNode("common_diban_1/Button_video");
         game.seconds(0.6f);

@@ -31,7 +31,8 @@ struct Wrapping {
     Rgb paper, ribbon;
 };
 // Kinds 1 to 3 of the box.
-const Wrapping kWrappings[3] = {{pal::rose, pal::sunshine}, {pal::lavender, pal::mint}, {pal::sky, pal::rose}};
+const Wrapping kWrappings[3] = {
+    {pal::rose, pal::sunshine}, {pal::lavender, pal::mint}, {pal::sky, pal::rose}};
 
 void giftBody(cairo_t* cr, const Wrapping& w) {
     roundRect(cr, -58, -44, 116, 88, 12);
@@ -71,10 +72,11 @@ void giftLid(cairo_t* cr, const Wrapping& w) {
 constexpr double kBox = 0.7;
 
 Picture boxPicture(int w, int h, const std::function<void(cairo_t*)>& draw) {
-    return centredPicture(static_cast<int>(w * kBox + 0.5), static_cast<int>(h * kBox + 0.5), [&draw](cairo_t* cr) {
-        cairo_scale(cr, kBox, kBox);
-        draw(cr);
-    });
+    return centredPicture(static_cast<int>(w * kBox + 0.5), static_cast<int>(h * kBox + 0.5),
+                          [&draw](cairo_t* cr) {
+                              cairo_scale(cr, kBox, kBox);
+                              draw(cr);
+                          });
 }
 
 void giftBoxSkeleton(Output& out) {
@@ -88,29 +90,38 @@ void giftBoxSkeleton(Output& out) {
     sk.slot("lid", "lid", "lid_01");
     sk.slot("shine", "shine", "box_shine");
     sk.slot("collision", "root", "collision");
-    sk.region("shadow", "box_shadow", boxPicture(150, 30, [](cairo_t* cr) {
-                  ellipse(cr, 0, 0, 70, 11);
-                  setColor(cr, pal::plum, 0.22);
-                  cairo_fill(cr);
-              }),
+    sk.region("shadow", "box_shadow",
+              boxPicture(150, 30,
+                         [](cairo_t* cr) {
+                             ellipse(cr, 0, 0, 70, 11);
+                             setColor(cr, pal::plum, 0.22);
+                             cairo_fill(cr);
+                         }),
               0, 2 * kBox);
     for (int k = 0; k < 3; ++k) {
         const Wrapping w = kWrappings[k];
         const std::string n = std::to_string(k + 1);
-        sk.region("box", "box_0" + n, boxPicture(128, 100, [w](cairo_t* cr) { giftBody(cr, w); }), 0, 50 * kBox);
-        sk.region("lid", "lid_0" + n, boxPicture(150, 90, [w](cairo_t* cr) {
-                      cairo_translate(cr, 0, 18);
-                      giftLid(cr, w);
-                  }),
+        sk.region("box", "box_0" + n, boxPicture(128, 100, [w](cairo_t* cr) { giftBody(cr, w); }), 0,
+                  50 * kBox);
+        sk.region("lid", "lid_0" + n,
+                  boxPicture(150, 90,
+                             [w](cairo_t* cr) {
+                                 cairo_translate(cr, 0, 18);
+                                 giftLid(cr, w);
+                             }),
                   0, 100 * kBox);
     }
-    sk.region("shine", "box_shine", boxPicture(44, 44, [](cairo_t* cr) {
-                  star(cr, 0, 0, 18, 6, 4, 0);
-                  fillOutline(cr, pal::white, 2.5, pal::sunshine);
-              }),
+    sk.region("shine", "box_shine",
+              boxPicture(44, 44,
+                         [](cairo_t* cr) {
+                             star(cr, 0, 0, 18, 6, 4, 0);
+                             fillOutline(cr, pal::white, 2.5, pal::sunshine);
+                         }),
               52 * kBox, 128 * kBox);
     // The touch outline: the whole box with its bow.
-    sk.boundingBox("collision", "collision", {{-72 * kBox, -4 * kBox}, {72 * kBox, -4 * kBox}, {72 * kBox, 140 * kBox}, {-72 * kBox, 140 * kBox}});
+    sk.boundingBox(
+        "collision", "collision",
+        {{-72 * kBox, -4 * kBox}, {72 * kBox, -4 * kBox}, {72 * kBox, 140 * kBox}, {-72 * kBox, 140 * kBox}});
     sk.event("sound");
 
     for (int k = 0; k < 3; ++k) {
@@ -127,7 +138,7 @@ void giftBoxSkeleton(Output& out) {
             const double land = 0.5;
             for (int i = 0; i <= 5; ++i) {
                 const double f = i / 5.0;
-                t.push_back({land * f, 0, 640 * (1 - f * f)});  // skeleton units, not scaled with the art
+                t.push_back({land * f, 0, 640 * (1 - f * f)}); // skeleton units, not scaled with the art
             }
             t.push_back({land + 0.12, 0, 36 * kBox});
             t.push_back({land + 0.24, 0, 0});
@@ -153,7 +164,8 @@ void giftBoxSkeleton(Output& out) {
             auto& lid = a.bone("lid").translate;
             const double hops[] = {0, 0.12, 0.24, 0.36, 0.48, 2.0};
             const double up[] = {0, 10 * kBox, 0, 8 * kBox, 0, 0};
-            for (int i = 0; i < 6; ++i) lid.push_back({hops[i], 0, up[i]});
+            for (int i = 0; i < 6; ++i)
+                lid.push_back({hops[i], 0, up[i]});
             auto& s = a.bone("box").scale;
             s.push_back({0, 1, 1});
             s.push_back({0.12, 1.04, 0.96});
@@ -166,7 +178,8 @@ void giftBoxSkeleton(Output& out) {
         }
     }
     sk.write(out.path("common"), "box");
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("common/box") + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(std::string("common/box") + ext);
 }
 
 // ---------------------------------------------------------------- treasure chests
@@ -225,55 +238,63 @@ void chests(Output& out) {
         const Rgb c = kChests[k - 1];
         char name[64];
         std::snprintf(name, sizeof name, "common/common_button_%d.png", k);
-        out.save(centredPicture(kChestW, kChestH, [c](cairo_t* cr) {
-                     cairo_translate(cr, 0, 8);
-                     chestBody(cr, c, false);
-                     chestLid(cr, c);
-                     chestLock(cr);
-                 }),
+        out.save(centredPicture(kChestW, kChestH,
+                                [c](cairo_t* cr) {
+                                    cairo_translate(cr, 0, 8);
+                                    chestBody(cr, c, false);
+                                    chestLid(cr, c);
+                                    chestLock(cr);
+                                }),
                  name);
         // The opened chest, in two halves on the same canvas: the body open at the top, and the
         // lid thrown back above it.
         std::snprintf(name, sizeof name, "common/common_button_%d_0.png", k);
-        out.save(centredPicture(kChestW, kChestH, [c](cairo_t* cr) {
-                     cairo_translate(cr, 0, 8);
-                     chestBody(cr, c, true);
-                 }),
+        out.save(centredPicture(kChestW, kChestH,
+                                [c](cairo_t* cr) {
+                                    cairo_translate(cr, 0, 8);
+                                    chestBody(cr, c, true);
+                                }),
                  name);
         std::snprintf(name, sizeof name, "common/common_button_%d_1.png", k);
-        out.save(centredPicture(kChestW, kChestH, [c](cairo_t* cr) {
-                     cairo_translate(cr, 0, -22);
-                     cairo_scale(cr, 1, -0.55);
-                     cairo_translate(cr, 0, 40);
-                     chestLid(cr, c);
-                 }),
+        out.save(centredPicture(kChestW, kChestH,
+                                [c](cairo_t* cr) {
+                                    cairo_translate(cr, 0, -22);
+                                    cairo_scale(cr, 1, -0.55);
+                                    cairo_translate(cr, 0, 40);
+                                    chestLid(cr, c);
+                                }),
                  name);
     }
     // The glow a chest stands on, and the flash behind the picked one.
-    out.save(centredPicture(180, 60, [](cairo_t* cr) {
-                 ellipse(cr, 0, 0, 82, 22);
-                 cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 82);
-                 cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
-                 cairo_pattern_add_color_stop_rgba(g, 1, pal::lavender.r, pal::lavender.g, pal::lavender.b, 0);
-                 cairo_save(cr);
-                 cairo_scale(cr, 1, 22.0 / 82);
-                 cairo_arc(cr, 0, 0, 82, 0, 2 * kPi);
-                 cairo_restore(cr);
-                 cairo_set_source(cr, g);
-                 cairo_fill(cr);
-                 cairo_pattern_destroy(g);
-             }),
+    out.save(centredPicture(180, 60,
+                            [](cairo_t* cr) {
+                                ellipse(cr, 0, 0, 82, 22);
+                                cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 82);
+                                cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
+                                cairo_pattern_add_color_stop_rgba(g, 1, pal::lavender.r, pal::lavender.g,
+                                                                  pal::lavender.b, 0);
+                                cairo_save(cr);
+                                cairo_scale(cr, 1, 22.0 / 82);
+                                cairo_arc(cr, 0, 0, 82, 0, 2 * kPi);
+                                cairo_restore(cr);
+                                cairo_set_source(cr, g);
+                                cairo_fill(cr);
+                                cairo_pattern_destroy(g);
+                            }),
              "common/bao_plate.png");
-    out.save(centredPicture(220, 220, [](cairo_t* cr) {
-                 cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 6, 0, 0, 108);
-                 cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-                 cairo_pattern_add_color_stop_rgba(g, 0.35, pal::sunshine.r, pal::sunshine.g, pal::sunshine.b, 0.8);
-                 cairo_pattern_add_color_stop_rgba(g, 1, pal::rose.r, pal::rose.g, pal::rose.b, 0);
-                 ellipse(cr, 0, 0, 108, 108);
-                 cairo_set_source(cr, g);
-                 cairo_fill(cr);
-                 cairo_pattern_destroy(g);
-             }),
+    out.save(centredPicture(220, 220,
+                            [](cairo_t* cr) {
+                                cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 6, 0, 0, 108);
+                                cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+                                cairo_pattern_add_color_stop_rgba(g, 0.35, pal::sunshine.r, pal::sunshine.g,
+                                                                  pal::sunshine.b, 0.8);
+                                cairo_pattern_add_color_stop_rgba(g, 1, pal::rose.r, pal::rose.g, pal::rose.b,
+                                                                  0);
+                                ellipse(cr, 0, 0, 108, 108);
+                                cairo_set_source(cr, g);
+                                cairo_fill(cr);
+                                cairo_pattern_destroy(g);
+                            }),
              "common/bao_huo.png");
 }
 
@@ -299,7 +320,8 @@ void coinPile(cairo_t* cr) {
     const double rows[3][3] = {{-40, -28, 3}, {-62, 2, 4}, {-84, 34, 5}};
     for (const auto& row : rows) {
         const int n = static_cast<int>(row[2]);
-        for (int i = 0; i < n; ++i) coin(cr, row[0] + i * 42, row[1], 26);
+        for (int i = 0; i < n; ++i)
+            coin(cr, row[0] + i * 42, row[1], 26);
     }
     star(cr, 62, -54, 16, 6, 4, 0);
     fillOutline(cr, pal::white, 2.5, pal::sunshine);
@@ -309,44 +331,49 @@ void rewardPictures(Output& out) {
     out.save(centredPicture(240, 200, coinPile), "libao/stor/store_rmb_01.png");
     out.save(centredPicture(480, 480, [](cairo_t* cr) { rays(cr, 236, 16, pal::sunshine, 0.75); }),
              "imgs/common/ani_common_light.png");
-    out.save(centredPicture(40, 40, [](cairo_t* cr) {
-                 // One outline round the whole cross.
-                 const double pts[12][2] = {{-5, -15}, {5, -15}, {5, -5},  {15, -5},  {15, 5},  {5, 5},
-                                            {5, 15},   {-5, 15}, {-5, 5}, {-15, 5}, {-15, -5}, {-5, -5}};
-                 cairo_new_path(cr);
-                 for (const auto& pt : pts) cairo_line_to(cr, pt[0], pt[1]);
-                 cairo_close_path(cr);
-                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                 fillOutline(cr, pal::sunshine, 3.5);
-             }),
+    out.save(centredPicture(40, 40,
+                            [](cairo_t* cr) {
+                                // One outline round the whole cross.
+                                const double pts[12][2] = {{-5, -15}, {5, -15}, {5, -5},   {15, -5},
+                                                           {15, 5},   {5, 5},   {5, 15},   {-5, 15},
+                                                           {-5, 5},   {-15, 5}, {-15, -5}, {-5, -5}};
+                                cairo_new_path(cr);
+                                for (const auto& pt : pts)
+                                    cairo_line_to(cr, pt[0], pt[1]);
+                                cairo_close_path(cr);
+                                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                                fillOutline(cr, pal::sunshine, 3.5);
+                            }),
              "jiesuan/jiesuan_jia.png");
     // The coin with the character for gold, for the Chinese screens.
-    out.save(centredPicture(72, 72, [](cairo_t* cr) {
-                 coin(cr, 0, 0, 32);
-                 text(cr, "金", 0, 1, 30, pal::white, 3, darker(pal::gold, 0.25));
-             }),
+    out.save(centredPicture(72, 72,
+                            [](cairo_t* cr) {
+                                coin(cr, 0, 0, 32);
+                                text(cr, "金", 0, 1, 30, pal::white, 3, darker(pal::gold, 0.25));
+                            }),
              "common/common_gold_cn.png");
 }
 
 // ---------------------------------------------------------------- the offer, the pick, the prompt
 
 void banner(Output& out, const std::string& caption, const std::string& path) {
-    out.save(centredPicture(440, 100, [&caption](cairo_t* cr) {
-                 for (double side : {-1.0, 1.0}) {
-                     cairo_new_path(cr);
-                     cairo_move_to(cr, side * 170, -22);
-                     cairo_line_to(cr, side * 214, -22);
-                     cairo_line_to(cr, side * 196, 4);
-                     cairo_line_to(cr, side * 214, 30);
-                     cairo_line_to(cr, side * 170, 30);
-                     cairo_close_path(cr);
-                     fillOutline(cr, darker(pal::rose, 0.12), 4);
-                 }
-                 roundRect(cr, -186, -36, 372, 60, 18);
-                 fillOutline(cr, pal::rose, kLine);
-                 gloss(cr, -176, -32, 352, 22, 0.35);
-                 text(cr, caption, 0, -6, 34, pal::white, 4);
-             }),
+    out.save(centredPicture(440, 100,
+                            [&caption](cairo_t* cr) {
+                                for (double side : {-1.0, 1.0}) {
+                                    cairo_new_path(cr);
+                                    cairo_move_to(cr, side * 170, -22);
+                                    cairo_line_to(cr, side * 214, -22);
+                                    cairo_line_to(cr, side * 196, 4);
+                                    cairo_line_to(cr, side * 214, 30);
+                                    cairo_line_to(cr, side * 170, 30);
+                                    cairo_close_path(cr);
+                                    fillOutline(cr, darker(pal::rose, 0.12), 4);
+                                }
+                                roundRect(cr, -186, -36, 372, 60, 18);
+                                fillOutline(cr, pal::rose, kLine);
+                                gloss(cr, -176, -32, 352, 22, 0.35);
+                                text(cr, caption, 0, -6, 34, pal::white, 4);
+                            }),
              path);
 }
 

@@ -10,7 +10,8 @@ namespace artgen {
 namespace {
 
 constexpr int kCardW = 540, kCardH = 780;
-const Rgb kDayColours[7] = {pal::rose, pal::sky, pal::mint, pal::sunshine, pal::lavender, pal::sky, pal::rose};
+const Rgb kDayColours[7] = {pal::rose,     pal::sky, pal::mint, pal::sunshine,
+                            pal::lavender, pal::sky, pal::rose};
 
 void awning(cairo_t* cr, double x, double y, double w, int stripes) {
     const double sw = w / stripes;

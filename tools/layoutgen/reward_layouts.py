@@ -60,14 +60,16 @@ BOX_PLACES = ((200, 560), (440, 560), (200, 320), (440, 320))
 
 
 def uilucky():
-    children = [lg.veil("Panel_geceng"),
-                lg.image("Image_bg", "res/common/common_diban_1.png", (CX, 450), scale=[1.1, 1.55]),
-                lg.image("pake", "res/common/pick.png", (CX, 790))]
+    # Everything but the veil sits in "Panel_box" around the screen's centre, which the form
+    # moves by the layout factors, so that the card stays whole and centred on any screen.
+    children = [lg.image("Image_bg", "res/common/common_diban_1.png", (0, -30), scale=[1.1, 1.55]),
+                lg.image("pake", "res/common/pick.png", (0, 310))]
     for i, (x, y) in enumerate(BOX_PLACES):
-        children.append(lg.image("Image_bg_%d" % i, "res/common/bao_plate.png", (x, y - 60)))
-        children.append(lg.button("Button_%d" % (i + 1), "res/common/common_button_%d.png" % (i + 1), (x, y)))
-    children.append(lg.close_button((560, 760)))
-    return lg.document(children)
+        children.append(lg.image("Image_bg_%d" % i, "res/common/bao_plate.png", (x - CX, y - CY - 60)))
+        children.append(lg.button("Button_%d" % (i + 1), "res/common/common_button_%d.png" % (i + 1),
+                                  (x - CX, y - CY)))
+    children.append(lg.close_button((240, 280)))
+    return lg.document([lg.veil("Panel_geceng"), lg.node("Node", "Panel_box", (CX, CY), children=children)])
 
 
 def lucky_action():

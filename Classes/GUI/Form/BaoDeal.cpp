@@ -13,9 +13,13 @@ struct CoinBand {
 constexpr CoinBand COIN_BANDS[] = {{4, 150, 300}, {14, 100, 150}, {34, 70, 100}, {98, 40, 70}};
 constexpr int SMALL_LOW = 40, SMALL_HIGH = 70;
 
-Content coins(int amount) { return {COINS, amount}; }
+Content coins(int amount) {
+    return {COINS, amount};
+}
 
-bool owned(int i, int u, const Source& source) { return u < 0 || source.luckyMark(i) == i || source.unlocked(u); }
+bool owned(int i, int u, const Source& source) {
+    return u < 0 || source.luckyMark(i) == i || source.unlocked(u);
+}
 
 } // namespace
 
@@ -28,7 +32,8 @@ Content dealFirst(int n, const Source& source) {
 }
 
 Content dealLater(int n, int count, const Source& source) {
-    if (n >= 1 && count < ITEM_COUNT_LIMIT && static_cast<int>(std::floor(100 * source.uniform())) <= ITEM_CHANCE) {
+    if (n >= 1 && count < ITEM_COUNT_LIMIT &&
+        static_cast<int>(std::floor(100 * source.uniform())) <= ITEM_CHANCE) {
         const int b = source.between(1, n);
         const int u = source.unlockId(b);
         if (owned(b, u, source)) return coins(source.between(SMALL_LOW, SMALL_HIGH));

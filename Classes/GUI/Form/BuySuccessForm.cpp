@@ -21,7 +21,8 @@ using namespace stage;
 
 namespace {
 
-constexpr const char* SPARKLES[] = {"imgs/common/effect_jiesuo.plist", "imgs/common/effect_huodedaoju_star2.plist"};
+constexpr const char* SPARKLES[] = {"imgs/common/effect_jiesuo.plist",
+                                    "imgs/common/effect_huodedaoju_star2.plist"};
 constexpr uint8_t VEIL_OPACITY = 150;
 constexpr float LIGHT_TURN = 2.0f; // seconds per turn
 constexpr int PLUS_SIZE = 50;
@@ -48,8 +49,8 @@ Node* outlinedLabel(const std::string& text) {
 
 } // namespace
 
-BuySuccessForm* BuySuccessForm::create(const std::string& picture, int textureSource, float scale, Callback callback,
-                                       int number) {
+BuySuccessForm* BuySuccessForm::create(const std::string& picture, int textureSource, float scale,
+                                       Callback callback, int number) {
     return makeForm<BuySuccessForm>(picture, textureSource, scale, std::move(callback), number);
 }
 
@@ -60,10 +61,9 @@ void BuySuccessForm::showPaidCoins(Node* parent, int z, int coins) {
     auto tell = [total] {
         NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
     };
-    BuySuccessForm* popup =
-        parent ? UIFactory::getInstance()->showBuySuccessForm(COIN_PICTURE, 0, 1, [tell](BuySuccessForm*) { tell(); },
-                                                               coins)
-               : nullptr;
+    BuySuccessForm* popup = parent ? UIFactory::getInstance()->showBuySuccessForm(
+                                         COIN_PICTURE, 0, 1, [tell](BuySuccessForm*) { tell(); }, coins)
+                                   : nullptr;
     if (popup)
         parent->addChild(popup, z);
     else
@@ -71,8 +71,7 @@ void BuySuccessForm::showPaidCoins(Node* parent, int z, int coins) {
 }
 
 BuySuccessForm::BuySuccessForm(const std::string& picture, int, float scale, Callback callback, int number)
-    : Form(WID_BUY_SUCCESS), picture(picture), scale(scale),
-      callback(std::move(callback)), number(number) {}
+    : Form(WID_BUY_SUCCESS), picture(picture), scale(scale), callback(std::move(callback)), number(number) {}
 
 bool BuySuccessForm::init() {
     if (!Form::init()) return false;
@@ -109,7 +108,8 @@ bool BuySuccessForm::init() {
             plus->setPosition(centre.x, centre.y - below);
             addChild(plus, PLUS_Z);
             plus->runAction(Sequence::create(MoveBy::create(PLUS_TIME, Vec2(0, PLUS_RISE)),
-                                             CallFunc::create([this] { plus = nullptr; }), RemoveSelf::create()));
+                                             CallFunc::create([this] { plus = nullptr; }),
+                                             RemoveSelf::create()));
         }
     }
     if (callback) callback(this);

@@ -16,8 +16,8 @@ class BuySuccessForm : public Form {
 
     // `textureSource` 0: `picture` is a file. The callback runs once the popup is built; `number`
     // 0 or less shows no plus label.
-    static BuySuccessForm* create(const std::string& picture, int textureSource, float scale, Callback callback,
-                                  int number);
+    static BuySuccessForm* create(const std::string& picture, int textureSource, float scale,
+                                  Callback callback, int number);
 
     // The popup of coins already paid: the store's coin picture with "+coins", telling the coin
     // strips the new total. The strips hear of it even when the popup cannot open.

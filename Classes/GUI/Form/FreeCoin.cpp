@@ -65,7 +65,8 @@ void claim(int k, NoxSDK::Callback callback) {
 } // namespace
 
 FreeCoin::FreeCoin() : Form(WID_FREE_COIN) {
-    NotificationCenter::getInstance()->addObserver(this, notify::REWARD_FREE, [this](Ref*) { rewardvideo(); });
+    NotificationCenter::getInstance()->addObserver(this, notify::REWARD_FREE,
+                                                   [this](Ref*) { rewardvideo(); });
 }
 
 FreeCoin::~FreeCoin() {

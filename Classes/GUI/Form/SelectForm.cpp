@@ -420,6 +420,7 @@ void SelectForm::DropGiftTimer(float) {
     box->addAnimation(0, name, true);
     if (boxAnchor) box->setPosition(boxAnchor->getPosition());
     box->setTag(TAG_GIFT_BOX);
+    box->setName("gift_box"); // for scripts that tap it
     root->addChild(box, GIFT_BOX_Z);
     box->setEventListener([this](int, const std::string&, const SkeletonEvent& event) {
         if (event.data) onGiftBoxEvent(event.data->name);

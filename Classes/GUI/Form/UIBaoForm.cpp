@@ -85,9 +85,10 @@ bool UIBaoForm::init() {
     formlayout::scalePositionAndSize(formlayout::child(root, "Panel_geceng"));
     if (dialogsupport::chinese()) setPicture(formlayout::child(root, "pake"), PICK_CH);
 
+    // The card, its boxes and its close button move together with "Panel_box".
+    formlayout::scalePosition(formlayout::child(root, "Panel_box"));
     closeButton = formlayout::widget(root, "Image_close");
     if (closeButton) {
-        formlayout::scalePosition(closeButton);
         closeButton->setTouchEnabled(true);
         closeButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
             if (type != ui::TouchEventType::ENDED) return;
@@ -101,7 +102,8 @@ bool UIBaoForm::init() {
         if (!button) continue;
         button->setTag(i);
         button->addTouchEventListener([this](Ref* s, ui::TouchEventType t) { onItemTouchListener(s, t); });
-        if (Node* plate = root->findChildByName("Image_bg_" + std::to_string(i - 1))) plate->setLocalZOrder(-1);
+        if (Node* plate = root->findChildByName("Image_bg_" + std::to_string(i - 1)))
+            plate->setLocalZOrder(-1);
     }
     return true;
 }
@@ -187,7 +189,9 @@ Node* UIBaoForm::Actionte(const Vec2& position, int box) {
     for (const char* particle : {"Particle_1", "Particle_2"})
         if (Node* node = child(opened, particle)) node->setVisible(false);
     opened->setPosition(position);
-    root->addChild(opened, OPEN_Z);
+    // In the boxes' own space, where their buttons' positions are.
+    Node* holder = boxes[0].button && boxes[0].button->getParent() ? boxes[0].button->getParent() : root;
+    holder->addChild(opened, OPEN_Z);
     if (box == chosen) {
         if (ui::Timeline* timeline = ui::LayoutReader::createTimeline(OPENING)) {
             opened->runAction(timeline);
@@ -241,7 +245,7 @@ void UIBaoForm::showContent(int box, bool chosenOne) {
         fadeIn(amount);
         if (Sprite* plus = Sprite::create(PLUS)) {
             plus->setScale(1.2f);
-            plus->setPosition(Vec2(8 - amount->getContentSize().width / 2 - 14, coinTop + 18));
+            plus->setPosition(Vec2(8 - amount->getContentSize().width / 2 - 22, coinTop + 18));
             holder->addChild(plus, 50);
             fadeIn(plus);
         }
@@ -283,7 +287,8 @@ void UIBaoForm::payout() {
         STAGE_LOG_DEBUG("pPlayer->getCurrGold()%d +coun %d glob%d", p->getCurrGold(), amount,
                         p->getCurrGold() + amount);
         p->addCoins(amount);
-        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
+        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                            IntRef::create(p->getCurrGold()));
         if (Node* picture = CongratulationForm::coinPicture(amount))
             if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture))
                 if (scene) scene->addChild(popup, 20);

@@ -12,8 +12,8 @@
 class UIBaoForm : public Form {
   public:
     static constexpr int BOXES = 4;
-    static constexpr float REVEAL_DELAY = 2;  // from the pick to the reveal
-    static constexpr float PAYOUT_DELAY = 7;  // from the reveal to the payout and the close
+    static constexpr float REVEAL_DELAY = 2; // from the pick to the reveal
+    static constexpr float PAYOUT_DELAY = 7; // from the reveal to the payout and the close
     static constexpr int TAG_STAR = 111;
     static constexpr int TAG_ITEM_PICTURE = 9999;
 

@@ -57,6 +57,7 @@ bool VideoForm::init() {
         if (Node* panel = root->findChildByName(PANELS[i])) panel->setVisible(i == shownPanel);
     Node* panel = formlayout::child(root, PANELS[shownPanel]);
     if (!panel) return false;
+    formlayout::scalePosition(panel);
     showLanguage(panel, dialogsupport::chinese());
     if (mode == MODE_RATE)
         setUpRate(panel);
