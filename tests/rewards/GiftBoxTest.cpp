@@ -1,3 +1,4 @@
+#include "Entity/ContentChecker.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/Notifications.h"
@@ -217,6 +218,10 @@ TEST_F(GiftBox, BrokenBoxContentDropsNothingAndTheStreetGoesOn) {
         EXPECT_EQ(player()->readHairNumber(), hair - 1);
         SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
         game.frames(2);
+        // The content check names it.
+        int named = 0;
+        for (const std::string& fault : checkContent().faults) named += fault.find("box.json") != std::string::npos;
+        EXPECT_EQ(named, 1);
         FileUtils::getInstance()->setResourceDirectory(real);
     }
 }
