@@ -135,9 +135,17 @@ TEST_F(Rating, TheRateButtonShowsOnlyWhereTheHostRatesAndCanBeClosedForGood) {
     host.answer("isShowRate", true);
     hub = visit();
     EXPECT_TRUE(hub->getRateButton()->isVisible());
+    // The button itself opens the rating card.
+    game.tapNode("Img_Rate");
+    game.seconds(0.6f);
+    Form* card = UIManager::getInstance()->findForm(WID_RATE);
+    ASSERT_NE(card, nullptr);
+    card->removeFromParent();
+    game.frames(1);
     game.tapNode("Img_Rate/Img_Close");
     game.seconds(0.8f);
     EXPECT_FALSE(hub->getRateButton()->isVisible());
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_RATE), nullptr);
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("rateclose"));
     EXPECT_FALSE(visit()->getRateButton()->isVisible());
 }
