@@ -135,6 +135,21 @@ TEST_F(GiftBox, DropsOffersTheAdvertAndLeadsToAPaidPick) {
     EXPECT_NE(hub->giftBox(), nullptr);
 }
 
+TEST_F(GiftBox, TheOfferDoesNothingDuringTheCoolDownAndTheBoxStays) {
+    SelectForm* hub = enterHub();
+    game.seconds(SelectForm::GIFT_POLL + 1.2f);
+    ASSERT_NE(hub->giftBox(), nullptr);
+    game.tap(onBox(hub, 60));
+    game.seconds(0.5f);
+    ASSERT_TRUE(open(WID_FREE_COIN));
+    NoxSDK::playVideo(); // a video a moment ago
+    game.tapNode("Img_Get");
+    game.seconds(1);
+    EXPECT_TRUE(host.calls("playVideoGiftAD").empty());
+    EXPECT_TRUE(open(WID_FREE_COIN));
+    EXPECT_NE(hub->giftBox(), nullptr);
+}
+
 TEST_F(GiftBox, NoBoxDropsWhileSomethingBlocksIt) {
     struct Case {
         const char* what;
@@ -220,7 +235,8 @@ TEST_F(GiftBox, BrokenBoxContentDropsNothingAndTheStreetGoesOn) {
         game.frames(2);
         // The content check names it.
         int named = 0;
-        for (const std::string& fault : checkContent().faults) named += fault.find("box.json") != std::string::npos;
+        for (const std::string& fault : checkContent().faults)
+            named += fault.find("box.json") != std::string::npos;
         EXPECT_EQ(named, 1);
         FileUtils::getInstance()->setResourceDirectory(real);
     }

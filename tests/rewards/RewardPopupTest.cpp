@@ -8,6 +8,7 @@
 #include "shell/SceneManager.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
+#include "stage/core/UserDefault.h"
 #include "stage/ui/Text.h"
 #include "support/FakeHost.h"
 #include "support/GameSession.h"
@@ -97,4 +98,36 @@ TEST(VariantVideo, TheOfferAsksForTheVideoOrSaysNoneCanPlay) {
         }
         EXPECT_FALSE(open(WID_DIALOG_IMAGE));
     }
+}
+
+TEST(FreeCoins, AWatchedFreeCoinAdvertPaysThreeHundredOnce) {
+    testsupport::FakeHost host;
+    GameSession game;
+    game.enterEmptyScene(ESCENE_SELECT);
+    host.answer("hasAwardVideoAd", true);
+    Player* p = EntityMgr::getInstance()->getPlayer();
+    p->setCoins(500);
+    UserDefault::getInstance()->setIntegerForKey("shopItem", 3);
+    ASSERT_TRUE(NoxSDK::IsOnlineRewardComing3());
+    Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showFreeCoinForm(), 10);
+    game.seconds(0.5f);
+    game.tapNode("Img_Get");
+    game.frames(2);
+    EXPECT_EQ(host.calls("playVideoAD").size(), 1u);
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("free", true));
+    // Claimed: a second press waits for the reward to come back.
+    game.seconds(0.6f);
+    game.tapNode("Img_Get");
+    game.frames(2);
+    EXPECT_EQ(host.calls("playVideoAD").size(), 1u);
+
+    host.fire("watchVideoCompleteFree");
+    game.seconds(0.1f);
+    host.fire("watchVideoCompleteFree");
+    game.seconds(0.1f);
+    EXPECT_EQ(p->getCurrGold(), 800);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum"), 800);
+    EXPECT_TRUE(open(WID_BUY_SUCCESS));
+    game.seconds(1.5f);
+    EXPECT_FALSE(open(WID_FREE_COIN));
 }

@@ -137,19 +137,16 @@ void FreeCoin::onGet() {
     if (offer != 1 && offer != 3 && offer != 4) return;
     if (!claimable(offer)) return;
     const bool remembersFallback = offer != 1;
+    // The fallback mark and the claim's date are one store transaction.
+    Player::SaveBatch batch;
     if (NoxSDK::hasAwardVideoAd()) {
-        if (remembersFallback) {
-            store->setBoolForKey("free", false);
-            store->flush();
-        }
+        if (remembersFallback) store->setBoolForKey("free", false);
         claim(offer, [] { NoxSDK::PlayVideoAD(nullptr, nullptr); });
     } else if (NoxSDK::hasAwardINTERSTITIALAd()) {
-        if (remembersFallback) {
-            store->setBoolForKey("free", true);
-            store->flush();
-        }
+        if (remembersFallback) store->setBoolForKey("free", true);
         claim(offer, [] { NoxSDK::ShowGift(nullptr, nullptr); });
     }
+    store->flush();
 }
 
 void FreeCoin::rewardvideo() {
