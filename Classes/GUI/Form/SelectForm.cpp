@@ -14,6 +14,7 @@
 #include "GUI/Form/UIMask.h"
 #include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
+#include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
@@ -333,6 +334,8 @@ void SelectForm::setUpRateButton() {
     rateButton = formlayout::widget(root, "Img_Rate");
     if (!rateButton) return;
     RepeatButtonAction(rateButton);
+    // Kept at its height share of the street and at its distance from the right edge.
+    rateButton->setPositionY(rateButton->getPositionY() * NOX_SCALE_Y);
     GTools::getInstance()->layoutRight(rateButton);
     UserDefault* store = UserDefault::getInstance();
     rateButton->setVisible(NoxSDK::getIsShowRate() && !store->getBoolForKey("rateclose", false) &&
