@@ -225,6 +225,32 @@ void chestLid(cairo_t* cr, Rgb c) {
     gloss(cr, -56, -52, 112, 20, 0.35);
 }
 
+// The lid thrown back behind the body: its inside shows, wider at the top.
+void chestLidOpen(cairo_t* cr, Rgb c) {
+    auto shape = [cr](double inset) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -62 + inset, -14);
+        cairo_line_to(cr, -72 + inset, -56 + inset);
+        cairo_curve_to(cr, -72 + inset, -70 + inset, 72 - inset, -70 + inset, 72 - inset, -56 + inset);
+        cairo_line_to(cr, 62 - inset, -14);
+        cairo_close_path(cr);
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    shape(0);
+    fillOutline(cr, c, kLine);
+    shape(9);
+    fillOutline(cr, darker(c, 0.35), 0);
+    for (double x : {-40.0, 40.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x * 0.95 - 6, -14);
+        cairo_line_to(cr, x * 1.12 - 6, -64);
+        cairo_line_to(cr, x * 1.12 + 6, -64);
+        cairo_line_to(cr, x * 0.95 + 6, -14);
+        cairo_close_path(cr);
+        fillOutline(cr, pal::gold, 3);
+    }
+}
+
 void chestLock(cairo_t* cr) {
     roundRect(cr, -14, -20, 28, 30, 7);
     fillOutline(cr, pal::sunshine, 3.5);
@@ -258,10 +284,8 @@ void chests(Output& out) {
         std::snprintf(name, sizeof name, "common/common_button_%d_1.png", k);
         out.save(centredPicture(kChestW, kChestH,
                                 [c](cairo_t* cr) {
-                                    cairo_translate(cr, 0, -22);
-                                    cairo_scale(cr, 1, -0.55);
-                                    cairo_translate(cr, 0, 40);
-                                    chestLid(cr, c);
+                                    cairo_translate(cr, 0, 8);
+                                    chestLidOpen(cr, c);
                                 }),
                  name);
     }

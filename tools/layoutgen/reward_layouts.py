@@ -92,8 +92,9 @@ def lucky_action():
     ]
     return lg.document([
         lg.image("Image_huo", "res/common/bao_huo.png", (0, 70), visible=False),
-        lg.image("Image_2", "res/common/common_button_1_0.png", (0, 0)),
+        # The lid behind the body it was thrown back from.
         lg.image("Image_3", "res/common/common_button_1_1.png", (0, 0)),
+        lg.image("Image_2", "res/common/common_button_1_0.png", (0, 0)),
         lg.image("Image_1", "res/common/common_button_1.png", (0, 0), visible=False),
         # Where the content shows: a little above the open chest.
         lg.node("Node", "Image_4", (0, 80), children=[
