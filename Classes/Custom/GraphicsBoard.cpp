@@ -68,6 +68,7 @@ void GraphicsBoard::SetShader(const EGraphicsBoardMode& mode) {
     }
     mode_ = mode;
     kernel_ = paint::findBoardKernel(program->name);
+    composeRow_ = program->row;
     touch({0, 0, layer_.width, layer_.height});
 }
 
@@ -162,36 +163,31 @@ void GraphicsBoard::ClearHuiChengRenderTexture() {
     fill({255, 255, 255, 255});
 }
 
-void GraphicsBoard::touch(const paint::PixelBox& box) {
+void GraphicsBoard::unite(paint::PixelBox& into, const paint::PixelBox& box) {
     if (box.empty()) return;
-    if (dirty_.empty()) {
-        dirty_ = box;
+    if (into.empty()) {
+        into = box;
         return;
     }
-    dirty_.x0 = std::min(dirty_.x0, box.x0);
-    dirty_.y0 = std::min(dirty_.y0, box.y0);
-    dirty_.x1 = std::max(dirty_.x1, box.x1);
-    dirty_.y1 = std::max(dirty_.y1, box.y1);
+    into.x0 = std::min(into.x0, box.x0);
+    into.y0 = std::min(into.y0, box.y0);
+    into.x1 = std::max(into.x1, box.x1);
+    into.y1 = std::max(into.y1, box.y1);
 }
 
+void GraphicsBoard::touch(const paint::PixelBox& box) { unite(dirty_, box); }
+
 void GraphicsBoard::refresh() {
-    if (dirty_.empty() || !kernel_) return;
-    const int w = picture_.width();
+    if (dirty_.empty() || !composeRow_) return;
+    const size_t w = static_cast<size_t>(picture_.width());
     const uint8_t* source = picture_.data();
     uint8_t* out = composed_.data();
     for (int y = dirty_.y0; y < dirty_.y1; ++y) {
-        for (int x = dirty_.x0; x < dirty_.x1; ++x) {
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            const paint::Rgba p{source[i], source[i + 1], source[i + 2], source[i + 3]};
-            const paint::Rgba o = kernel_(p, layer_.straightAt(x, y));
-            out[i] = o.r;
-            out[i + 1] = o.g;
-            out[i + 2] = o.b;
-            out[i + 3] = o.a;
-        }
+        const size_t i = (static_cast<size_t>(y) * w + static_cast<size_t>(dirty_.x0)) * 4;
+        composeRow_(source + i, layer_.rgba.data() + i, out + i, dirty_.x1 - dirty_.x0);
     }
+    unite(uploadBox_, dirty_);
     dirty_ = {};
-    uploadPending_ = true;
 }
 
 const stage::Image& GraphicsBoard::composedPixels() {
@@ -202,9 +198,11 @@ const stage::Image& GraphicsBoard::composedPixels() {
 void GraphicsBoard::visit(stage::Renderer* renderer, const stage::AffineTransform& parentTransform) {
     // Composed and uploaded at most once a frame, however many stamps came in between.
     refresh();
-    if (uploadPending_ && texture_) {
-        texture_->updatePixels(composed_);
-        uploadPending_ = false;
+    if (!uploadBox_.empty() && texture_) {
+        // Only what changed since the last upload goes to the texture.
+        texture_->updatePixels(composed_, uploadBox_.x0, uploadBox_.y0, uploadBox_.x1 - uploadBox_.x0,
+                               uploadBox_.y1 - uploadBox_.y0);
+        uploadBox_ = {};
     }
     Node::visit(renderer, parentTransform);
 }

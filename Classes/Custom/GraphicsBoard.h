@@ -64,6 +64,7 @@ class GraphicsBoard : public stage::Node {
     void stampAt(const stage::Vec2& parentPoint);
     void fill(paint::Rgba premultiplied);
     void touch(const paint::PixelBox& box);
+    static void unite(paint::PixelBox& into, const paint::PixelBox& box);
     void refresh();
 
     stage::Image picture_;
@@ -77,7 +78,8 @@ class GraphicsBoard : public stage::Node {
     bool erasing_ = false;
     EGraphicsBoardMode mode_ = EGraphicsBoardMode::None;
     paint::ComposeKernel kernel_ = nullptr;
-    paint::PixelBox dirty_;
-    bool uploadPending_ = false;
+    paint::ComposeRow composeRow_ = nullptr;
+    paint::PixelBox dirty_;     // layer pixels changed since the last compose
+    paint::PixelBox uploadBox_; // composed pixels changed since the last upload
     int lastStamps_ = 0;
 };

@@ -3,23 +3,41 @@
 #include "stage/render/Image.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <array>
 
 namespace paint {
 
+namespace {
+// Whether a pixel (four bytes, read as one word) is drawn: its alpha byte is not 0.
+inline unsigned drawn(const uint8_t* pixel) {
+    uint32_t word;
+    std::memcpy(&word, pixel, 4);
+    return static_cast<unsigned>((std::endian::native == std::endian::little ? word >> 24 : word & 0xFFu) != 0);
+}
+} // namespace
+
 CoverageCount countCoverage(const PaintLayer& layer, const stage::Image& reference, int width, int height) {
     CoverageCount count;
-    // Pixels outside the reference are transparent there and never counted.
-    const int w = std::min(width, reference.width());
-    const int h = std::min(height, reference.height());
-    const uint8_t* ref = reference.data();
+    // Pixels outside the reference are transparent there and never counted; pixels outside the
+    // layer are unpainted.
+    const int w = std::max(0, std::min(width, reference.width()));
+    const int h = std::max(0, std::min(height, reference.height()));
+    const int paintedW = std::clamp(layer.width, 0, w);
+    const int paintedH = std::clamp(layer.height, 0, h);
     for (int j = 0; j < h; ++j) {
-        const uint8_t* refRow = ref + static_cast<size_t>(j) * reference.width() * 4;
-        for (int i = 0; i < w; ++i) {
-            if (refRow[static_cast<size_t>(i) * 4 + 3] == 0) continue;
-            ++count.opaque;
-            if (layer.alphaAt(i, j) != 0) ++count.painted;
+        const uint8_t* ref = reference.data() + static_cast<size_t>(j) * reference.width() * 4;
+        unsigned opaque = 0, painted = 0;
+        for (int i = 0; i < w; ++i) opaque += drawn(ref + static_cast<size_t>(i) * 4);
+        if (j < paintedH) {
+            const uint8_t* paint = layer.rgba.data() + static_cast<size_t>(j) * layer.width * 4;
+            for (int i = 0; i < paintedW; ++i)
+                painted += drawn(ref + static_cast<size_t>(i) * 4) & drawn(paint + static_cast<size_t>(i) * 4);
         }
+        count.opaque += static_cast<int>(opaque);
+        count.painted += static_cast<int>(painted);
     }
     return count;
 }

@@ -1,5 +1,6 @@
 #include "Custom/PaintKernels.h"
 
+#include <algorithm>
 #include <array>
 
 namespace paint {
@@ -33,20 +34,53 @@ Rgba composeEraserWithPalette(Rgba p, Rgba l) {
 }
 
 namespace {
+
+// ceil(2^24 / a): for every numerator below 2^16, (n m) >> 24 is n / a exactly, without dividing.
+constexpr std::array<uint32_t, 256> RECIPROCALS = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t a = 1; a < 256; ++a) table[a] = ((1u << 24) + a - 1) / a;
+    return table;
+}();
+
+} // namespace
+
+Rgba unpremultiply(Rgba p) {
+    if (p.a == 0) return {};
+    if (p.a == 255) return p;
+    const uint64_t m = RECIPROCALS[p.a];
+    auto channel = [m, half = unsigned{p.a} / 2](unsigned c) {
+        return static_cast<uint8_t>(std::min<uint64_t>(255, ((c * 255 + half) * m) >> 24));
+    };
+    return {channel(p.r), channel(p.g), channel(p.b), p.a};
+}
+
+namespace {
+
+template <ComposeKernel KERNEL> void composeRow(const uint8_t* picture, const uint8_t* paint, uint8_t* out, int n) {
+    for (int i = 0; i < n; ++i, picture += 4, paint += 4, out += 4) {
+        const Rgba o = KERNEL({picture[0], picture[1], picture[2], picture[3]},
+                              unpremultiply({paint[0], paint[1], paint[2], paint[3]}));
+        out[0] = o.r;
+        out[1] = o.g;
+        out[2] = o.b;
+        out[3] = o.a;
+    }
+}
+
 constexpr std::array<BoardProgram, 5> PROGRAMS{{
     {EGraphicsBoardMode::Color, "GraphicsBoard_Color", "res/Shaders/GraphicsBoard_Color.vsh",
-     "res/Shaders/GraphicsBoard_Color.fsh", composeColor},
+     "res/Shaders/GraphicsBoard_Color.fsh", composeColor, composeRow<composeColor>},
     {EGraphicsBoardMode::ColorWithPalette, "GraphicsBoard_ColorWithPalette",
      "res/Shaders/GraphicsBoard_ColorWithPalette.vsh", "res/Shaders/GraphicsBoard_ColorWithPalette.fsh",
-     composeColorWithPalette},
+     composeColorWithPalette, composeRow<composeColorWithPalette>},
     {EGraphicsBoardMode::ColorWithStencil, "GraphicsBoard_ColorWithStencil",
      "res/Shaders/GraphicsBoard_ColorWithStencil.vsh", "res/Shaders/GraphicsBoard_ColorWithStencil.fsh",
-     composeColorWithStencil},
+     composeColorWithStencil, composeRow<composeColorWithStencil>},
     {EGraphicsBoardMode::Stencil, "GraphicsBoard_Stencil", "res/Shaders/GraphicsBoard_Stencil.vsh",
-     "res/Shaders/GraphicsBoard_Stencil.fsh", composeStencil},
+     "res/Shaders/GraphicsBoard_Stencil.fsh", composeStencil, composeRow<composeStencil>},
     {EGraphicsBoardMode::EraserWithPalette, "GraphicsBoard_EraserWithPalette",
      "res/Shaders/GraphicsBoard_EraserWithPalette.vsh", "res/Shaders/GraphicsBoard_EraserWithPalette.fsh",
-     composeEraserWithPalette},
+     composeEraserWithPalette, composeRow<composeEraserWithPalette>},
 }};
 } // namespace
 

@@ -22,9 +22,11 @@ struct Rgba {
     constexpr bool operator==(const Rgba&) const = default;
 };
 
-// x * y / 255, rounded to nearest.
+// x * y / 255 for bytes, rounded to nearest: (x y + 127) / 255, written with shifts so that loops
+// over pixels vectorise (the two agree for every pair of bytes).
 constexpr uint8_t mul255(unsigned x, unsigned y) {
-    return static_cast<uint8_t>((x * y + 127) / 255);
+    const unsigned t = x * y + 128;
+    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
 }
 
 // One board mode: picture and paint (both straight alpha) to the pixel the player sees (straight).
@@ -36,12 +38,20 @@ Rgba composeColorWithStencil(Rgba picture, Rgba paint);
 Rgba composeStencil(Rgba picture, Rgba paint);
 Rgba composeEraserWithPalette(Rgba picture, Rgba paint);
 
+// One row of a board at once: `picture` straight, `paint` premultiplied (as the paint layer holds
+// it), `out` straight, n pixels of four bytes each. The same result as the kernel pixel by pixel.
+using ComposeRow = void (*)(const uint8_t* picture, const uint8_t* paint, uint8_t* out, int n);
+
+// A premultiplied pixel in straight alpha: each colour (c 255 + a / 2) / a, at most 255.
+Rgba unpremultiply(Rgba premultiplied);
+
 struct BoardProgram {
     EGraphicsBoardMode mode;
     const char* name; // the program name the kernel is registered under
     const char* vertexFile;
     const char* fragmentFile;
     ComposeKernel kernel;
+    ComposeRow row;
 };
 
 // Null for a value that names no board program (-1, 5, anything else).

@@ -1,7 +1,9 @@
 #include "Custom/PaintLayer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace paint {
 
@@ -16,15 +18,7 @@ uint8_t PaintLayer::alphaAt(int x, int y) const {
     return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
 }
 
-Rgba PaintLayer::straightAt(int x, int y) const {
-    const Rgba p = at(x, y);
-    if (p.a == 0) return {};
-    if (p.a == 255) return p;
-    auto unpremultiply = [a = unsigned{p.a}](unsigned c) {
-        return static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a));
-    };
-    return {unpremultiply(p.r), unpremultiply(p.g), unpremultiply(p.b), p.a};
-}
+Rgba PaintLayer::straightAt(int x, int y) const { return unpremultiply(at(x, y)); }
 
 void fillLayer(PaintLayer& layer, Rgba c) {
     for (size_t i = 0; i + 3 < layer.rgba.size(); i += 4) {
@@ -57,6 +51,28 @@ void coveredRange(float lo, float extent, int limit, int& first, int& end) {
 }
 } // namespace
 
+namespace {
+// Every byte of a run of pixels blended with the brush bytes under it. `keep` holds 255 minus
+// the brush alpha for every byte of its pixel; a transparent brush texel (all zero, keep 255)
+// leaves its pixel as it was. Plain loops over bytes, so the compiler vectorises them.
+void paintRun(uint8_t* d, const uint8_t* s, const uint8_t* keep, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) d[i] = static_cast<uint8_t>(std::min(255u, s[i] + unsigned{mul255(d[i], keep[i])}));
+}
+// 255 minus each brush pixel's alpha, into all four bytes of that pixel.
+void spreadKeep(const uint8_t* brush, uint8_t* keep, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i) {
+        uint32_t pixel;
+        std::memcpy(&pixel, brush + i * 4, 4);
+        const uint32_t alpha = std::endian::native == std::endian::little ? pixel >> 24 : pixel & 0xFFu;
+        const uint32_t spread = (255u - alpha) * 0x01010101u;
+        std::memcpy(keep + i * 4, &spread, 4);
+    }
+}
+void eraseRun(uint8_t* d, const uint8_t* keep, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) d[i] = mul255(d[i], keep[i]);
+}
+} // namespace
+
 PixelBox stampBrush(PaintLayer& layer, const BrushStamp& brush, stage::Vec2 centre, StampBlend blend) {
     PixelBox box;
     const float sx = std::fabs(brush.scaleX), sy = std::fabs(brush.scaleY);
@@ -73,29 +89,33 @@ PixelBox stampBrush(PaintLayer& layer, const BrushStamp& brush, stage::Vec2 cent
     coveredRange(top, h, layer.height, box.y0, box.y1);
     if (box.empty()) return box;
 
-    std::vector<int> texelX(static_cast<size_t>(box.x1 - box.x0));
+    // Scratch rows kept between stamps: a stroke stamps hundreds of times.
+    thread_local std::vector<int> texelX;
+    thread_local std::vector<uint8_t> brushBytes, keepBytes;
+    const size_t n = static_cast<size_t>(box.x1 - box.x0);
+    texelX.resize(n);
     for (int x = box.x0; x < box.x1; ++x) {
         const int t = static_cast<int>(std::floor((static_cast<float>(x) + 0.5f - left) / sx));
         texelX[static_cast<size_t>(x - box.x0)] = std::clamp(t, 0, brush.width - 1);
     }
+    // At scale 1 a row of the box reads one straight run of brush texels.
+    bool straight = true;
+    for (size_t i = 1; i < n && straight; ++i) straight = texelX[i] == texelX[i - 1] + 1;
+    brushBytes.resize(n * 4);
+    keepBytes.resize(n * 4);
     for (int y = box.y0; y < box.y1; ++y) {
         const int ty = std::clamp(static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - top) / sy)), 0,
                                   brush.height - 1);
         const uint8_t* brushRow = &brush.rgba[static_cast<size_t>(ty) * brush.width * 4];
-        uint8_t* row = &layer.rgba[static_cast<size_t>(y) * layer.width * 4];
-        for (int x = box.x0; x < box.x1; ++x) {
-            const uint8_t* s = brushRow + texelX[static_cast<size_t>(x - box.x0)] * 4;
-            if (s[3] == 0) continue;
-            uint8_t* d = row + static_cast<size_t>(x) * 4;
-            const unsigned keep = 255u - s[3];
-            if (blend == StampBlend::Paint) {
-                for (int c = 0; c < 4; ++c)
-                    d[c] = static_cast<uint8_t>(std::min(255u, s[c] + unsigned{mul255(d[c], keep)}));
-            } else {
-                for (int c = 0; c < 4; ++c)
-                    d[c] = mul255(d[c], keep);
-            }
+        const uint8_t* source = brushRow + static_cast<size_t>(texelX[0]) * 4;
+        if (!straight) {
+            for (size_t i = 0; i < n; ++i) std::memcpy(&brushBytes[i * 4], brushRow + static_cast<size_t>(texelX[i]) * 4, 4);
+            source = brushBytes.data();
         }
+        spreadKeep(source, keepBytes.data(), n);
+        uint8_t* row = &layer.rgba[(static_cast<size_t>(y) * layer.width + static_cast<size_t>(box.x0)) * 4];
+        if (blend == StampBlend::Paint) paintRun(row, source, keepBytes.data(), n * 4);
+        else eraseRun(row, keepBytes.data(), n * 4);
     }
     return box;
 }

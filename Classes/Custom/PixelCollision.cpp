@@ -5,7 +5,11 @@
 #include "stage/core/Sprite.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
+#include <vector>
 
 PixelCollision* PixelCollision::getInstance() {
     static PixelCollision instance;
@@ -44,6 +48,79 @@ bool PixelCollision::collide(stage::Sprite* a, stage::Sprite* b, const stage::Re
 
 namespace paint {
 
+namespace {
+
+// Two texels meet when both are drawn and their alphas add up past the limit (1 or 0).
+inline unsigned hits(unsigned alphaA, unsigned alphaB) {
+    return static_cast<unsigned>(alphaA != 0) & static_cast<unsigned>(alphaB != 0) &
+           static_cast<unsigned>(alphaA + alphaB > COMBINED_ALPHA_LIMIT);
+}
+
+// The alpha byte (the fourth in memory) of an RGBA pixel read as one word.
+inline unsigned alphaOfWord(uint32_t pixel) {
+    if constexpr (std::endian::native == std::endian::little) return pixel >> 24;
+    else return pixel & 0xFFu;
+}
+
+// Neither rotated nor skewed: a world column maps to one texel column, a world row to one row.
+bool separable(const SpriteTexels& texels, const stage::AffineTransform& worldToNode) {
+    return worldToNode.b == 0 && worldToNode.c == 0 && texels.axisAligned();
+}
+
+// The per-pixel test for unrotated sprites: the texel columns of both are worked out once, then
+// every row compares two alpha rows. Reads the same texels as the general walk.
+bool overlapSeparable(const SpriteTexels& a, const stage::AffineTransform& worldToA, const SpriteTexels& b,
+                      const stage::AffineTransform& worldToB, int cx0, int cx1, int cy0, int cy1) {
+    const float anyY = static_cast<float>(cy0) + 0.5f, anyX = static_cast<float>(cx0) + 0.5f;
+    // Only the columns where both pictures have texels can hit.
+    std::vector<int> columnsA, columnsB;
+    columnsA.reserve(static_cast<size_t>(cx1 - cx0));
+    columnsB.reserve(static_cast<size_t>(cx1 - cx0));
+    for (int cx = cx0; cx < cx1; ++cx) {
+        const float x = static_cast<float>(cx) + 0.5f;
+        const int colA = a.columnAt(worldToA.apply(stage::Vec2(x, anyY)).x);
+        const int colB = b.columnAt(worldToB.apply(stage::Vec2(x, anyY)).x);
+        if (colA < 0 || colB < 0) continue;
+        columnsA.push_back(colA * 4);
+        columnsB.push_back(colB * 4);
+    }
+    if (columnsA.empty()) return false;
+    const size_t n = columnsA.size();
+    const int* offA = columnsA.data();
+    const int* offB = columnsB.data();
+    // At scale 1 both pictures are read texel after texel: one straight run per row.
+    bool straight = true;
+    for (size_t i = 1; i < n && straight; ++i)
+        straight = offA[i] == offA[i - 1] + 4 && offB[i] == offB[i - 1] + 4;
+    for (int cy = cy0; cy < cy1; ++cy) {
+        const float y = static_cast<float>(cy) + 0.5f;
+        const int rowA = a.rowAt(worldToA.apply(stage::Vec2(anyX, y)).y);
+        const int rowB = b.rowAt(worldToB.apply(stage::Vec2(anyX, y)).y);
+        if (rowA < 0 || rowB < 0) continue;
+        const uint8_t* alphaA = a.alphaRow(rowA);
+        const uint8_t* alphaB = b.alphaRow(rowB);
+        // No early exit inside the row, so the loop stays branch-free.
+        unsigned hit = 0;
+        if (straight) {
+            // Whole RGBA words, alpha in the top byte: a loop the compiler can vectorise.
+            const uint8_t* runA = alphaA + offA[0] - 3;
+            const uint8_t* runB = alphaB + offB[0] - 3;
+            for (size_t i = 0; i < n; ++i) {
+                uint32_t pixelA, pixelB;
+                std::memcpy(&pixelA, runA + 4 * i, 4);
+                std::memcpy(&pixelB, runB + 4 * i, 4);
+                hit |= hits(alphaOfWord(pixelA), alphaOfWord(pixelB));
+            }
+        } else {
+            for (size_t i = 0; i < n; ++i) hit |= hits(alphaA[offA[i]], alphaB[offB[i]]);
+        }
+        if (hit) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool opaquePixelsOverlap(const SpriteTexels& a, const stage::AffineTransform& worldToA, const SpriteTexels& b,
                          const stage::AffineTransform& worldToB, const stage::Rect& area) {
     // A screen is a few thousand units across; anything far beyond is not a real sprite.
@@ -55,6 +132,8 @@ bool opaquePixelsOverlap(const SpriteTexels& a, const stage::AffineTransform& wo
     const int cx1 = static_cast<int>(std::ceil(area.getMaxX()));
     const int cy0 = static_cast<int>(std::floor(area.getMinY()));
     const int cy1 = static_cast<int>(std::ceil(area.getMaxY()));
+    if (separable(a, worldToA) && separable(b, worldToB))
+        return overlapSeparable(a, worldToA, b, worldToB, cx0, cx1, cy0, cy1);
     for (int cy = cy0; cy < cy1; ++cy) {
         for (int cx = cx0; cx < cx1; ++cx) {
             const stage::Vec2 world(static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f);

@@ -54,6 +54,23 @@ bool SpriteTexels::texelIndex(stage::Vec2 local, int& x, int& y) const {
     return true;
 }
 
+// The same arithmetic as texelIndex, one axis: the other axis adds an exact zero there.
+int SpriteTexels::columnAt(float localX) const {
+    if (!(localX >= quadMin.x && localX < quadMax.x)) return -1;
+    const float s = (localX - quadMin.x) / (quadMax.x - quadMin.x);
+    return std::clamp(static_cast<int>(std::floor(origin.x + alongS.x * s)), minX, maxX);
+}
+
+int SpriteTexels::rowAt(float localY) const {
+    if (!(localY >= quadMin.y && localY < quadMax.y)) return -1;
+    const float t = (localY - quadMin.y) / (quadMax.y - quadMin.y);
+    return std::clamp(static_cast<int>(std::floor(origin.y + alongT.y * t)), minY, maxY);
+}
+
+const uint8_t* SpriteTexels::alphaRow(int row) const {
+    return image_->data() + static_cast<size_t>(row) * image_->width() * 4 + 3;
+}
+
 Rgba SpriteTexels::texelAt(stage::Vec2 local) const {
     int x = 0, y = 0;
     if (!texelIndex(local, x, y)) return {};

@@ -22,6 +22,15 @@ class SpriteTexels {
     Rgba texelAt(stage::Vec2 local) const;
     uint8_t alphaAt(stage::Vec2 local) const;
 
+    // True when the picture's columns follow node x alone and its rows node y alone (no rotated
+    // frame): then columnAt and rowAt give exactly the texel alphaAt reads, one axis at a time.
+    bool axisAligned() const { return image_ && alongS.y == 0 && alongT.x == 0; }
+    // The texel column under node x (or row under node y), -1 off the picture.
+    int columnAt(float localX) const;
+    int rowAt(float localY) const;
+    // The alpha bytes of one texel row, 4 bytes apart.
+    const uint8_t* alphaRow(int row) const;
+
   private:
     bool texelIndex(stage::Vec2 local, int& x, int& y) const;
 

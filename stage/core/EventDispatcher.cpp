@@ -157,9 +157,36 @@ void EventDispatcher::dispatchTouchMoved(Touch* touch) { dispatchTouchPhase(touc
 void EventDispatcher::dispatchTouchEnded(Touch* touch) { dispatchTouchPhase(touch, 2); }
 void EventDispatcher::dispatchTouchCancelled(Touch* touch) { dispatchTouchPhase(touch, 3); }
 
+// The listeners that claimed the touch, front-most first. A touch is nearly always held by one
+// listener, and then there is no order to work out: only the full ordering numbers the whole
+// scene graph, which a drag would otherwise do on every move.
+std::vector<EventListener*> EventDispatcher::claimantsOf(Touch* touch) {
+    std::vector<EventListener*> claimants;
+    for (EventListener* base : listeners_) {
+        if (base->kind_ != EventListener::Kind::TouchOneByOne) continue;
+        const auto& claimed = static_cast<EventListenerTouchOneByOne*>(base)->claimed_;
+        if (std::find(claimed.begin(), claimed.end(), touch) != claimed.end()) claimants.push_back(base);
+    }
+    if (claimants.size() == 1 && claimants[0]->node_) {
+        // Listeners of nodes outside the drawn tree hear nothing, as in the full ordering.
+        Director* director = Director::getInstance();
+        const Node* root = claimants[0]->node_;
+        while (root->getParent()) root = root->getParent();
+        if (root != director->getRunningScene() && root != director->getNotificationNode()) claimants.clear();
+    }
+    if (claimants.size() <= 1) return claimants;
+    std::vector<EventListener*> ordered = orderedTouchListeners();
+    ordered.erase(std::remove_if(ordered.begin(), ordered.end(),
+                                 [&](EventListener* l) {
+                                     return std::find(claimants.begin(), claimants.end(), l) == claimants.end();
+                                 }),
+                  ordered.end());
+    return ordered;
+}
+
 void EventDispatcher::dispatchTouchPhase(Touch* touch, int phase) {
     if (!touch) return;
-    std::vector<EventListener*> ordered = orderedTouchListeners();
+    std::vector<EventListener*> ordered = phase == 0 ? orderedTouchListeners() : claimantsOf(touch);
     for (EventListener* l : ordered) l->retain();
     touch->retain();
     Event event(Event::Type::Touch);

@@ -139,6 +139,7 @@ public:
 
 private:
     std::vector<EventListener*> orderedTouchListeners();
+    std::vector<EventListener*> claimantsOf(Touch* touch);
     bool isActive(const EventListener* listener) const;
     void dispatchTouchPhase(Touch* touch, int phase);
     void add(EventListener* listener);

@@ -5,7 +5,9 @@
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
 
+#include <algorithm>
 #include <utility>
+
 
 namespace stage {
 
@@ -71,13 +73,32 @@ bool Sprite::setTexture(const std::string& file) {
     return true;
 }
 
+namespace {
+// A picture from a file that is mostly empty canvas (the hair pictures share one head-sized
+// canvas) is drawn as its drawn part only, one transparent texel around it kept so that filtering
+// at the edges reads what it always read: the same pixels on screen, far fewer of them shaded.
+// The sprite keeps the canvas as its size, so layout and pixel tests see the whole picture.
+SpriteFrame* frameForPicture(Texture* texture) {
+    const Rect& drawn = texture->drawnBounds();
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    if (texture->path().empty() || texture->isTarget() || drawn.size.width <= 0) return SpriteFrame::createWithTexture(texture);
+    const float left = std::max(0.0f, drawn.getMinX() - 1), top = std::max(0.0f, drawn.getMinY() - 1);
+    const float right = std::min(w, drawn.getMaxX() + 1), bottom = std::min(h, drawn.getMaxY() + 1);
+    const Rect trimmed(left, top, right - left, bottom - top);
+    if (trimmed.size.width * trimmed.size.height > 0.5f * w * h) return SpriteFrame::createWithTexture(texture);
+    // Offset of the drawn part's centre from the canvas centre, y up.
+    const Vec2 offset(left + trimmed.size.width / 2 - w / 2, h / 2 - (top + trimmed.size.height / 2));
+    return SpriteFrame::create(texture, trimmed, false, offset, Size(w, h));
+}
+} // namespace
+
 void Sprite::setTexture(Texture* texture) {
     if (!texture) {
         frame_.reset();
         setContentSize(Size::ZERO);
         return;
     }
-    setSpriteFrame(SpriteFrame::createWithTexture(texture));
+    setSpriteFrame(frameForPicture(texture));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -107,8 +128,11 @@ bool Sprite::quad(Quad& q) const {
     const Rect& r = frame_->getRect();
     const Size original = frame_->getOriginalSize();
     const Vec2 offset = frame_->getOffset();
-    const float x0 = (original.width - r.size.width) / 2 + offset.x;
-    const float y0 = (original.height - r.size.height) / 2 + offset.y;
+    float x0 = (original.width - r.size.width) / 2 + offset.x;
+    float y0 = (original.height - r.size.height) / 2 + offset.y;
+    // A flipped picture mirrors where its trimmed part sits, too.
+    if (flipX_) x0 = original.width - x0 - r.size.width;
+    if (flipY_) y0 = original.height - y0 - r.size.height;
     q.pos[0] = {x0, y0};
     q.pos[1] = {x0 + r.size.width, y0};
     q.pos[2] = {x0 + r.size.width, y0 + r.size.height};

@@ -26,9 +26,22 @@ std::string folderOf(void* handle) {
 }
 } // namespace
 
+// Only the leak checker needs this; a build without it skips the loading (a fifth of start-up).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool LEAK_CHECKED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool LEAK_CHECKED = true;
+#else
+constexpr bool LEAK_CHECKED = false;
+#endif
+#else
+constexpr bool LEAK_CHECKED = false;
+#endif
+
 void keepGLDriverLoaded() {
     static bool done = false;
-    if (done) return;
+    if (done || !LEAK_CHECKED) return;
     done = true;
     for (const char* name : {"libGL.so.1", "libGLESv2.so.2", "libEGL.so.1", "libGLX_mesa.so.0"})
         loadForever(name);

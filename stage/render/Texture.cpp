@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace stage {
@@ -22,6 +24,45 @@ SDL_Renderer* openRenderer() {
 }
 } // namespace
 
+namespace {
+// Stops at the first pixel that is not fully opaque, which for most pictures comes at once.
+bool allOpaque(const Image& image) {
+    const uint8_t* p = image.data();
+    const size_t n = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    for (size_t i = 0; i < n; ++i)
+        if (p[i * 4 + 3] != 255) return false;
+    return n > 0;
+}
+
+// Works inwards from each edge, so a picture drawn to its edges costs a few reads.
+Rect drawnBoundsOf(const Image& image) {
+    const int w = image.width(), h = image.height();
+    const uint8_t* p = image.data();
+    auto drawn = [&](int x, int y) { return p[(static_cast<size_t>(y) * w + x) * 4 + 3] != 0; };
+    auto rowDrawn = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (drawn(x, y)) return true;
+        return false;
+    };
+    int top = 0;
+    while (top < h && !rowDrawn(top)) ++top;
+    if (top == h) return Rect();
+    int bottom = h - 1;
+    while (bottom > top && !rowDrawn(bottom)) --bottom;
+    auto columnDrawn = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (drawn(x, y)) return true;
+        return false;
+    };
+    int left = 0;
+    while (!columnDrawn(left)) ++left;
+    int right = w - 1;
+    while (right > left && !columnDrawn(right)) --right;
+    return Rect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                static_cast<float>(bottom - top + 1));
+}
+} // namespace
+
 Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
     if (image.empty()) {
         STAGE_LOG_WARN("texture from an empty image");
@@ -31,6 +72,8 @@ Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
     texture->width_ = image.width();
     texture->height_ = image.height();
     texture->keepPixels_ = keepPixels;
+    texture->opaque_ = allOpaque(image);
+    texture->drawnBounds_ = drawnBoundsOf(image);
     // Without a renderer the CPU copy is the only one, so it stays whatever was asked.
     if (keepPixels || !openRenderer()) texture->pixels_ = std::make_unique<Image>(image);
     if (openRenderer() && !texture->upload(image)) {
@@ -132,7 +175,36 @@ void Texture::updatePixels(const Image& image) {
         *pixels_ = image;
     else
         pixels_ = std::make_unique<Image>(image);
+    opaque_ = allOpaque(image);
+    drawnBounds_ = drawnBoundsOf(image);
     if (openRenderer()) upload(image);
+}
+
+void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    w = std::min(w, width_ - x);
+    h = std::min(h, height_ - y);
+    if (w <= 0 || h <= 0) return;
+    if (image.width() != width_ || image.height() != height_ || !pixels_) {
+        updatePixels(image);
+        return;
+    }
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    const size_t offset = static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
+    for (int row = 0; row < h; ++row)
+        std::memcpy(pixels_->data() + offset + row * stride, image.data() + offset + row * stride,
+                    static_cast<size_t>(w) * 4);
+    opaque_ = allOpaque(*pixels_);
+    drawnBounds_ = drawnBoundsOf(*pixels_);
+    if (!openRenderer()) return;
+    if (!sdl_) {
+        upload(*pixels_);
+        return;
+    }
+    const SDL_Rect rect{x, y, w, h};
+    if (SDL_UpdateTexture(sdl_, &rect, image.data() + offset, static_cast<int>(stride)) != 0)
+        STAGE_LOG_WARN("cannot upload texture %s: %s", path_.c_str(), SDL_GetError());
 }
 
 void Texture::setLinearFilter(bool linear) {

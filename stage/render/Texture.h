@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
 #include "stage/render/Image.h"
 
@@ -30,6 +31,15 @@ class Texture : public Ref {
     bool hasPixels() const { return pixels_ != nullptr; }
     // Replaces the pixels (same size) and uploads them; the texture keeps them from then on.
     void updatePixels(const Image& image);
+    // The same for the rectangle [x, x + w) x [y, y + h) of `image` alone (pixels, top row first):
+    // the rest of the texture is left as it was.
+    void updatePixels(const Image& image, int x, int y, int w, int h);
+    // Every pixel fully opaque: drawn at full opacity it covers what lies below, so blending can
+    // be skipped. Known from the pixels it was made from; a render target is never opaque.
+    bool isOpaque() const { return opaque_; }
+    // The smallest rectangle (texture pixels, top row first) outside which every pixel is fully
+    // transparent, from the pixels it was made from; empty for a picture with nothing drawn.
+    const Rect& drawnBounds() const { return drawnBounds_; }
 
     SDL_Texture* sdlTexture() const { return sdl_; }
     bool isTarget() const { return target_; }
@@ -52,6 +62,8 @@ class Texture : public Ref {
     bool target_ = false;
     bool keepPixels_ = false;
     bool linear_ = true;
+    bool opaque_ = false;
+    Rect drawnBounds_;
     std::string path_;
     std::unique_ptr<Image> pixels_;
     SDL_Texture* sdl_ = nullptr;

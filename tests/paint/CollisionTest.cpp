@@ -1,6 +1,7 @@
 #include "PaintFixture.h"
 
 #include "Custom/PixelCollision.h"
+#include "Custom/SpriteTexels.h"
 #include "stage/core/Sprite.h"
 #include "stage/render/Texture.h"
 
@@ -113,4 +114,46 @@ TEST_F(Collision, BackHairTestStillNeedsRealPixelOverlap) {
     // holey's opaque corner is its bottom left, world [105, 110) x [95, 100): just below the back
     // hair (read upside down it would be inside it).
     EXPECT_FALSE(pc->collidesWithSprite_houmian(holey, backHair));
+}
+
+// Unrotated sprites take a faster walk (texel columns worked out once per test); it must find
+// exactly what reading both sprites' texels point by point finds, at any offset, scale and flip.
+// One drawn texel in each makes every misread column or row show.
+TEST_F(Collision, UnrotatedSpritesReadTheSameTexelsAsTheGeneralWalk) {
+    auto dotA = [](int x, int y) -> uint8_t { return x == 4 && y == 3 ? 255 : (x == 1 && y == 5 ? 90 : 0); };
+    auto dotB = [](int x, int y) -> uint8_t { return x == 2 && y == 1 ? 150 : 0; };
+    struct Look {
+        float scaleX, scaleY;
+        bool flipX, flipY;
+    } looks[] = {{1, 1, false, false}, {2, 1, false, false}, {0.5f, 1.5f, false, false},
+                 {1, 1, true, false},  {1.7f, 0.8f, false, true}};
+    int hits = 0, placements = 0;
+    for (const Look& look : looks)
+        for (float dy = -8; dy <= 8; dy += 0.75f)
+            for (float dx = -8; dx <= 8; dx += 0.75f) {
+                auto* a = add(sprite(9, 7, Vec2(0, 0), dotA));
+                auto* b = add(sprite(5, 4, Vec2(dx, dy), dotB));
+                b->setScaleX(look.scaleX);
+                b->setScaleY(look.scaleY);
+                b->setFlippedX(look.flipX);
+                b->setFlippedY(look.flipY);
+                const stage::Rect boxA = a->getWorldBounds(), boxB = b->getWorldBounds();
+                const paint::SpriteTexels ta(a), tb(b);
+                bool expected = false;
+                for (int cy = -20; cy < 30 && !expected; ++cy)
+                    for (int cx = -20; cx < 30 && !expected; ++cx) {
+                        const Vec2 world(static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f);
+                        if (!boxA.containsPoint(world) || !boxB.containsPoint(world)) continue;
+                        const int alphaA = ta.alphaAt(a->getWorldToNodeTransform().apply(world));
+                        const int alphaB = tb.alphaAt(b->getWorldToNodeTransform().apply(world));
+                        expected = alphaA != 0 && alphaB != 0 && alphaA + alphaB > paint::COMBINED_ALPHA_LIMIT;
+                    }
+                ASSERT_EQ(pc->collidesWithSprite(a, b), expected) << dx << "," << dy << " scale " << look.scaleX;
+                hits += expected ? 1 : 0;
+                ++placements;
+                a->removeFromParent();
+                b->removeFromParent();
+            }
+    EXPECT_GT(hits, 10);
+    EXPECT_LT(hits, placements - 10);
 }

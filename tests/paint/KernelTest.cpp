@@ -145,3 +145,19 @@ TEST(Coverage, ChecksCompareAtThePrecisionEachLimitIsGivenIn) {
     EXPECT_EQ(*coverageRatio({10, 9}), 0.9f);
     EXPECT_FALSE(coverageRatio({0, 0}).has_value());
 }
+
+// The shift forms the pixel loops use give exactly the division formulas, for every byte pair.
+TEST(BoardKernels, ByteArithmeticMatchesTheDivisionFormulasEverywhere) {
+    int wrongProducts = 0, wrongStraight = 0;
+    for (unsigned x = 0; x < 256; ++x)
+        for (unsigned y = 0; y < 256; ++y) {
+            if (mul255(x, y) != (x * y + 127) / 255) ++wrongProducts;
+            if (y == 0) continue;
+            const auto c = static_cast<uint8_t>(x), a = static_cast<uint8_t>(y);
+            const unsigned expected = std::min(255u, (x * 255 + y / 2) / y);
+            if (unpremultiply({c, c, c, a}).r != expected) ++wrongStraight;
+        }
+    EXPECT_EQ(wrongProducts, 0);
+    EXPECT_EQ(wrongStraight, 0);
+    EXPECT_EQ(unpremultiply({9, 9, 9, 0}), (Rgba{0, 0, 0, 0}));
+}

@@ -3,9 +3,13 @@
 #include "stage/base/RefPtr.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
+#include "stage/core/Sprite.h"
+#include "stage/render/SpriteFrame.h"
 #include "stage/render/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace stage;
 
@@ -95,14 +99,19 @@ TEST_F(HeadlessRenderer, AsymmetricTriangleShowsOrientation) {
 }
 
 TEST_F(HeadlessRenderer, DesignSizeIsLetterboxedWithoutDistortion) {
-    // A 32x32 design on a 64x48 frame scales by 1.5 and leaves 8-pixel bars left and right.
+    // A 32x32 design on a 64x48 frame scales by 1.5 and leaves 8-pixel bars left and right,
+    // which show the backdrop and nothing drawn beyond the design's edges.
     renderer->setDesignSize(32, 32);
     renderer->beginFrame(CLEAR_COLOR);
-    quad(nullptr, Rect(0, 0, 32, 32), Color4B(255, 0, 0, 255));
+    quad(nullptr, Rect(-16, 0, 64, 32), Color4B(255, 0, 0, 255));
     renderer->endFrame();
     const Image img = frame();
-    EXPECT_EQ(img.pixel(4, 24), 0x000000FFu);
-    EXPECT_EQ(img.pixel(59, 24), 0x000000FFu);
+    for (const int x : {0, 4, 7, 56, 59, 63}) {
+        const uint32_t bar = img.pixel(x, 24);
+        EXPECT_NE(bar, RED) << x;
+        EXPECT_NE(bar, 0x000000FFu) << x;
+        EXPECT_EQ(bar & 0xFF, 0xFFu) << x;
+    }
     EXPECT_EQ(img.pixel(8, 0), RED);
     EXPECT_EQ(img.pixel(55, 47), RED);
     const Vec2 p = renderer->windowToDesign(32, 0);
@@ -266,4 +275,82 @@ TEST_F(HeadlessRenderer, TexturesSurviveClosingAndReopening) {
     const Image img = frame();
     EXPECT_EQ(img.pixel(2, 45), BLUE);
     EXPECT_EQ(img.pixel(10, 45), RED);
+}
+
+// A board uploads only the rectangle it changed: the rest of the texture, CPU copy and GPU copy,
+// keeps its old pixels even where the new picture differs.
+TEST_F(HeadlessRenderer, PartialUploadChangesOnlyItsRectangle) {
+    Image red(8, 8), green(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            red.setPixel(x, y, 255, 0, 0, 255);
+            green.setPixel(x, y, 0, 255, 0, 255);
+        }
+    RefPtr<Texture> texture = Texture::createWithImage(red, true);
+    texture->setLinearFilter(false);
+    texture->updatePixels(green, 2, 4, 3, 2); // columns 2..4, rows 4..5 (top row first)
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 2 && x < 5 && y >= 4 && y < 6;
+            EXPECT_EQ(texture->pixels()->pixel(x, y), inside ? 0x00FF00FFu : RED) << x << "," << y;
+        }
+    EXPECT_TRUE(texture->isOpaque());
+    renderer->beginFrame(CLEAR_COLOR);
+    quad(texture.get(), Rect(0, 0, 64, 48), Color4B(255, 255, 255, 255)); // 8 x 6 pixels a texel
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(3 * 8 + 4, 4 * 6 + 3), 0x00FF00FFu);
+    EXPECT_EQ(img.pixel(6 * 8 + 4, 4 * 6 + 3), RED);
+    EXPECT_EQ(img.pixel(3 * 8 + 4, 1 * 6 + 3), RED);
+    // A translucent pixel makes the picture blend again.
+    Image clear = green;
+    clear.setPixel(7, 7, 0, 255, 0, 0);
+    texture->updatePixels(clear, 7, 7, 1, 1);
+    EXPECT_FALSE(texture->isOpaque());
+}
+
+// A mostly empty picture from a file is drawn as its drawn part only; on screen that must be the
+// same pixels as the whole canvas, turned, scaled and flipped, and the sprite keeps the canvas size.
+TEST_F(HeadlessRenderer, TrimmedPicturesDrawTheSamePixelsAsTheirWholeCanvas) {
+    const std::string dir = testsupport::makeTempDir();
+    Image canvas(40, 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool drawn = x >= 9 && x < 21 && y >= 30 && y < 44;
+            canvas.setPixel(x, y, static_cast<uint8_t>(x * 6), 90, static_cast<uint8_t>(y * 5),
+                            drawn ? static_cast<uint8_t>(120 + x * 4) : 0);
+        }
+    ASSERT_TRUE(canvas.savePng(dir + "/canvas.png"));
+    renderer->close();
+    ASSERT_TRUE(renderer->open("test", 160, 160, true));
+    RefPtr<Sprite> trimmed = Sprite::create(dir + "/canvas.png");
+    ASSERT_TRUE(trimmed);
+    EXPECT_EQ(trimmed->getContentSize(), Size(40, 50));
+    EXPECT_LT(trimmed->getSpriteFrame()->getRect().size.width, 20);
+    RefPtr<Sprite> whole = Sprite::createWithTexture(trimmed->getTexture());
+    whole->setSpriteFrame(SpriteFrame::createWithTexture(trimmed->getTexture()));
+    struct Look {
+        float scale, rotation;
+        bool flipX, flipY;
+    } looks[] = {{1, 0, false, false}, {1.7f, 0, true, false}, {0.8f, 23, false, true}, {2.2f, -61, true, true}};
+    for (const Look& look : looks) {
+        Image shots[2];
+        int i = 0;
+        for (Sprite* s : {trimmed.get(), whole.get()}) {
+            s->setPosition(Vec2(80, 80));
+            s->setScale(look.scale);
+            s->setRotation(look.rotation);
+            s->setFlippedX(look.flipX);
+            s->setFlippedY(look.flipY);
+            renderer->beginFrame(CLEAR_COLOR);
+            s->draw(renderer, s->getNodeToParentTransform());
+            renderer->endFrame();
+            shots[i++] = frame();
+        }
+        int different = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) different += shots[0].pixel(x, y) != shots[1].pixel(x, y);
+        EXPECT_EQ(different, 0) << "scale " << look.scale << " rotation " << look.rotation;
+    }
+    std::filesystem::remove_all(dir);
 }

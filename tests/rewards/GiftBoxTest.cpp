@@ -1,7 +1,6 @@
 #include "Entity/ContentChecker.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UIBaoForm.h"
 #include "GUI/Form/UIFactory.h"
@@ -18,6 +17,7 @@
 #include "support/FakeHost.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
+#include "toolkit/Notifications.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,6 @@ using namespace stage;
 using testsupport::GameSession;
 
 namespace {
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 bool open(int id) {
     return UIManager::getInstance()->findForm(id) != nullptr;

@@ -1,6 +1,5 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Form/VideoForm.h"
@@ -12,6 +11,7 @@
 #include "stage/ui/Widget.h"
 #include "support/FakeHost.h"
 #include "support/GameSession.h"
+#include "toolkit/Notifications.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 bool promptOpen() {
     return UIManager::getInstance()->findForm(WID_VIDEO) != nullptr;
 }

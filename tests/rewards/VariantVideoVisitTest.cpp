@@ -16,9 +16,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 bool open(int id) {
     return UIManager::getInstance()->findForm(id) != nullptr;
 }

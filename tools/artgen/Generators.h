@@ -33,5 +33,9 @@ void generateLucky(Output& out);
 void generateSettings(Output& out);
 void generateRewards(Output& out);
 void generateSignin(Output& out);
+void generateStudio(Output& out);
+void generateMiniGames(Output& out);
+void generateHitMouse(Output& out);
+void generateFindCat(Output& out);
 
 } // namespace artgen

@@ -94,7 +94,7 @@ void progressAndChests(Output& out) {
     out.save(trough, "signin/signin_bar_bg.png");
     Picture bar(400, 24);
     roundRect(bar.cr(), 2, 2, 396, 20, 10);
-    fillOutline(bar.cr(), pal::mint, 0);
+    fillOutline(bar.cr(), pal::rose, 0);
     gloss(bar.cr(), 6, 3, 388, 8, 0.45);
     out.save(bar, "signin/signin_bar.png");
 

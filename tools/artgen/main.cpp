@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     artgen::generateSettings(out);
     artgen::generateRewards(out);
     artgen::generateSignin(out);
+    artgen::generateStudio(out);
+    artgen::generateMiniGames(out);
+    artgen::generateHitMouse(out);
+    artgen::generateFindCat(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

@@ -44,10 +44,12 @@ def signin(lang):
     ]
     for i in range(7):
         children += day(i, c)
+    # The empty trough under the bar, so that the days signed show as the bar grows along it; the
+    # chests sit at day three and day seven of the bar (400 wide, 4 in from the trough's ends).
     children.append(lg.image("Image_jindutiao_bg", "res/signin/signin_bar_bg.png", (CARD_W / 2, 220), children=[
         lg.node("LoadingBar", "LoadingBar_1", (204, 16), image="res/signin/signin_bar.png", percent=0),
-        lg.image("Image_gold1", "res/signin/signin_chest_1.png", (175, 30), touch=False),
-        lg.image("Image_gold2", "res/signin/signin_chest_2.png", (400, 36), touch=False),
+        lg.image("Image_gold1", "res/signin/signin_chest_1.png", (4 + 400 * 3 / 7, 30), touch=False),
+        lg.image("Image_gold2", "res/signin/signin_chest_2.png", (404, 36), touch=False),
     ]))
     children.append(lg.button("Button_get", "res/common/common_btn_pill_rose.png", (CARD_W / 2, 100),
                               pressed="res/common/common_btn_pill_rose_press.png", children=[

@@ -2,9 +2,9 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
@@ -13,6 +13,7 @@
 #include "stage/core/Scene.h"
 #include "stage/core/Sprite.h"
 #include "stage/ui/Text.h"
+#include "toolkit/Notifications.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +30,6 @@ constexpr int PLUS_SIZE = 50;
 constexpr int PLUS_Z = 99;
 constexpr float PLUS_RISE = 200;
 constexpr float PLUS_TIME = 1.5f;
-constexpr int SOUND_REWARD = 49;
 
 // Yellow text with a one-unit black outline: four dark copies behind the face.
 Node* outlinedLabel(const std::string& text) {
@@ -113,6 +113,6 @@ bool BuySuccessForm::init() {
         }
     }
     if (callback) callback(this);
-    SoundManage::getInstance()->playSound(SOUND_REWARD);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_BUYITEM);
     return true;
 }

@@ -4,15 +4,16 @@
 #include "Entity/Player.h"
 #include "GUI/Form/BuySuccessForm.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
 #include "platform/NoxSDK.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Scene.h"
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Widget.h"
 #include "toolkit/GTools.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <functional>
@@ -22,7 +23,6 @@ using namespace stage;
 namespace {
 
 constexpr const char* LAYOUT = "imgs/xinzeng/Reward_Messagebox.csb";
-constexpr int SOUND_CLICK = 3;
 constexpr int NATIVE_KIND = 1;
 
 void onButton(ui::Widget* widget, std::function<void()> action) {
@@ -30,7 +30,7 @@ void onButton(ui::Widget* widget, std::function<void()> action) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener([widget, action](Ref*, ui::TouchEventType type) {
         if (type == ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(SOUND_CLICK);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             nox::NoxActions::ButtonAction(widget);
         } else if (type == ui::TouchEventType::ENDED) {
             widget->setScale(1);

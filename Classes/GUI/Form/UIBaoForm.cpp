@@ -7,9 +7,9 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
@@ -24,6 +24,7 @@
 #include "stage/ui/LayoutReader.h"
 #include "stage/ui/TextAtlas.h"
 #include "stage/ui/Timeline.h"
+#include "toolkit/Notifications.h"
 
 #include <cstdio>
 #include <string>
@@ -40,16 +41,9 @@ constexpr const char* GOLD = "res/common/common_gold.png";
 constexpr const char* GOLD_CH = "res/common/common_gold_cn.png";
 constexpr const char* PLUS = "res/jiesuan/jiesuan_jia.png";
 constexpr const char* DIGITS = "res/common/shuzi.png";
-constexpr int SOUND_CLICK = 3;
-constexpr int SOUND_ITEM = 43;
-constexpr int SOUND_COINS = 44;
 constexpr int OPEN_Z = 20;
 constexpr float FADE_TIME = 5; // the boxes not picked show their content this slowly
 constexpr float DIM_TIME = 4;
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 ItemSubMenu* subMenuItem(int id) {
     Player* p = player();
@@ -92,7 +86,7 @@ bool UIBaoForm::init() {
         closeButton->setTouchEnabled(true);
         closeButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
             if (type != ui::TouchEventType::ENDED) return;
-            SoundManage::getInstance()->playSound(SOUND_CLICK);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             removeFromParentAndCleanup(true);
         });
     }
@@ -112,7 +106,7 @@ void UIBaoForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {
     if (type != ui::TouchEventType::ENDED || chosen != 0) return;
     auto* button = dynamic_cast<ui::Widget*>(sender);
     if (!button) return;
-    SoundManage::getInstance()->playSound(SOUND_CLICK);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     ActionLuckySpecial(button->getTag());
 }
 
@@ -133,7 +127,7 @@ void UIBaoForm::ActionLuckySpecial(int box) {
         b.button->setVisible(false);
         b.opened = Actionte(b.button->getPosition(), i);
     }
-    SoundManage::getInstance()->playSound(picked.content.kind == baodeal::ITEM ? SOUND_ITEM : SOUND_COINS);
+    SoundManage::getInstance()->playSound(picked.content.kind == baodeal::ITEM ? SOUND_EFFECT_KAIBAOXIANGDAOJU : SOUND_EFFECT_KAIBAOXIANGJINBI);
     scheduleOnce([this](float) { LuckyJie(); }, REVEAL_DELAY, "LuckyJie");
 }
 

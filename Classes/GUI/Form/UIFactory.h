@@ -22,7 +22,14 @@ class CongratulationForm;
 class CongawardsForm;
 class BuySuccessForm;
 class HairForm;
+class CameraForm;
+class MagazineForm;
+class PhotoForm;
 class MakeupForm;
+class DressForm;
+class FreeMakeupFrom;
+class FreeHairForm;
+class FreeDressForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -31,8 +38,7 @@ class Node;
 
 // The one place forms are made. Each operation returns null when a form of its id is already
 // open (or when the form cannot be built); otherwise a new, initialised, autoreleased form that
-// the caller adds to a parent. Forms whose screens are not in the game yet always give null, and
-// every caller skips a null form.
+// the caller adds to a parent. Every caller skips a null form.
 class UIFactory : public nox::Singleton<UIFactory> {
 public:
     LogoForm* showLogoForm();
@@ -40,15 +46,16 @@ public:
     SelectForm* showSelectForm();
     HairForm* showHairForm();
     MakeupForm* showMakeupForm();
-    Form* showDressForm();
-    Form* showFreeMakeupForm();
-    Form* showFreeHairForm();
-    Form* showFreeDressForm();
-    Form* showCameraForm();
+    DressForm* showDressForm();
+    FreeMakeupFrom* showFreeMakeupForm();
+    FreeHairForm* showFreeHairForm();
+    FreeDressForm* showFreeDressForm();
+    CameraForm* showCameraForm();
     PersonLayer* showPersonForm(int role);
     BgForm* showBackgroundForm(int room);
-    Form* showPhotoForm(Form* first, Form* second);
-    Form* showMagazineForm(Form* first, Form* second);
+    // The picture popups take the background form and the customer layer (either may be null).
+    PhotoForm* showPhotoForm(Form* first, Form* second);
+    MagazineForm* showMagazineForm(Form* first, Form* second);
     // `rewardId` -1 shows `picture`, any other id that sub-menu entry's icon.
     CongratulationForm* showCongratulationForm(int rewardId, stage::Node* picture);
     CongawardsForm* showCongawardsForm();

@@ -6,12 +6,13 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
 #include "platform/NoxSDK.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/ui/ImageView.h"
 #include "stage/ui/Widget.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <string>
@@ -23,11 +24,6 @@ namespace {
 constexpr const char* LAYOUT = "video.csb";
 constexpr const char* OPTION_CH = "res/UI_CH/rate_option.png";
 constexpr const char* PANELS[] = {"Panel_rate", "Panel_video_bao", "Panel_video"};
-constexpr int SOUND_OPEN = 21;
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 // Texts come twice: "Text_1" / "Text_2" in English, "Text_CH" in Chinese.
 void showLanguage(Node* node, bool chinese) {
@@ -66,7 +62,7 @@ bool VideoForm::init() {
     else
         setUpItem(panel);
     nox::NoxActions::BulgeNode(panel, 0, 1);
-    SoundManage::getInstance()->playSound(SOUND_OPEN);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGTANCHU);
     return true;
 }
 
