@@ -1,7 +1,7 @@
 // No button a player should reach may leave the frame, on the narrowest and the widest shapes the
 // layouts fill. The first test walks every screen-sized layout under res/ (so new forms are
-// covered as they land) placed the way the forms place them; the second walks the screens of a
-// rooms through the real game.
+// covered as they land) placed the way the forms place them; the others walk the pages of the
+// hair, makeup and dress rooms through the real game.
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
