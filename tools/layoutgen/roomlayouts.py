@@ -150,11 +150,12 @@ def comparison(lang):
     pics = BUTTONS[lang]
     # Left: the customer as she is now, drawn off-screen at window size. Her head template (400 x
     # 500 around design (320, 600)) fills the window at scale 0.6; in the dress room the whole
-    # figure shows at 0.35.
+    # figure (0.85 in the room, feet at design y 190) shows at 0.58, as tall as her wish beside
+    # it (0.5) and standing on the same line.
     left = frame("Image_bg", "res/result/result_frame.png", c["now"], [
         panel("Panel_2", (25, 44), (240, 300), [
             panel("Panel_2_0", (-72, -180), (W, H), scale=0.6),
-            panel("Panel_dress", (8, -18), (W, H), scale=0.35),
+            panel("Panel_dress", (-66, -100), (W, H), scale=0.58),
         ], clip=True),
     ])
     left["pos"] = [168, 610]
