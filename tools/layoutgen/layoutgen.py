@@ -419,7 +419,9 @@ def person():
         ]),
         panel("Panel_monst_fashi", (0, 0), (W, H), z=22),
     ]
-    bubble = panel("Panel_task", (410, 690), (220, 250), children=[
+    # The wish bubble, at 0.8, stands left of the tool bar's right-hand buttons (from x 530) and
+    # under its top ribbon (to y 860), so neither covers the wished look.
+    bubble = panel("Panel_task", (350, 655), (220, 250), scale=0.8, children=[
         wish_picture("Image_1", []),
         wish_picture("Image_makeup", [panel("Panel_task_jie", (50, 44), (0, 0)),
                                       panel("Panel_task_xian", (170, 44), (0, 0))], visible=False),
