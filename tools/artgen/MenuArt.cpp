@@ -339,10 +339,15 @@ void hairSalon(Output& out) {
             shelf(cr, x0, y, 96);
         }
     }
-    // Scissors and comb sign above the mirror.
+    // The salon's sign above the mirror: hearts round a star, no words, so it reads in either
+    // language.
     roundRect(cr, 230, kBand + 40, 180, 54, 27);
     fillOutline(cr, pal::rose, 5);
-    text(cr, "SALON", 320, kBand + 67, 32, pal::white, 3.5);
+    heart(cr, 272, kBand + 67, 30);
+    heart(cr, 368, kBand + 67, 30);
+    star(cr, 320, kBand + 67, 20, 9, 5);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
     plant(cr, 70, floorY - 4);
     plant(cr, 570, floorY - 4);
     tileFloor(cr, floorY, hex(0xFBE7D3), pal::cream, lighter(pal::rose, 0.2));
