@@ -3,6 +3,7 @@
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/PersonLayer.h"
+#include "stage/ui/Button.h"
 #include "stage/ui/Widget.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@ namespace {
 // Every visible button of the tool bar, with its name.
 void visibleButtons(Node* node, std::vector<std::pair<std::string, Rect>>& out) {
     if (!node->isVisible()) return;
-    if (auto* widget = dynamic_cast<ui::Widget*>(node); widget && widget->isTouchEnabled())
+    // A button greyed for now (the redo button before she is worked on) still covers what is under it.
+    if (auto* widget = dynamic_cast<ui::Widget*>(node);
+        widget && (widget->isTouchEnabled() || dynamic_cast<ui::Button*>(widget)))
         out.emplace_back(widget->getName(), widget->getWorldBounds());
     for (Node* child : node->getChildren())
         visibleButtons(child, out);
@@ -47,13 +50,24 @@ TEST(WishBubble, NoToolBarButtonCoversTheWish) {
             Node* wish = person->getRoot()->findChildByName("Panel_task")->findChildByName(c.wish);
             ASSERT_NE(wish, nullptr) << c.wish;
             ASSERT_TRUE(wish->isVisibleInTree()) << c.wish;
-            const Rect bubble = wish->getWorldBounds();
+            // The bubble and what it holds (the wished items beside the portrait).
+            std::vector<Rect> parts;
+            std::function<void(Node*)> collect = [&](Node* node) {
+                if (!node->isVisible()) return;
+                if (node->getContentSize().width > 0) parts.push_back(node->getWorldBounds());
+                for (Node* child : node->getChildren())
+                    collect(child);
+            };
+            collect(wish);
             std::vector<std::pair<std::string, Rect>> buttons;
             visibleButtons(room->getMenuControl(), buttons);
             ASSERT_FALSE(buttons.empty());
-            for (const auto& [name, rect] : buttons)
-                EXPECT_FALSE(rect.intersectsRect(bubble))
-                    << c.wish << " under " << name << " at " << window.width << "x" << window.height;
+            for (const Rect& part : parts)
+                for (const auto& [name, rect] : buttons)
+                    EXPECT_FALSE(rect.intersectsRect(part))
+                        << c.wish << " under " << name << " at " << window.width << "x" << window.height
+                        << ": " << part.getMinX() << ".." << part.getMaxX() << ", " << part.getMinY() << ".."
+                        << part.getMaxY();
         }
     }
 }

@@ -423,12 +423,14 @@ def person():
     # under its top ribbon (to y 860), so neither covers the wished look.
     bubble = panel("Panel_task", (350, 655), (220, 250), scale=0.8, children=[
         wish_picture("Image_1", []),
-        wish_picture("Image_makeup", [panel("Panel_task_jie", (50, 44), (0, 0)),
-                                      panel("Panel_task_xian", (170, 44), (0, 0))], visible=False),
+        # The wished items sit on the bubble's lower corners, inside its right edge (x 525 on the
+        # screen, where the redo button starts).
+        wish_picture("Image_makeup", [panel("Panel_task_jie", (55, 44), (0, 0), scale=0.6),
+                                      panel("Panel_task_xian", (155, 44), (0, 0), scale=0.6)], visible=False),
         image("Image_dress", "res/person/person_task_bg.png", (110, 125), touch=True, visible=False, children=[
             panel("Panel_task_0", (110, 26), (0, 0)),  # the small skeleton's feet
-            panel("Panel_huan", (44, 44), (0, 0)),
-            panel("Panel_lian", (176, 44), (0, 0)),
+            panel("Panel_huan", (56, 44), (0, 0)),
+            panel("Panel_lian", (164, 44), (0, 0)),
         ]),
     ])
     # The wish bubble breathes gently while she waits.
