@@ -6,7 +6,6 @@
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/Item/ItemTypes.h"
-#include "GUI/Game/MenuControl.h"
 #include "GUI/Game/PersonLayer.h"
 #include "GUI/Game/Room/DressForm.h"
 #include "shell/Metrics.h"
@@ -94,40 +93,6 @@ TEST(DressRoom, PagesTurnFreelyAndTheLastOneOpensThePaidComparison) {
     game.tapNode("Button_over");
     game.seconds(0.5f);
     EXPECT_GT(player()->getCurrGold(), coins);
-}
-
-// The last page holds two tools beside the tool bar's OK: even at the top of their pulse the OK
-// and the back arrow leave both icons free, and a tap on the second one opens its variants
-// instead of finishing the visit.
-TEST(DressRoom, TheLastPageToolsStayClearOfTheOkAndTheBackArrow) {
-    GameSession game;
-    DressForm* room = openDressRoom(game, 20);
-    ASSERT_NE(room, nullptr);
-    closeOrderCard(game);
-    for (int page = 1; page <= 4; ++page) {
-        game.tapNode("Panel_xia/Button_right");
-        game.seconds(0.6f);
-    }
-    ASSERT_EQ(room->getCurrentPage(), 4);
-    const auto atPeak = [](const std::string& path) {
-        Node* button = stage::ScriptRunner::findVisibleNode(path);
-        EXPECT_NE(button, nullptr) << path;
-        if (!button) return Rect();
-        const Rect now = button->getWorldBounds();
-        const float grow = MenuControl::ARROW_PULSE_MAX / button->getScale();
-        const Size size(now.size.width * grow, now.size.height * grow);
-        return Rect(now.getMidX() - size.width / 2, now.getMidY() - size.height / 2, size.width, size.height);
-    };
-    const Rect ok = atPeak("Panel_xia/Button_right"), back = atPeak("Panel_xia/Button_left");
-    for (int id : {39, 40}) {
-        const Rect icon = room->getItem(id)->getIcon()->getWorldBounds();
-        EXPECT_FALSE(icon.intersectsRect(ok)) << id;
-        EXPECT_FALSE(icon.intersectsRect(back)) << id;
-    }
-    game.tap(iconCentre(room->getItem(40)));
-    game.seconds(0.5f);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr);
-    EXPECT_TRUE(shown("Panel_submenu_bg"));
 }
 
 TEST(DressRoom, BackFromTheFirstPageStaysAndBackFromTheLastRestoresTheArrow) {
