@@ -322,7 +322,9 @@ def background():
     # One full-window panel per room (hidden; the form shows its room's), the camera room's
     # photo frame, and the two result backgrounds with their sunburst.
     def room(name, picture, image_name="Image_bg", light=False):
-        children = [image(image_name, "res/bg/%s.png" % picture, (CX, CY))]
+        # Standing on its foot 90 below the bottom edge: the picture reaches up past the top of the
+        # tallest frame.
+        children = [image(image_name, "res/bg/%s.png" % picture, (CX, -90), anchor=[0.5, 0])]
         if light:
             # Anchored at the top centre, so that stretching it keeps the light at the ceiling.
             children.append(panel("Panel_guang", (CX, H), (0, 0), children=[
