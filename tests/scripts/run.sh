@@ -21,4 +21,7 @@ for line in open(sys.argv[1], encoding="utf-8"):
 db.commit()
 PY
 fi
-exec "$bin" --headless --fast --lang zh --data-dir "$work/data" --time 1766400000 --seed 7 --script "$script"
+# A line "#size WxH" plays the script in a window of that size (the portrait frame inside it).
+size=()
+if line=$(grep -m1 '^#size ' "$script"); then size=(--size "${line#\#size }"); fi
+exec "$bin" --headless --fast --lang zh "${size[@]}" --data-dir "$work/data" --time 1766400000 --seed 7 --script "$script"

@@ -228,6 +228,46 @@ TEST(Pictures, OneFilePerPopupAndOnlyTheFirstEmailEverPays) {
     EXPECT_EQ(player()->getCurrGold(), coins + PictureForm::PHOTO_REWARD);
 }
 
+// The first-e-mail reward is the player's for good: after a restart on the same data folder,
+// neither an e-mail nor a gallery save pays it again.
+TEST(Pictures, TheFirstEmailRewardIsNotPaidAgainAfterARestart) {
+    FakeHost host;
+    const std::string dir = testsupport::makeTempDir();
+    std::string data;
+    int paid = 0;
+    {
+        GameSession game;
+        data = game.dataDir();
+        openHairVisit(game);
+        host.answer("getCaptureImgPath", dir + "/first.png");
+        ASSERT_NE(openSnapshot(game), nullptr);
+        game.tapNode("Button_email");
+        game.seconds(1.1f);
+        ASSERT_TRUE(player()->readphotoReward());
+        paid = player()->getCurrGold();
+    }
+    GameSession again(1766400000 + 60, data);
+    again.seconds(3.2f);
+    ASSERT_EQ(player()->getCurrGold(), paid);
+    EXPECT_TRUE(player()->readphotoReward());
+    openHairVisit(again);
+    for (const char* button : {"Button_email", "Button_photos"}) {
+        host.answer("getCaptureImgPath", dir + "/" + button + ".png");
+        PhotoForm* photo = openSnapshot(again);
+        ASSERT_NE(photo, nullptr);
+        again.tapNode(button);
+        again.seconds(1.1f);
+        dismissMessageBox(again);
+        EXPECT_TRUE(fs::exists(dir + "/" + button + ".png")) << button;
+        EXPECT_EQ(player()->getCurrGold(), paid) << button;
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum"), paid) << button;
+        EXPECT_EQ(form<Form>(WID_CONGRATULATION), nullptr) << button;
+        if (Form* open = form<PhotoForm>(WID_PHOTO)) open->removeFromParent();
+        again.frames(1);
+    }
+    EXPECT_EQ(host.calls("sendEmail").size(), 2u);
+}
+
 // A path the picture cannot be written to ends the save with one line: nothing is handed to
 // the host, nothing sent, nothing paid. A link already at the path is not followed, and a file
 // with contents is never written over (only an empty file the host reserved is taken).

@@ -7,6 +7,7 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kConfirmWidth = 160;
 
 struct Named {
     const char* name;
@@ -30,16 +31,17 @@ Picture pillPicture(Rgb base, bool pressed, int w = 240, int h = 96) {
 }
 
 // A pill button with a label, its centre lowered with the face when pressed.
-Picture labelledPill(Rgb base, const std::string& label, int icon, bool pressed = false) {
-    Picture p = pillPicture(base, pressed);
+Picture labelledPill(Rgb base, const std::string& label, int icon, bool pressed = false, int w = 240,
+                     double size = 40) {
+    Picture p = pillPicture(base, pressed, w);
     cairo_t* cr = p.cr();
     const double faceY = (pressed ? 5 : 0) + 4 + (96 - 8 - 8) / 2.0;
-    double tw = textWidth(cr, label, 40);
-    double iconW = icon ? 46 : 0;
-    double x0 = 120 - (tw + iconW) / 2;
-    if (icon == 1) checkMark(cr, x0 + 18, faceY, 40, pal::white);
-    if (icon == 2) cross(cr, x0 + 18, faceY, 40, pal::white);
-    text(cr, label, x0 + iconW + tw / 2, faceY, 40, pal::white, 3.5);
+    double tw = textWidth(cr, label, size);
+    double iconW = icon ? size + 6 : 0;
+    double x0 = w / 2.0 - (tw + iconW) / 2;
+    if (icon == 1) checkMark(cr, x0 + size * 0.45, faceY, size, pal::white);
+    if (icon == 2) cross(cr, x0 + size * 0.45, faceY, size, pal::white);
+    text(cr, label, x0 + iconW + tw / 2, faceY, size, pal::white, 3.5);
     return p;
 }
 
@@ -137,8 +139,10 @@ void generateCommon(Output& out) {
         arrow(p.cr(), 57, 55, 56, true, pal::white);
         out.save(p, "common/common_tankuang_shengji_4.png");
     }
-    out.save(labelledPill(pal::sunshine, "Done", 1), "UI_CH/common_tankuang_shengji_5.png");
-    out.save(labelledPill(pal::sunshine, "完成", 1), "UI_CH/common_tankuang_shengji_6.png");
+    // The tool bar's confirm button on a room's last page: it pulses up to 1.4 times its size
+    // beside the page's tools, so it is kept narrow.
+    out.save(labelledPill(pal::sunshine, "Done", 1, false, kConfirmWidth, 34), "UI_CH/common_tankuang_shengji_5.png");
+    out.save(labelledPill(pal::sunshine, "完成", 1, false, kConfirmWidth, 34), "UI_CH/common_tankuang_shengji_6.png");
 
     // Dialog cards: the plain card and the taller one with a ribbon for an item's name.
     {

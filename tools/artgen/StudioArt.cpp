@@ -167,9 +167,16 @@ void viewfinder(Output& out) {
         setColor(cr, pal::white);
         cairo_stroke(cr);
     }
+    // Recording: the red light and a small film camera, no word, so it reads in either language.
     ellipse(cr, 95, 235, 13, 13);
     fillOutline(cr, pal::red, 4);
-    text(cr, "REC", 145, 236, 28, pal::white, 4);
+    roundRect(cr, 122, 222, 38, 28, 6);
+    fillOutline(cr, pal::white, 4);
+    cairo_move_to(cr, 164, 236);
+    cairo_line_to(cr, 180, 226);
+    cairo_line_to(cr, 180, 246);
+    cairo_close_path(cr);
+    fillOutline(cr, pal::white, 4);
     out.save(p, "camera/camera_shiye.png");
 }
 
@@ -293,7 +300,7 @@ void cover(Output& out) {
         setColor(cr, pal::plum);
         cairo_fill(cr);
     }
-    text(cr, "No.1", 435, 802, 18, pal::plum);
+    text(cr, "01", 435, 802, 18, pal::plum);
     out.save(p, "camera/camera_zazhi_di.png");
 }
 

@@ -36,8 +36,9 @@ def tool_panel():
     for page, (colour, tools) in enumerate(DRESS_PAGES):
         centre = page * PAGE + CX
         if page == PAGES - 1:
-            # The last page leaves the right side to the wide OK button of the tool bar.
-            xs = columns(len(tools), centre=centre - 40, gap=160)
+            # The last page leaves the right side to the tool bar's OK button, which pulses up to
+            # x 412, and the left to the back arrow (up to x 152): the two bases stand close.
+            xs = columns(len(tools), centre=centre - 39, gap=126)
         else:
             xs = columns(len(tools), centre=centre, gap=180)
         for x, tool in zip(xs, tools):

@@ -322,7 +322,9 @@ def background():
     # One full-window panel per room (hidden; the form shows its room's), the camera room's
     # photo frame, and the two result backgrounds with their sunburst.
     def room(name, picture, image_name="Image_bg", light=False):
-        children = [image(image_name, "res/bg/%s.png" % picture, (CX, CY))]
+        # Standing on its foot 90 below the bottom edge: the picture reaches up past the top of the
+        # tallest frame.
+        children = [image(image_name, "res/bg/%s.png" % picture, (CX, -90), anchor=[0.5, 0])]
         if light:
             # Anchored at the top centre, so that stretching it keeps the light at the ceiling.
             children.append(panel("Panel_guang", (CX, H), (0, 0), children=[
@@ -419,14 +421,18 @@ def person():
         ]),
         panel("Panel_monst_fashi", (0, 0), (W, H), z=22),
     ]
-    bubble = panel("Panel_task", (410, 690), (220, 250), children=[
+    # The wish bubble, at 0.8, stands left of the tool bar's right-hand buttons (from x 530) and
+    # under its top ribbon (to y 860), so neither covers the wished look.
+    bubble = panel("Panel_task", (350, 655), (220, 250), scale=0.8, children=[
         wish_picture("Image_1", []),
-        wish_picture("Image_makeup", [panel("Panel_task_jie", (50, 44), (0, 0)),
-                                      panel("Panel_task_xian", (170, 44), (0, 0))], visible=False),
+        # The wished items sit on the bubble's lower corners, inside its right edge (x 525 on the
+        # screen, where the redo button starts).
+        wish_picture("Image_makeup", [panel("Panel_task_jie", (55, 44), (0, 0), scale=0.6),
+                                      panel("Panel_task_xian", (155, 44), (0, 0), scale=0.6)], visible=False),
         image("Image_dress", "res/person/person_task_bg.png", (110, 125), touch=True, visible=False, children=[
             panel("Panel_task_0", (110, 26), (0, 0)),  # the small skeleton's feet
-            panel("Panel_huan", (44, 44), (0, 0)),
-            panel("Panel_lian", (176, 44), (0, 0)),
+            panel("Panel_huan", (56, 44), (0, 0)),
+            panel("Panel_lian", (164, 44), (0, 0)),
         ]),
     ])
     # The wish bubble breathes gently while she waits.

@@ -73,8 +73,9 @@ def tool_panel():
         if page == WAND_PAGE:
             xs = columns(len(tools) + 1, centre=centre, gap=130)
         elif page == PAGES - 1:
-            # The last page leaves the right side to the wide OK button of the tool bar.
-            xs = columns(len(tools), centre=centre - 40, gap=160)
+            # The last page leaves the right side to the tool bar's OK button, which pulses up to
+            # x 412, and the left to the back arrow (up to x 152): the two bases stand close.
+            xs = columns(len(tools), centre=centre - 39, gap=126)
         else:
             xs = columns(len(tools), centre=centre, gap=130 if page == 0 else 180)
         for x, tool in zip(xs, tools):
@@ -150,11 +151,12 @@ def comparison(lang):
     pics = BUTTONS[lang]
     # Left: the customer as she is now, drawn off-screen at window size. Her head template (400 x
     # 500 around design (320, 600)) fills the window at scale 0.6; in the dress room the whole
-    # figure shows at 0.35.
+    # figure (0.85 in the room, feet at design y 190) shows at 0.58, as tall as her wish beside
+    # it (0.5) and standing on the same line.
     left = frame("Image_bg", "res/result/result_frame.png", c["now"], [
         panel("Panel_2", (25, 44), (240, 300), [
             panel("Panel_2_0", (-72, -180), (W, H), scale=0.6),
-            panel("Panel_dress", (8, -18), (W, H), scale=0.35),
+            panel("Panel_dress", (-66, -100), (W, H), scale=0.58),
         ], clip=True),
     ])
     left["pos"] = [168, 610]
