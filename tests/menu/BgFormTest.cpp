@@ -65,7 +65,7 @@ TEST(Background, TheCameraRoomSwitchesBetweenItsRoomAndThePhotoFrame) {
     EXPECT_TRUE(form->getRoomPanel()->isVisible());
     EXPECT_FALSE(form->getFramePanel()->isVisible());
     form->RefreshBackground("res/camera/backdrop_1.png", "res/bg/bg_frame.png");
-    EXPECT_EQ(form->getBackgroundImage()->getContentSize().height, 1140);
+    EXPECT_EQ(form->getBackgroundImage()->getContentSize().height, 1590);
 }
 
 TEST(Background, TheResultBackgroundIsOffWhileThePictureIsTaken) {

@@ -2,6 +2,7 @@
 
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/Room/CameraForm.h"
 #include "stage/core/Director.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,46 @@ TEST(RoomBackground, CoversTheFrameAtEveryShape) {
                 << c.room << " at " << window.width << "x" << window.height;
             EXPECT_LE(picture.getMinX(), 0) << c.room;
             EXPECT_GE(picture.getMaxX(), frame.width) << c.room;
+        }
+    }
+}
+
+// The studio's backdrops cover the frame at every shape too: in the studio, and through the
+// viewfinder (where the picked backdrop fills the polka-dot frame's window).
+TEST(RoomBackground, StudioBackdropsCoverTheFrameAtEveryShape) {
+    for (const Size window : {Size(640, 960), Size(1280, 720), Size(540, 1260)}) {
+        for (int language : {0, 1}) {
+            GameSession game(1766400000, window);
+            game.enableRendering();
+            player()->languageFlag = language;
+            ASSERT_NE(openVisit<CameraForm>(game, ERoom_Camera, 20, WID_CAMERA), nullptr);
+            auto* bg = UIManager::getInstance()->findForm<BgForm>(WID_BACKGROUND);
+            ASSERT_NE(bg, nullptr);
+            const Size frame = Director::getInstance()->getWinSize();
+            const std::string shape = std::to_string(int(window.width)) + "x" +
+                                      std::to_string(int(window.height)) + (language ? "_zh" : "_en");
+            auto expectCovers = [&](ui::ImageView* picture, const std::string& what) {
+                ASSERT_NE(picture, nullptr) << what;
+                const Rect box = picture->getWorldBounds();
+                EXPECT_LE(box.getMinY(), 0) << what << " at " << shape;
+                EXPECT_GE(box.getMaxY(), frame.height) << what << " at " << shape;
+                EXPECT_LE(box.getMinX(), 0) << what << " at " << shape;
+                EXPECT_GE(box.getMaxX(), frame.width) << what << " at " << shape;
+            };
+            game.shot("studio_" + shape + ".png");
+            for (int n = 0; n < 4; ++n) {
+                game.tapNode("Image_qie");
+                game.seconds(0.5f);
+                expectCovers(bg->getBackgroundImage(), bg->getBackgroundImage()->getFile());
+                game.shot("backdrop" + std::to_string(n) + "_" + shape + ".png");
+            }
+            game.tapNode("Button_danfan");
+            game.seconds(0.5f);
+            expectCovers(bg->getFrameImage(), "viewfinder");
+            game.shot("viewfinder_" + shape + ".png");
+            game.tapNode("Button_paizhao");
+            game.seconds(1);
+            game.shot("magazine_" + shape + ".png");
         }
     }
 }

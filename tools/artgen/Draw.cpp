@@ -82,6 +82,20 @@ void Picture::save(const std::string& path) const {
     }
 }
 
+Picture tallBackground(const Picture& drawn) {
+    Picture out(drawn.width(), kTallBgH);
+    cairo_surface_flush(drawn.surface());
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(drawn.surface());
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, 0, -(kTallBgH - drawn.height()));
+    cairo_pattern_set_matrix(pattern, &shift);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(out.cr(), pattern);
+    cairo_paint(out.cr());
+    cairo_pattern_destroy(pattern);
+    return out;
+}
+
 void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {

@@ -63,6 +63,13 @@ private:
     int height_ = 0;
 };
 
+// The room backgrounds and the studio backdrops are drawn on a 640 x 1140 canvas and saved taller:
+// the layouts stand them on their foot (90 below the design's bottom edge), and a frame taller than
+// 2:3 grows upwards, up to design height 1493 at 9:21. The picture's top row carries on above it
+// (the wall's stripes, the sky), so no frame shows an edge.
+constexpr int kTallBgH = 1590;
+Picture tallBackground(const Picture& drawn);
+
 void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

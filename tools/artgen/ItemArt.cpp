@@ -512,6 +512,8 @@ void backdrop(cairo_t* cr, int style, double w, double h) {
             seed = seed * 1103515245u + 12345u;
             double y = (seed >> 8) % 1000 / 1000.0 * h * 0.75;
             double r = 6 + i % 4 * 4;
+            // Clear of the top row, which the saved picture carries upwards.
+            y = std::max(y, r + 2);
             star(cr, x, y, r, r * 0.4, 5);
             setColor(cr, i % 3 ? pal::white : pal::sunshine, 0.9);
             cairo_fill(cr);
@@ -991,7 +993,7 @@ void generateItems(Output& out) {
             image = "camera/backdrop_" + num(v.style) + ".png";
             Picture p(640, 1140);
             backdrop(p.cr(), v.style, 640, 1140);
-            out.save(p, image);
+            out.save(tallBackground(p), image);
         } else if (Size2 s = wornSize(v.kind); s.w > 0) {
             out.save(centred(s.w, s.h, [&](cairo_t* cr) { drawWorn(cr, v); }), image);
         } else {

@@ -15,26 +15,6 @@ constexpr int kBgW = 640, kBgH = 1140;
 // Picture row of the design's bottom edge: the 960-high band sits 90 below the picture's top.
 constexpr double kBand = 90;
 
-// The room backgrounds are drawn on the 1140-high canvas and saved taller: the layouts stand them
-// on their foot (90 below the design's bottom edge), and a frame taller than 2:3 grows upwards, up
-// to design height 1493 at 9:21. The picture's top row carries on above it (the wall's stripes,
-// the curtain), so no frame shows an edge.
-constexpr int kTallBgH = 1590;
-
-Picture tall(const Picture& drawn) {
-    Picture out(drawn.width(), kTallBgH);
-    cairo_surface_flush(drawn.surface());
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(drawn.surface());
-    cairo_matrix_t shift;
-    cairo_matrix_init_translate(&shift, 0, -(kTallBgH - drawn.height()));
-    cairo_pattern_set_matrix(pattern, &shift);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_set_source(out.cr(), pattern);
-    cairo_paint(out.cr());
-    cairo_pattern_destroy(pattern);
-    return out;
-}
-
 void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double alpha = 1) {
     cairo_rectangle(cr, x, y, w, h);
     setColor(cr, c, alpha);
@@ -371,7 +351,7 @@ void hairSalon(Output& out) {
     plant(cr, 70, floorY - 4);
     plant(cr, 570, floorY - 4);
     tileFloor(cr, floorY, hex(0xFBE7D3), pal::cream, lighter(pal::rose, 0.2));
-    out.save(tall(p), "bg/bg_spa.png");
+    out.save(tallBackground(p), "bg/bg_spa.png");
 }
 
 void vanity(cairo_t* cr, double cx, double top, double w, double h) {
@@ -456,7 +436,7 @@ void makeupCorner(Output& out) {
     ellipse(cr, 430, 660, 34, 12);
     fillOutline(cr, pal::sunshine, 4);
     tileFloor(cr, floorY, lighter(pal::rose, 0.55), lighter(pal::rose, 0.7), pal::lavender);
-    out.save(tall(p), "bg/bg_makeup.png");
+    out.save(tallBackground(p), "bg/bg_makeup.png");
 }
 
 void hanger(cairo_t* cr, double x, double rail, Rgb c, bool dress) {
@@ -540,7 +520,7 @@ void boutique(Output& out) {
     setColor(cr, pal::white, 0.4);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    out.save(tall(p), "bg/bg_dress.png");
+    out.save(tallBackground(p), "bg/bg_dress.png");
 }
 
 void softbox(cairo_t* cr, double x, double floorY, bool flip) {
@@ -628,7 +608,7 @@ void studio(Output& out) {
     fillOutline(cr, pal::rose, 5);
     softbox(cr, 64, floorY + 40, false);
     softbox(cr, 576, floorY + 40, true);
-    out.save(tall(p), "bg/bg_camera.png");
+    out.save(tallBackground(p), "bg/bg_camera.png");
 }
 
 void photoFrame(Output& out) {

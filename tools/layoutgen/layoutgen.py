@@ -342,7 +342,10 @@ def background():
         room("Panel_Dress", "bg_dress"),
         room("Panel_Camera", "bg_camera", image_name="Image_bg2"),
         panel("Panel_Paizhao", (0, 0), (W, H), visible=False, children=[
-            image("Image_bg", "res/bg/bg_frame.png", (CX, CY)),
+            # The viewfinder shows the picked backdrop here (saved 1590 high, like the rooms'
+            # pictures): its foot 90 below the bottom edge, and the lens zooms about the design's
+            # centre, so the anchor sits on that centre's row of the picture.
+            image("Image_bg", "res/bg/bg_frame.png", (CX, CY), anchor=[0.5, (CY + 90) / 1590]),
         ]),
         result(1, "#FFE3EE"),
         result(2, "#E9E1FF"),
