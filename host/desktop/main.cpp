@@ -1,6 +1,7 @@
 // The desktop host program: command line, window or headless run, the game.
 #include "Entity/ContentChecker.h"
 #include "Entity/EntityMgr.h"
+#include "GUI/Form/LogoForm.h"
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
 #include "shell/Demo.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         options.seedGiven = true;
     }
     stage::Runner runner(options);
+    // The logo's pictures decode while the view comes up.
+    if (!options.checkContent && options.view.empty())
+        runner.setFirstPictures(logoscreen::firstPictures(options.lang == "en" ? 0 : 1));
     if (!runner.setUp(error)) {
         std::fprintf(stderr, "tressmoor: %s\n", error.c_str());
         return 1;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace stage {
 
@@ -25,6 +26,9 @@ public:
     // (the demo, the viewer). Return the exit code.
     using HeadlessTask = std::function<int(Runner&)>;
     void setHeadlessTask(HeadlessTask task) { task_ = std::move(task); }
+    // Pictures the first screen shows: setUp starts decoding them on a worker before it brings
+    // the view up, so the two overlap. Call before setUp.
+    void setFirstPictures(std::vector<std::string> names) { firstPictures_ = std::move(names); }
 
     // One simulated frame of 1/60 s; drawn unless --fast.
     void stepFrame();
@@ -40,6 +44,7 @@ private:
     int windowLoop(Application& app);
     Options options_;
     HeadlessTask task_;
+    std::vector<std::string> firstPictures_;
 };
 
 } // namespace stage
