@@ -116,6 +116,8 @@ TEST_F(Startup, TheLogoPicturesDecodedAheadAreAllDrawn) {
         TextureCache::getInstance()->removeAll();
         UserDefault::setStorePath(dir + "/UserDefault.sqlite");
         Clock::useSimulated(1773140400);
+        // As at start-up: the game has not set its search paths yet.
+        FileUtils::getInstance()->setSearchPaths({});
         const std::vector<std::string> names = logoscreen::firstPictures(languageFlag);
         TextureCache::getInstance()->prefetch(names);
         EXPECT_EQ(TextureCache::getInstance()->prefetchedCount(), names.size());

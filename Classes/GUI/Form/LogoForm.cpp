@@ -44,6 +44,7 @@ void logoscreen::fillLoadingPanels(Node* root) {
 }
 
 std::vector<std::string> logoscreen::firstPictures(int languageFlag) {
+    // Named from the resource folder: they are resolved before the game sets its search paths.
     std::vector<std::string> names = {"res/logo/logo_bg.png",
                                       "res/logo/loading.png",
                                       "res/logo/logo_loading.png",
@@ -51,8 +52,8 @@ std::vector<std::string> logoscreen::firstPictures(int languageFlag) {
                                       "res/logo/loading_dot_mint.png",
                                       "res/logo/loading_dot_lavender.png",
                                       "res/particle/particle_sparkle.png",
-                                      "imgs/xinzeng/ShapImage.png"};
-    if (languageFlag == 1) names.push_back("UI_CH/logo_loading.png");
+                                      "res/imgs/xinzeng/ShapImage.png"};
+    if (languageFlag == 1) names.push_back("res/UI_CH/logo_loading.png");
     return names;
 }
 
