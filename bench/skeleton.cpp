@@ -1,6 +1,7 @@
-// Loading a skeleton and posing it each frame: a 20-bone chain figure with three animations; and
-// the game's largest skeleton under res/, loaded, and updated and drawn through the headless
-// renderer.
+// Loading a skeleton and posing it each frame: a 20-bone chain figure with three animations; the
+// same figure as an armature, posed each frame, for comparison; and the game's largest skeleton
+// under res/, loaded, and updated and drawn through the headless renderer.
+#include "stage/armature/ArmatureData.h"
 #include "stage/base/Ref.h"
 #include "stage/base/RefPtr.h"
 #include "stage/core/Director.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,50 @@ void BM_SkeletonFrame(benchmark::State& state) {
     stage::AutoreleasePool::drain();
 }
 BENCHMARK(BM_SkeletonFrame)->Repetitions(5)->ReportAggregatesOnly(true); // median among the aggregates
+
+// The figure above as an armature: the same 20 bones, each keyed every 6 frames (0.25 s at 24
+// frames a second) over 2 s, eased.
+std::string figureArmatureJson() {
+    std::string j = R"({"armature":1,"name":"figure","frameRate":24,"bones":[{"name":"b0"})";
+    for (int i = 1; i < 20; ++i)
+        j += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string((i - 1) / 2) +
+             R"(","x":12,"rotation":)" + std::to_string(i * 7) + R"(,"displays":["a.png"]})";
+    j += R"(],"animations":[{"name":"walk","duration":48,"loop":true,"bones":{)";
+    for (int i = 0; i < 20; ++i) {
+        j += std::string(i ? "," : "") + R"("b)" + std::to_string(i) + R"(":[)";
+        for (int k = 0; k <= 8; ++k)
+            j += std::string(k ? "," : "") + R"({"frame":)" + std::to_string(k * 6) + R"(,"rotation":)" +
+                 std::to_string((k % 3) * 10) + R"(,"x":)" + std::to_string(k % 2) + R"(,"ease":"inOut"})";
+        j += "]";
+    }
+    j += "}}]}";
+    return j;
+}
+
+// One armature frame: the pose of every bone at the frame's time and the bones' world transforms
+// (what Armature::update does before it draws).
+void BM_ArmatureFrame(benchmark::State& state) {
+    stage::setLogLevel(stage::LogLevel::Error);
+    const std::string json = figureArmatureJson();
+    stage::RefPtr<stage::ArmatureData> data(stage::ArmatureData::createWithJson(json.data(), json.size(), "bench"));
+    if (!data) {
+        state.SkipWithError("armature unreadable");
+        return;
+    }
+    const stage::ArmatureAnimationData* walk = &data->animations().front();
+    std::vector<stage::ArmatureBonePose> pose;
+    std::vector<stage::AffineTransform> world;
+    float frame = 0;
+    for (auto _ : state) {
+        frame += 24.0f / 60;
+        if (frame >= walk->duration) frame -= walk->duration;
+        data->samplePose(walk, frame, pose);
+        data->boneTransforms(pose, world);
+        benchmark::DoNotOptimize(world.back().tx);
+    }
+    stage::AutoreleasePool::drain();
+}
+BENCHMARK(BM_ArmatureFrame)->Repetitions(5)->ReportAggregatesOnly(true); // median among the aggregates
 
 // The biggest skeleton file under res/ that has its atlas beside it, as a game file name.
 std::string largestSkeleton() {

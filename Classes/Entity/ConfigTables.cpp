@@ -14,8 +14,13 @@
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
 
+#include "Entity/Player.h"
+#include "GUI/Game/GameRoom.h"
 #include "stage/core/Log.h"
+#include "toolkit/NoxString.h"
 #include "toolkit/NoxUtils.h"
+
+#include <limits>
 
 #include "stage/base/Json.h"
 
@@ -35,8 +40,11 @@ public:
         else if (v && v->IsBool()) out = v->GetBool();
         else bad(key);
     }
+    // Text that is not UTF-8 cannot be drawn or compared: it keeps the default.
     void read(const char* key, std::string& out) {
-        if (const auto* v = find(key); v && v->IsString()) out.assign(v->GetString(), v->GetStringLength());
+        const auto* v = find(key);
+        std::string text = v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : std::string();
+        if (v && v->IsString() && nox::NoxString::isUtf8(text)) out = std::move(text);
         else bad(key);
     }
     void read(const char* key, std::vector<int>& out) {
@@ -248,10 +256,16 @@ stage::RefPtr<R> makeRecord(const rapidjson::Value& element, const char* idKey, 
     return record;
 }
 
+// The ids a table may hold; a record outside them could never be looked up.
+struct IdRange {
+    int first = std::numeric_limits<int>::min();
+    int last = std::numeric_limits<int>::max();
+};
+
 // An id table: the first record of each id wins.
 template <typename R>
 void fillTable(std::map<int, stage::RefPtr<R>>& records, const rapidjson::Value& json, const char* idKey,
-               const char* table, std::vector<R*>* fileOrder = nullptr) {
+               const char* table, std::vector<R*>* fileOrder = nullptr, IdRange ids = {}) {
     records.clear();
     if (fileOrder) fileOrder->clear();
     if (!isTable(json, table)) return;
@@ -260,8 +274,12 @@ void fillTable(std::map<int, stage::RefPtr<R>>& records, const rapidjson::Value&
         if (!record) continue;
         int id = 0;
         recordId(json[i], idKey, table, i, id);
+        if (id < ids.first || id > ids.last) {
+            STAGE_LOG_WARN("%s: id %d is outside %d to %d (skipped)", table, id, ids.first, ids.last);
+            continue;
+        }
         if (records.count(id)) {
-            STAGE_LOG_INFO("%s: id %d appears again; the first record is kept", table, id);
+            STAGE_LOG_WARN("%s: id %d appears again; the first record is kept", table, id);
             continue;
         }
         if (fileOrder) fileOrder->push_back(record.get());
@@ -286,7 +304,8 @@ Level* LevelList::getLevelByID(int level) const { return findRecord(records_, le
 
 void ItemList::initItemList(const rapidjson::Value& json) {
     levelResult_.clear();
-    fillTable(records_, json, "ID", "Item.json");
+    // Tool ids index the player's per-tool arrays.
+    fillTable<Item>(records_, json, "ID", "Item.json", nullptr, IdRange{0, Player::ITEM_COUNT - 1});
 }
 Item* ItemList::getItemByID(int id) const { return findRecord(records_, id); }
 std::vector<Item*>& ItemList::getItemBylevel(int level) {
@@ -380,6 +399,10 @@ void MonsterList::initMonsterList(const rapidjson::Value& json) {
         if (!recordId(element, "SceneID", "Monster0.json", i, room) ||
             !recordId(element, "Type", "Monster0.json", i, type))
             continue;
+        if (room < ERoom_Hair || room > ERoom_FreeDress) {
+            STAGE_LOG_WARN("Monster0.json: element %u names room %d, which is no room (skipped)", i, room);
+            continue;
+        }
         stage::RefPtr<Monster> monster(new Monster());
         monster->release();
         monster->SceneID = room;

@@ -14,6 +14,9 @@
 #include "Entity/RandomData.h"
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
+#include "GUI/Game/GameRoom.h"
+#include "GUI/Game/Item/ToolTable.h"
+#include "minigames/MiniGameContent.h"
 #include "stage/core/FileUtils.h"
 #include "stage/skeleton/SkeletonData.h"
 
@@ -142,30 +145,26 @@ ContentReport checkContent() {
         if (item->IsMultiple == 0 && item->UnlockLevel > 0 && (item->UnlockCoins.empty() || item->UnlockCoins[0] <= 0))
             c.fault("%s: a tool bought with coins needs a price", where.c_str());
     }
-    // Tools whose hit fires at the end of their hit animation.
-    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 44})
-        if (const Item* item = items->getItemByID(id); item && item->AniID.size() != 4)
+    // What the code decides by tool (the tool table) and the item table must agree on.
+    for (int id = 0; id < tooltable::COUNT; ++id) {
+        const Item* item = items->getItemByID(id);
+        if (!item) continue;
+        const ToolTraits& tool = tooltable::of(id);
+        if (tool.hitsOnAnimationEnd && item->AniID.size() != 4)
             c.fault("Item.json tool %d: needs its four animations", id);
-    for (int id : {0, 1, 2, 14, 15, 16, 17, 44})
-        if (const Item* item = items->getItemByID(id); item && (item->IsMultiple != 0 || item->UnlockLevel != 0))
+        if (tool.inOrder && (item->IsMultiple != 0 || item->UnlockLevel != 0))
             c.fault("Item.json tool %d: must be owned from the start", id);
-    for (int id : {11, 12, 26, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 18, 20, 22, 24, 25, 27, 29, 31})
-        if (const Item* item = items->getItemByID(id); item && item->IsMultiple != 1)
+        if (tool.variants && item->IsMultiple != 1)
             c.fault("Item.json tool %d: a tool with variants needs \"IsMultiple\" 1", id);
-    const std::tuple<int, int> startStates[] = {{0, 0}, {1, 1}, {2, 1}, {14, 0}, {44, 1}, {15, 1}, {16, 1}, {17, 1}};
-    for (auto [id, state] : startStates)
-        if (const Item* item = items->getItemByID(id); item && item->State != state)
-            c.fault("Item.json tool %d: \"State\" must be %d", id, state);
-    const std::tuple<int, int> processes[] = {{0, 5}, {13, 5}, {1, 6}, {2, 10}, {44, 8}, {15, 2}};
-    for (auto [id, process] : processes)
-        if (const Item* item = items->getItemByID(id); item && item->ProcessID != process)
-            c.fault("Item.json tool %d: \"ProcessID\" must be %d", id, process);
-    for (int id = 3; id <= 11; ++id)
-        if (const Item* item = items->getItemByID(id); item && item->GraphicsType != 0 && item->GraphicsType != 1)
+        if (tool.startState >= 0 && item->State != tool.startState)
+            c.fault("Item.json tool %d: \"State\" must be %d", id, tool.startState);
+        if (tool.process >= 0 && item->ProcessID != tool.process)
+            c.fault("Item.json tool %d: \"ProcessID\" must be %d", id, tool.process);
+        if (tool.paint == ToolPaint::Board && item->GraphicsType != 0 && item->GraphicsType != 1)
             c.fault("Item.json tool %d: a hair tool needs \"GraphicsType\" 0 or 1", id);
-    for (int id : {19, 21, 23, 28, 30, 32})
-        if (const Item* item = items->getItemByID(id); item && (item->GraphicsType != 1 || item->BrushOrEraser != 0))
+        if (tool.paint == ToolPaint::Eraser && (item->GraphicsType != 1 || item->BrushOrEraser != 0))
             c.fault("Item.json tool %d: a remover paints type 1 with the eraser", id);
+    }
 
     // Variants.
     for (const auto& [sid, entry] : subs->records()) {
@@ -258,8 +257,9 @@ ContentReport checkContent() {
     }
     for (int length : {2, 3, 4})
         if (!foamLengths.count(length)) c.fault("Monster0.json room 0: no foam for arrival length %d", length);
-    for (int tool = 33; tool <= 42; ++tool)
-        if (!dressTools.count(tool)) c.fault("Monster0.json room 2: no worn item for tool %d", tool);
+    for (int tool = 0; tool < tooltable::COUNT; ++tool)
+        if (tooltable::of(tool).room == ERoom_Dress && !dressTools.count(tool))
+            c.fault("Monster0.json room 2: no worn item for tool %d", tool);
 
     // Hair: every state the arrivals, the trim wishes and the hair tools reach has a record.
     const auto* hairGroup = hairs->group(0);
@@ -395,7 +395,8 @@ ContentReport checkContent() {
         checkPool("DressPool", pools->DressPool, 10, 10);
         checkPool("DressPooltao", pools->DressPooltao, 20, 20);
         for (int tool : pools->DressPool)
-            if (tool < 33 || tool > 42) c.fault("RandomData.json DressPool: tool %d is not clothing", tool);
+            if (tooltable::of(tool).room != ERoom_Dress || tool >= tooltable::COUNT)
+                c.fault("RandomData.json DressPool: tool %d is not clothing", tool);
         if (pools->LuckyPool.size() < 2) c.fault("RandomData.json LuckyPool: needs at least two entries");
         for (int sid : pools->LuckyPool)
             if (!subs->getItemSubMenuByID(sid)) c.fault("RandomData.json LuckyPool: entry %d missing", sid);
@@ -411,6 +412,17 @@ ContentReport checkContent() {
     }
     if (!commons->getCommonDataByID(1)) c.fault("commonData.json: the starting coins (id 1) missing");
     for (const auto& [id, ani] : anis->records()) c.timeline(ani->FilePath, at("Ani.json animation", id));
+    // The rooms' layouts: a visit whose room cannot be built is refused at the street.
+    for (int room : {ERoom_Hair, ERoom_Makeup, ERoom_Dress}) {
+        const std::string file = std::string("res/") + roomLayout(room);
+        if (!stage::FileUtils::getInstance()->isFileExist(file)) {
+            c.fault("room %d: missing file %s", room, file.c_str());
+            continue;
+        }
+        rapidjson::Document doc;
+        doc.Parse(stage::FileUtils::getInstance()->getStringFromFile(file).c_str());
+        if (doc.HasParseError() || !doc.IsObject()) c.fault("room %d: %s is not a layout", room, file.c_str());
+    }
 
     const rapidjson::Value& texts = *JsonReader::instance()->open(ConfigDataCenter::MESSAGE_BOX);
     for (rapidjson::SizeType language = 0; language < 2; ++language) {
@@ -424,5 +436,6 @@ ContentReport checkContent() {
                 c.fault("messageBox.json: language %u has no text \"%s\"", language, key);
         }
     }
+    for (const std::string& line : checkMiniGameContent()) c.report.faults.push_back(line);
     return c.report;
 }

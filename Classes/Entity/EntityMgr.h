@@ -20,3 +20,6 @@ private:
     EntityMgr() = default;
     Player* player_ = nullptr;
 };
+
+// The player record, for code that reads or changes it (null until createPlayer()).
+inline Player* player() { return EntityMgr::getInstance()->getPlayer(); }

@@ -30,6 +30,7 @@ public:
     // Copies of a section's attributes; -1 is the player's current hair section, any other
     // value outside 0..4 gives an empty vector.
     std::vector<int> readhair(int s) const;
+    // The same for the wished hair ("biao", target).
     std::vector<int> readBiaohair(int s) const;
 
     void savehairtype(int s, int k, int v);
@@ -39,7 +40,7 @@ public:
     void sethairid(int s, int id);
     void setbiaoid(int s, int id);
     int gethairid(int s) const;
-    int getbiaoid(int s) const;
+    int getbiaoid(int s) const; // the wished ("biao") hair record of section s
     int getinitialid(int s) const;
 
     // Appends the id of the record for the attributes to the current, target and initial ids.

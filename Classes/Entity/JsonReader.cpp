@@ -28,10 +28,9 @@ rapidjson::Document* JsonReader::openFromMemory(const std::string& path, const s
 
 rapidjson::Document* JsonReader::parse(const std::string& path, const std::string& text) {
     auto doc = std::make_unique<rapidjson::Document>();
-    doc->Parse(text.data(), text.size());
-    if (doc->HasParseError()) {
-        STAGE_LOG_WARN("JsonReader: %s does not parse (%s at %zu)", path.c_str(),
-                       rapidjson::GetParseError_En(doc->GetParseError()), doc->GetErrorOffset());
+    std::string error;
+    if (!stage::parseJson(*doc, text, error)) {
+        STAGE_LOG_WARN("JsonReader: %s does not parse (%s)", path.c_str(), error.c_str());
         doc = std::make_unique<rapidjson::Document>();
     }
     auto& slot = documents_[path];

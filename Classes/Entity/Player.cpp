@@ -13,16 +13,14 @@
 #include "Entity/RandomData.h"
 #include "Entity/Role.h"
 #include "Entity/RoleSpine.h"
-#include "GUI/Form/CongratulationForm.h"
-#include "GUI/Form/Notifications.h"
-#include "GUI/Form/UIFactory.h"
-#include "GUI/Form/UIManager.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
+#include "stage/core/Log.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Scheduler.h"
 #include "stage/core/UserDefault.h"
 #include "toolkit/NoxString.h"
+#include "toolkit/Notifications.h"
 
 #include <algorithm>
 #include <limits>
@@ -122,14 +120,24 @@ void Player::releaseMonsterList() {
 
 int Player::readTotalGoldSum() {
     totalGoldSum = readInt(KEY_GOLD, -1);
-    if (totalGoldSum == -1 && commonDataList)
+    if (totalGoldSum == -1 && commonDataList) {
         if (CommonData* start = commonDataList->getCommonDataByID(1)) totalGoldSum = start->DefaultValue;
+        // A table with records but not this one is damaged (an empty one starts nobody with coins).
+        else if (!commonDataList->records().empty())
+            STAGE_LOG_WARN("commonData.json: no record 1 (the starting coins); the total stays unset");
+    }
     return totalGoldSum;
 }
 void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }
 
+bool Player::hasStoredCoins() { return store()->hasKey(KEY_GOLD); }
+
+int Player::saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+}
+
 void Player::setCoins(long long total) {
-    totalGoldSum = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+    totalGoldSum = saturate(total);
     saveTotalGoldSum();
 }
 
@@ -151,7 +159,7 @@ void Player::saveRoleLevel() {
 }
 
 int Player::readCurrLevelEX() { return readInt(KEY_LEVEL_EX, 0); }
-void Player::saveCurrLevelEX(int add) { saveInt(KEY_LEVEL_EX, readCurrLevelEX() + add); }
+void Player::saveCurrLevelEX(int add) { saveInt(KEY_LEVEL_EX, saturate(static_cast<long long>(readCurrLevelEX()) + add)); }
 
 void Player::readRoomLockStatus() {
     makeupRoomOpen = readBool("MakeupLock");
@@ -216,6 +224,7 @@ void Player::saveFacebookGift(bool b) { saveBool("FACEBOOK_GIFT", b); }
 void Player::intitemID() {
     if (!itemList) return;
     const int level = readRoleLevel();
+    SaveBatch batch;
     for (int id = 0; id < ITEM_COUNT; ++id) {
         const Item* item = itemList->getItemByID(id);
         if (!item) continue;
@@ -267,23 +276,18 @@ bool Player::GetsubItemStatusByID(int toolId, int subId) const {
 }
 
 void Player::getfacebookgift(int) {
-    totalGoldSum += 125;
-    saveTotalGoldSum();
-    stage::NotificationCenter::getInstance()->postNotification("TOTAL_GLOB", stage::IntRef::create(totalGoldSum));
+    addCoins(125);
+    stage::NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, stage::IntRef::create(totalGoldSum));
     stage::Director::getInstance()->getScheduler()->schedule([this](float) { updatecon(); }, this, 0, 0, 0.1f,
                                                              false, "updatecon");
 }
 
 void Player::updatecon() {
     saveFacebookGift(true);
-    // The open settings card and photo screen drop their gift badges.
+    // An open settings card drops its gift badge; the scene manager shows the congratulation.
     stage::NotificationCenter* centre = stage::NotificationCenter::getInstance();
-    if (UIManager::getInstance()->findForm(WID_SETTING)) centre->postNotification(notify::FACEBOOK_JIB);
-    if (UIManager::getInstance()->findForm(WID_PHOTO)) centre->postNotification(notify::FACEBOOK_JIB);
-    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
-    if (!scene) return;
-    if (Form* popup = UIFactory::getInstance()->showCongratulationForm(FACEBOOK_GIFT_REWARD, nullptr))
-        scene->addChild(popup, 10);
+    centre->postNotification(notify::FACEBOOK_JIB);
+    centre->postNotification(notify::SHOW_CONGRATULATION, stage::IntRef::create(FACEBOOK_GIFT_REWARD));
 }
 
 std::vector<std::pair<std::string, std::string>> Player::dumpFields() const {

@@ -24,7 +24,8 @@ class RoleSpineList;
 class Monster;
 
 // Everything the game knows about the person playing. Persistent values live in the key-value
-// store: every save writes one key and flushes at once. The player also owns the configuration
+// store: every save writes one key and flushes at once, unless a SaveBatch holds the flush back
+// until the event that changes several keys is complete. The player also owns the configuration
 // tables. The scratch fields are per-process values the visit code reads and writes directly.
 class Player : public stage::Ref {
 public:
@@ -55,6 +56,10 @@ public:
     int triggerX = 0;
     int triggerY = 0;
     std::array<bool, 6> dialogFlags{};
+    // dialogFlags[4]: the studio view came back after a picture, so closing the magazine ends the
+    // shoot; dialogFlags[5]: a photo was just saved (the next message box shows no reward row).
+    static constexpr size_t STUDIO_FLAG = 4;
+    static constexpr size_t PHOTO_SAVED_FLAG = 5;
     MonsterList* monsterList = nullptr;
     int startRoom = 0;
     CommonDataList* commonDataList = nullptr;
@@ -89,6 +94,10 @@ public:
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
+    // The one rule for every stored amount that changes by steps (coins, experience, counts of
+    // customers and redo cards): the result clamps to 0..INT_MAX and never wraps.
+    static int saturate(long long value);
+
     // Coins ("TotalGoldSum"; a first start takes commonData id 1).
     int readTotalGoldSum();
     void saveTotalGoldSum();
@@ -96,6 +105,9 @@ public:
     // Whoever changes coins calls this (or addCoins) before posting "TOTAL_GLOB".
     void setCoins(long long total);
     void addCoins(long long delta) { setCoins(static_cast<long long>(totalGoldSum) + delta); }
+    // Whether the store holds a coin total yet (a fresh player's start is not written until a
+    // tool bar first shows it).
+    bool hasStoredCoins();
     int getCurrGold() const { return totalGoldSum; }
 
     // Level ("ROLE_LEVEL", 1 to 50) and accumulated experience ("ROLE_LEVEL_EX").
@@ -103,6 +115,7 @@ public:
     // Gains one level when the experience exceeds the next level's threshold.
     void saveRoleLevel();
     int readCurrLevelEX();
+    // Adds to the stored experience (saturating).
     void saveCurrLevelEX(int add);
 
     void readRoomLockStatus();
@@ -120,6 +133,8 @@ public:
     void savetimePerson(int t);
     int readtimeLuckySunm();
     void savetimeLuckySunm(int t);
+    // ("time str hair room") The per-building refill markers of the customer timer, 1 once the
+    // first counted day has passed ("strhairRoom", "strMakeupRoom", "strdressRoom").
     int readtiemstrhairRoom();
     void savetimestrhairRoom(int v);
     int readtiemstrMakeupRoom();
@@ -183,14 +198,16 @@ public:
 
     // The share reward: 125 coins, saved, and the "FACEBOOK_GIFT" mark.
     void getfacebookgift(int);
+    // ("update con[gratulation]") 0.1 s after the share gift: marks it given, drops the settings
+    // card's badge and asks for the congratulation popup.
     void updatecon();
 
     void releaseMonsterList();
     // Rebuilds the problem list from the configuration (a visit starts over).
     void reloadMonsterList();
 
-    // Every field of the record by name (the automation dump): numbers in decimal, flags as
-    // true/false, the per-tool arrays and the maps in JSON notation.
+    // Every field of the record by name with its value as JSON (the automation dump): numbers,
+    // flags as true/false, the per-tool arrays as lists and the maps as objects.
     std::vector<std::pair<std::string, std::string>> dumpFields() const;
 
 private:

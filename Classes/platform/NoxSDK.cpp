@@ -4,7 +4,6 @@
 #include "Entity/Player.h"
 #include "platform/Utils.h"
 #include "shell/Metrics.h"
-#include "shell/SceneManager.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/core/Action.h"
 #include "stage/core/Clock.h"
@@ -15,6 +14,7 @@
 #include "stage/core/Scheduler.h"
 #include "stage/core/UserDefault.h"
 #include "stage/host/HostCalls.h"
+#include "toolkit/NoxString.h"
 
 #include <algorithm>
 #include <climits>
@@ -73,7 +73,13 @@ constexpr NativePost NATIVE_POSTS[] = {
     {"finishVideoTime", "FINISH_TIME", false},
 };
 
-Player* player() { return EntityMgr::getInstance()->createPlayer(); }
+std::function<void()>& videoCoinsReward() {
+    static std::function<void()> reward;
+    return reward;
+}
+
+// The bridge may answer the host before the game has made its player: it makes her then.
+Player* ensurePlayer() { return EntityMgr::getInstance()->createPlayer(); }
 
 void callVoid(const char* name) { HostCalls::callVoid(NoxSDK::ACTIVITY, name, VOID_SIG); }
 bool callBool(const char* name) { return HostCalls::callBool(NoxSDK::ACTIVITY, name, BOOL_SIG); }
@@ -85,48 +91,13 @@ const char* yesNo(bool b) { return b ? "true" : "false"; }
 // A video request that logs whether the host had the method.
 void callVideo(const char* name) {
     const bool haved = HostCalls::callVoid(NoxSDK::ACTIVITY, name, VOID_SIG);
-    STAGE_LOG_INFO("---%s isHaved = %s", name, yesNo(haved));
+    STAGE_LOG_DEBUG("---%s isHaved = %s", name, yesNo(haved));
 }
 
 int toScreen(float designUnits, float pixelsPerUnit) { return static_cast<int>(designUnits * pixelsPerUnit); }
 
-bool isUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto follow = static_cast<unsigned char>(text[i + k]);
-            if ((follow & 0xC0) != 0x80) return false;
-            code = (code << 6) | (follow & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        static constexpr uint32_t MIN_CODE[4] = {0, 0x80, 0x800, 0x10000};
-        if (code < MIN_CODE[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 void postNow(const char* notification) {
-    STAGE_LOG_INFO("NoxSDK post %s", notification);
+    STAGE_LOG_DEBUG("NoxSDK post %s", notification);
     stage::NotificationCenter::getInstance()->postNotification(notification);
 }
 
@@ -149,18 +120,18 @@ void finishgift(const std::vector<HostArg>& args) {
                        args.size());
         return;
     }
-    Player* p = player();
+    Player* p = ensurePlayer();
     if (NoxSDK::gettype()) {
         if (*amount <= 0) {
             STAGE_LOG_WARN("native callback finishgift: gift of %d coins refused", *amount);
             return;
         }
-        const int64_t total = static_cast<int64_t>(p->totalGoldSum) + *amount;
-        p->totalGoldSum = static_cast<int>(std::min<int64_t>(total, INT_MAX));
-        p->saveTotalGoldSum();
+        p->addCoins(*amount);
         return;
     }
     if (stage::UserDefault::getInstance()->getBoolForKey("FACEBOOK_GIFT", false)) return;
+    // The coins and the gift's mark are saved together.
+    Player::SaveBatch batch;
     p->getfacebookgift(*amount);
     // The record marks the gift a moment later; mark it now so that a second delivery within
     // that moment does not pay again.
@@ -210,8 +181,9 @@ void NoxSDK::registerNatives() {
                                       [notification](const std::vector<HostArg>&) { postNow(notification.c_str()); });
         }
     }
-    HostCalls::registerNative("finishStroeWatchView",
-                              [](const std::vector<HostArg>&) { SceneManager::getInstance()->jieusan(); });
+    HostCalls::registerNative("finishStroeWatchView", [](const std::vector<HostArg>&) {
+        if (videoCoinsReward()) videoCoinsReward()();
+    });
     HostCalls::registerNative("finishgift", finishgift);
     HostCalls::registerNative("gameExitComplete", [](const std::vector<HostArg>&) {
         if (!hasInstance()) return;
@@ -219,6 +191,8 @@ void NoxSDK::registerNatives() {
         if (callback) callback();
     });
 }
+
+void NoxSDK::setVideoCoinsReward(std::function<void()> reward) { videoCoinsReward() = std::move(reward); }
 
 // ------------------------------------------------------------------------- adverts
 
@@ -244,7 +218,7 @@ void NoxSDK::showNativeWithRect(const stage::Rect& rect, int kind) {
     const int y = toScreen(rect.origin.y, GAME_DESTINY_Y);
     const int w = toScreen(rect.size.width, GAME_DESTINY_X);
     const int h = toScreen(rect.size.height, GAME_DESTINY_Y);
-    STAGE_LOG_INFO("ShowNativeAdWithRect x = %d, y = %d, w = %d, h = %d", x, y, w, h);
+    STAGE_LOG_DEBUG("ShowNativeAdWithRect x = %d, y = %d, w = %d, h = %d", x, y, w, h);
     showNativeAdWithRect(x, y, w, h, kind);
 }
 
@@ -342,7 +316,7 @@ void NoxSDK::showRewardAD(Callback success, Callback) {
 
 void NoxSDK::TickVideo(float) {
     videoFlag_ = false;
-    STAGE_LOG_INFO("can_Video_show TickVideo%d", videoFlag_ ? 1 : 0);
+    STAGE_LOG_DEBUG("can_Video_show TickVideo%d", videoFlag_ ? 1 : 0);
 }
 
 bool NoxSDK::isVideoFlag() { return instance()->videoFlag_; }
@@ -355,7 +329,7 @@ void NoxSDK::shareToEmail(const std::string& path) { callWithText("sendEmail", p
 
 std::string NoxSDK::getCaptureImgPath() {
     std::string path = HostCalls::callString(ACTIVITY, "getCaptureImgPath", "()Ljava/lang/String;");
-    if (!isUtf8(path)) {
+    if (!nox::NoxString::isUtf8(path)) {
         STAGE_LOG_WARN("getCaptureImgPath: the host answered a path that is not UTF-8 (no picture saved)");
         return {};
     }
@@ -364,7 +338,7 @@ std::string NoxSDK::getCaptureImgPath() {
 
 void NoxSDK::FlushCapturePicture(const std::string& path) {
     const bool haved = HostCalls::callVoid(ACTIVITY, "flushCameraEnviroment", STRING_ARG_SIG, {path});
-    STAGE_LOG_INFO("FlushCapturePicture isHaved = %s", yesNo(haved));
+    STAGE_LOG_DEBUG("FlushCapturePicture isHaved = %s", yesNo(haved));
 }
 
 void NoxSDK::showParentsMail() { callVoid("showParentsMail"); }
@@ -387,7 +361,7 @@ std::string NoxSDK::getGameLanguage() {
 
 void NoxSDK::updateTickPerson() {
     NoxSDK* self = instance();
-    Player* p = player();
+    Player* p = ensurePlayer();
     // A clock set back behind the last refill counts as no time away, not as a debt.
     const int64_t away = std::max<int64_t>(0, stage::Clock::now() - p->readtimePerson());
     for (size_t i = 0; i < 3; ++i) {
@@ -407,7 +381,7 @@ void NoxSDK::updateTickPerson() {
 }
 
 void NoxSDK::TickPerson(float dt) {
-    Player* p = player();
+    Player* p = ensurePlayer();
     for (size_t i = 0; i < 3; ++i) {
         const RoomClock& room = ROOMS[i];
         if ((p->*room.readCount)() >= 1) continue;

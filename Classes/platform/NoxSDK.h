@@ -66,6 +66,10 @@ public:
     static void showGiftAD(Callback success, Callback failure);
     static void showRewardAD(Callback success, Callback failure);
 
+    // What the host's "finishStroeWatchView" (a video watched for coins) pays: the scene manager
+    // installs its reward here at start-up; until then the callback does nothing.
+    static void setVideoCoinsReward(std::function<void()> reward);
+
     // Sharing, rating, pictures, analytics, exit.
     static void share();
     static void comment();

@@ -3,8 +3,15 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Form/UIManager.h"
+#include "GUI/Form/WindowId.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/GameForm.h"
+#include "GUI/Game/Room/CameraForm.h"
+#include "GUI/Game/Room/DressForm.h"
+#include "GUI/Game/Room/FreeDressForm.h"
+#include "GUI/Game/Room/FreeHairForm.h"
+#include "GUI/Game/Room/FreeMakeupFrom.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
@@ -12,7 +19,9 @@
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
+#include "stage/core/Log.h"
 
 using namespace stage;
 
@@ -126,44 +135,66 @@ GameScene::~GameScene() {
 void GameScene::ExChangeAndBgAndGameForm(int room) {
     if (!bgForm || !gameForm) return;
     Player* p = EntityMgr::getInstance()->getPlayer();
+    UIFactory* factory = UIFactory::getInstance();
+    // The next room's form comes first: without it the player stays where she is.
+    int leavingTag = 20005;
+    int nextTag = -1;
+    GameForm* next = nullptr;
+    bool reused = false;
+    if (room == ERoom_FreeHair) {
+        leavingTag = 20003;
+        nextTag = 20004;
+    } else if (room == ERoom_FreeDress) {
+        leavingTag = 20004;
+        nextTag = 20005;
+    }
+    if (nextTag != -1 && (next = dynamic_cast<GameForm*>(getChildByTag(nextTag)))) reused = true;
+    if (!next) {
+        if (room == ERoom_FreeHair)
+            next = factory->showFreeHairForm();
+        else if (room == ERoom_FreeDress)
+            next = factory->showFreeDressForm();
+        else
+            next = dynamic_cast<GameForm*>(factory->showCameraForm());
+    }
+    if (!next) {
+        STAGE_LOG_WARN("free play: room %d cannot be built; staying in room %d", room, p ? p->startRoom : -1);
+        return;
+    }
+
     removeChild(bgForm, true);
-    bgForm = UIFactory::getInstance()->showBackgroundForm(room);
+    // Gone from the scene, it may live on to the frame's end: the new background takes its id.
+    UIManager::getInstance()->releaseForm(WID_BACKGROUND);
+    bgForm = factory->showBackgroundForm(room);
     if (bgForm) {
         addChild(bgForm, 1);
         bgForm->setVisible(true);
     }
+
+    // The leaving form may be the one whose arrow asked for the switch: it lives to the frame's end.
+    gameForm->retain();
+    gameForm->autorelease();
     gameForm->setVisible(false);
     if (p) p->startRoom = room;
-    GameForm* next = nullptr;
+    if (personLayer) personLayer->followRoom(room);
+    removeChildByTag(leavingTag, true);
+    gameForm = next;
+    if (!reused) {
+        if (nextTag != -1) next->setTag(nextTag);
+        addChild(next, 3);
+    }
     if (room == ERoom_FreeHair) {
-        removeChildByTag(20003, true);
-        next = dynamic_cast<GameForm*>(getChildByTag(20004));
-        if (!next && (next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showFreeHairForm()))) {
-            next->setTag(20004);
-            addChild(next, 3);
-        }
-        SoundManage::getInstance()->playSound(30);
+        SoundManage::getInstance()->playSound(SOUND_HI);
     } else if (room == ERoom_FreeDress) {
-        removeChildByTag(20004, true);
-        next = dynamic_cast<GameForm*>(getChildByTag(20005));
-        if (!next && (next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showFreeDressForm()))) {
-            next->setTag(20005);
-            addChild(next, 3);
-            gameForm = next;
+        if (!reused) {
             attachProblems(ERoom_Dress);
             if (personLayer) personLayer->addRandom();
         }
-        SoundManage::getInstance()->playSound(29);
-    } else {
-        removeChildByTag(20005, true);
-        next = dynamic_cast<GameForm*>(UIFactory::getInstance()->showCameraForm());
-        if (personLayer) personLayer->setPersonPosition(NOX_ROLE_VECCA, NOX_ROLE_SCALE_CA);
-        if (next) addChild(next, 3);
+        SoundManage::getInstance()->playSound(SOUND_TODRESSROOM);
+    } else if (personLayer) {
+        personLayer->setPersonPosition(NOX_ROLE_VECCA, NOX_ROLE_SCALE_CA);
     }
-    if (next) {
-        gameForm = next;
-        gameForm->setVisible(true);
-    }
+    gameForm->setVisible(true);
 }
 
 void GameScene::attachProblems(int room) {

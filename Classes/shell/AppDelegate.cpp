@@ -4,7 +4,9 @@
 #include "Entity/HairData.h"
 #include "Entity/Player.h"
 #include "platform/NoxSDK.h"
+#include "Entity/Language.h"
 #include "shell/Metrics.h"
+#include "minigames/MiniGame.h"
 #include "shell/SceneManager.h"
 #include "GUI/Form/UIManager.h"
 #include "stage/app/ScriptRunner.h"
@@ -27,29 +29,17 @@ std::string playerJson() {
     if (!player) return "{}";
     std::string json = "{";
     bool first = true;
+    // Each field's value is already JSON: a number, true or false, a list or an object.
     for (const auto& [name, value] : player->dumpFields()) {
         if (!first) json += ",";
         first = false;
-        json += "\"" + name + "\":";
-        char* end = nullptr;
-        std::strtod(value.c_str(), &end);
-        const bool number = !value.empty() && end && *end == '\0';
-        if (number) {
-            json += value;
-        } else {
-            json += "\"";
-            for (char c : value) {
-                if (c == '"' || c == '\\') json += '\\';
-                if (static_cast<unsigned char>(c) >= 0x20) json += c;
-            }
-            json += "\"";
-        }
+        json += "\"" + name + "\":" + value;
     }
     return json + "}";
 }
 } // namespace
 
-AppDelegate::AppDelegate(int languageFlag) : languageFlag_(languageFlag) {}
+AppDelegate::AppDelegate(int languageFlag, bool pinned) : languageFlag_(languageFlag), languagePinned_(pinned) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -77,8 +67,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
-    Player* player = EntityMgr::getInstance()->createPlayer();
-    if (player) player->languageFlag = languageFlag_;
+    EntityMgr::getInstance()->createPlayer();
+    // The host hands over the user's language (or the one asked for); the player's own choice on
+    // the settings card wins over the user's locale.
+    language::apply(languagePinned_ ? languageFlag_ : language::storedChoice(languageFlag_));
     ScriptRunner::setDumpSection("player", [] { return playerJson(); });
     ScriptRunner::setDumpSection("hair", [] {
         Player* p = EntityMgr::getInstance()->getPlayer();
@@ -96,6 +88,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         for (int id : UIManager::getInstance()->openIds()) ids += (ids.empty() ? "" : ",") + std::to_string(id);
         return "[" + ids + "]";
     });
+
+    ScriptRunner::setDumpSection("minigame", [] { return MiniGame::dumpJson(); });
 
     // The bridge catches the customer timers up on the time the game was closed.
     NoxSDK::getInstance();

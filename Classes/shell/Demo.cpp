@@ -59,7 +59,7 @@ public:
         shot("customer_and_wish");
         tap(Vec2(60, 300)); // away from the order card, which closes
         wait(0.6);
-        HairForm* room = dynamic_cast<HairForm*>(UIManager::getInstance()->findForm(WID_HAIR));
+        HairForm* room = UIManager::getInstance()->findForm<HairForm>(WID_HAIR);
         if (!room) return fail("no hair room");
 
         work(room->getItem(0), problemsOf(room->getItem(0), EMonster_Paomo));
@@ -204,7 +204,7 @@ private:
     // The scissors on every section she wished shorter, once per step of length.
     void trimAsWished(HairForm* room) {
         Player* p = player();
-        auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+        auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
         ItemBase* scissors = room->getItem(3);
         if (!p || !p->hairData || !person || !scissors) return;
         const std::vector<Sprite*>& sprites = person->hairSprites();

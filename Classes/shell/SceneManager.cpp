@@ -3,9 +3,10 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/CongratulationForm.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "minigames/MiniGTools.h"
+#include "minigames/MiniGame.h"
 #include "platform/NoxSDK.h"
 #include "sound/SoundManage.h"
 #include "scenes/GameScene.h"
@@ -29,12 +30,20 @@ namespace {
 constexpr int REWARD_COINS = 100;
 } // namespace
 
-SceneManager::~SceneManager() = default;
+SceneManager::~SceneManager() { NotificationCenter::getInstance()->removeObserver(this, notify::SHOW_CONGRATULATION); }
 
 void SceneManager::onGameInit() {
     FileUtils::getInstance()->addSearchPath("res");
     onStartGame();
     installMiniGameHooks();
+    NoxSDK::setVideoCoinsReward([] { SceneManager::getInstance()->jieusan(); });
+    NotificationCenter::getInstance()->addObserver(this, notify::SHOW_CONGRATULATION, [](Ref* object) {
+        auto* id = dynamic_cast<IntRef*>(object);
+        Scene* scene = Director::getInstance()->getRunningScene();
+        if (!id || !scene) return;
+        if (Form* popup = UIFactory::getInstance()->showCongratulationForm(id->value(), nullptr))
+            scene->addChild(popup, 10);
+    });
 }
 
 void SceneManager::onStartGame() { onStatusChanged(ESCENE_LOGO); }
@@ -65,20 +74,53 @@ void SceneManager::onStatusChanged(int id) {
     currentStatus_ = id;
 }
 
+void SceneManager::reloadScene() {
+    const int id = currentStatus_;
+    // A form registers once per window id, so the old scene and its forms must be gone before
+    // the new ones are built: a blank frame in between.
+    Scene* blank = Scene::create();
+    if (!blank) return;
+    blank->scheduleOnce(
+        [this, id](float) {
+            currentStatus_ = ESCENE_NONE;
+            onStatusChanged(id);
+            if (currentStatus_ == ESCENE_NONE) currentStatus_ = id;
+        },
+        0, "reload");
+    Director::getInstance()->replaceScene(blank);
+    currentScene_ = blank;
+}
+
 void SceneManager::gotoMinigame() {
-    STAGE_LOG_INFO("the mini-games are not part of this build yet");
+    NoxSDK::ShowUmEvent("MINIGAME_UM");
+    Director::getInstance()->pushScene(MiniGame::loadMiniGame(true));
+    SoundManage::getInstance()->stopMusic();
+    MiniGTools::getInstance()->SetResultCallback([this](int result) {
+        NoxSDK::hideNativeAd();
+        if (result == 1) jieusan();
+        // The salon's scene lies paused under the module until the pop: its actions start then.
+        if (!currentScene_) return;
+        currentScene_->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
+                                                      SoundManage* sound = SoundManage::getInstance();
+                                                      sound->stopMusic();
+                                                      sound->playMusic(currentStatus_ == ESCENE_HOME ? 0 : 1);
+                                                  })));
+    });
 }
 
 void SceneManager::jieusan() {
     // The reward is paid wherever it is won (the home screen has no coin counter, the hub and the
     // visit have their tool bars, which show the total that "TOTAL_GLOB" carries).
     if (Player* player = EntityMgr::getInstance()->getPlayer()) {
-        const int total = player->getCurrGold() + REWARD_COINS;
-        player->totalGoldSum = total;
-        player->saveTotalGoldSum();
-        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+        {
+            Player::SaveBatch batch;
+            player->addCoins(REWARD_COINS);
+        }
+        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
     }
-    Scene* scene = Director::getInstance()->getRunningScene();
+    // The scene the salon runs: a mini-game pays while its own scene is still on top, and its
+    // popup belongs to the salon below.
+    Scene* scene = currentScene_ ? currentScene_ : Director::getInstance()->getRunningScene();
     if (!scene) return;
     scene->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([] {
                                           Scene* now = Director::getInstance()->getRunningScene();

@@ -21,8 +21,11 @@ public:
     void onGameInit();
     void onStartGame();
     void onStatusChanged(int id);
+    // Builds the running scene again (a new language shows at once).
+    void reloadScene();
     void gotoMinigame();
-    // The fixed 100-coin reward with its congratulation popup.
+    // ("jiesuan", settle the result; the name keeps its old spelling) The fixed 100-coin reward of
+    // a won mini-game, with its congratulation popup.
     void jieusan();
     void removeUnusedTextures();
 

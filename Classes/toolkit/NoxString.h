@@ -10,6 +10,9 @@ class NoxString {
 public:
     // Decimal text of `value`; at most 15 characters.
     static std::string int2String(int64_t value);
+    // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past
+    // U+10FFFF).
+    static bool isUtf8(const std::string& text);
 };
 
 // Numbers in C strings. Nothing here reports errors: text that is not a number reads as 0.

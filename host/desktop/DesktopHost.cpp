@@ -2,7 +2,7 @@
 
 #include "desktop/DesktopServices.h"
 #include "desktop/HostCards.h"
-#include "platform/NoxSDK.h"
+#include "shell/GameEntry.h"
 #include "stage/app/Options.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
@@ -21,7 +21,6 @@ using stage::HostResult;
 namespace {
 
 constexpr float REWARD_SECONDS = 5;
-constexpr int SHARE_GIFT = 125;
 
 // Rewarded requests and the native callback that reports each one done.
 struct VideoRequest {
@@ -66,7 +65,7 @@ const std::string* textArg(const std::vector<HostArg>& args) {
 }
 
 void reg(const char* name, const char* signature, stage::HostMethod method) {
-    HostCalls::registerMethod(NoxSDK::ACTIVITY, name, signature, std::move(method));
+    HostCalls::registerMethod(game::hostActivity(), name, signature, std::move(method));
 }
 void regBool(const char* name, bool answer) {
     reg(name, "()Z", [answer](const std::vector<HostArg>&) { return HostResult(answer); });
@@ -78,15 +77,18 @@ void regVoid(const char* name, const char* signature, std::function<void(const s
     });
 }
 
+// The host's own cards speak the game's language, as the bridge reports it.
+bool gameIsChinese() { return game::languageFlag() == 1; }
+
 std::string dataFolder() { return stage::FileUtils::getInstance()->getWritablePath(); }
 std::string picturesFolder() { return desktop::userPicturesFolder() + "/Tressmoor"; }
 
 void showRewardCard(const char* method, const char* completion) {
     const std::string native = completion ? completion : "";
-    stage::Node* card = desktop::createRewardCard(REWARD_SECONDS, [native] {
+    stage::Node* card = desktop::createRewardCard(REWARD_SECONDS, gameIsChinese(), [native] {
         if (!native.empty()) HostCalls::callNative(native);
     });
-    if (!desktop::showCard(card)) STAGE_LOG_INFO("desktop host: %s while a card shows (ignored)", method);
+    if (!desktop::showCard(card)) STAGE_LOG_DEBUG("desktop host: %s while a card shows (ignored)", method);
 }
 
 void sendEmail(const std::vector<HostArg>& args) {
@@ -110,22 +112,16 @@ void sendEmail(const std::vector<HostArg>& args) {
     if (!message.empty()) STAGE_LOG_INFO("sendEmail: message left in %s", message.c_str());
 }
 
-// The social gift is the host's to give, once per data folder.
-void share() {
-    STAGE_LOG_INFO("share: the desktop has no social network to share to");
-    const std::string marker = dataFolder() + "shared";
-    if (std::filesystem::exists(marker)) return;
-    std::ofstream(marker) << stage::Clock::now() << "\n";
-    HostCalls::callNative("finishgift", {SHARE_GIFT});
-}
+// There is no social network to share to, so no share ever completes and the host pays no gift.
+void share() { STAGE_LOG_DEBUG("share: the desktop has no social network to share to"); }
 
 void exitAD() {
-    stage::Node* card = desktop::createQuitCard([](bool yes) {
+    stage::Node* card = desktop::createQuitCard(gameIsChinese(), [](bool yes) {
         if (!yes) return;
         HostCalls::callNative("gameExitComplete");
         stage::Director::getInstance()->end();
     });
-    if (!desktop::showCard(card)) STAGE_LOG_INFO("desktop host: exitAD while a card shows (ignored)");
+    if (!desktop::showCard(card)) STAGE_LOG_DEBUG("desktop host: exitAD while a card shows (ignored)");
 }
 
 } // namespace
@@ -142,7 +138,7 @@ void installDesktopHost(const stage::Options& options) {
         const char* completion = request.completion;
         regVoid(method, "()V", [rewards, method, completion](const std::vector<HostArg>&) {
             if (!rewards) {
-                STAGE_LOG_INFO("desktop host: %s with the reward features off (ignored)", method);
+                STAGE_LOG_DEBUG("desktop host: %s with the reward features off (ignored)", method);
                 return;
             }
             showRewardCard(method, completion);
@@ -151,11 +147,11 @@ void installDesktopHost(const stage::Options& options) {
 
     regVoid("share", "()V", [](const std::vector<HostArg>&) { share(); });
     regVoid("comment", "()V",
-            [](const std::vector<HostArg>&) { STAGE_LOG_INFO("comment: the desktop has no store page to rate on"); });
+            [](const std::vector<HostArg>&) { STAGE_LOG_DEBUG("comment: the desktop has no store page to rate on"); });
     regVoid("showParentsMail", "()V",
-            [](const std::vector<HostArg>&) { STAGE_LOG_INFO("showParentsMail: no parents' page on the desktop"); });
+            [](const std::vector<HostArg>&) { STAGE_LOG_DEBUG("showParentsMail: no parents' page on the desktop"); });
     regVoid("showfacebook", "()V",
-            [](const std::vector<HostArg>&) { STAGE_LOG_INFO("showfacebook: no social page on the desktop"); });
+            [](const std::vector<HostArg>&) { STAGE_LOG_DEBUG("showfacebook: no social page on the desktop"); });
     regVoid("sendEmail", "(Ljava/lang/String;)V", sendEmail);
     reg("getCaptureImgPath", "()Ljava/lang/String;", [](const std::vector<HostArg>&) {
         return HostResult(desktop::newPicturePath(picturesFolder(), stage::Clock::now()));

@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +43,17 @@ std::vector<char*> argvOf(const std::string& program, const std::vector<std::str
     return argv;
 }
 
-// Runs the program and gives its standard output (first line), or "" when it fails.
+// How long a helper program may take to answer before it is given up (and killed).
+constexpr int HELPER_TIMEOUT_MS = 2000;
+
+// Creates `path` as a new file of our own: never an existing file, never through a symlink.
+// Returns the open descriptor, or -1 (errno EEXIST when the name is taken).
+int createNewFile(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+// Runs the program and gives its standard output (first line), or "" when it fails or does not
+// finish within HELPER_TIMEOUT_MS.
 std::string outputOf(const std::string& program, const std::vector<std::string>& args) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
@@ -53,23 +66,37 @@ std::string outputOf(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     std::string out;
+    bool late = false;
     if (spawned == 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(HELPER_TIMEOUT_MS);
         char buffer[512];
-        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
-            if (n < 0) {
-                if (errno == EINTR) continue;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{pipeFds[0], POLLIN, 0};
+            const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+            if (polled < 0 && errno == EINTR) continue;
+            if (polled <= 0) {
+                late = polled == 0;
                 break;
             }
+            const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
             out.append(buffer, static_cast<size_t>(n));
             if (out.size() > 4096) break;
         }
     }
     close(pipeFds[0]);
     if (spawned != 0) return {};
+    if (late) {
+        STAGE_LOG_WARN("%s did not answer within %d ms (not waited for)", program.c_str(), HELPER_TIMEOUT_MS);
+        kill(pid, SIGKILL);
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    if (late || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
     const size_t end = out.find('\n');
     return end == std::string::npos ? out : out.substr(0, end);
 }
@@ -138,6 +165,18 @@ std::string userPicturesFolder() {
     return home + "/Pictures";
 }
 
+std::string languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (!value || !*value) continue;
+        return std::string(value).rfind("zh", 0) == 0 ? "zh" : "en";
+    }
+    return "en";
+}
+
+std::string userLanguage() {
+    return languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 std::string newPicturePath(const std::string& folder, int64_t epoch) {
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -148,7 +187,13 @@ std::string newPicturePath(const std::string& folder, int64_t epoch) {
     const std::string base = folder + "/Tressmoor-" + stamp(epoch);
     for (int n = 0; n < 1000; ++n) {
         const std::string path = base + (n ? "-" + std::to_string(n) : std::string()) + ".png";
-        if (!fs::exists(path)) return path;
+        // The name is taken by creating the (empty) file, so nothing planted there is followed.
+        const int fd = createNewFile(path);
+        if (fd >= 0) {
+            close(fd);
+            return path;
+        }
+        if (errno != EEXIST) break;
     }
     STAGE_LOG_WARN("pictures folder %s: no free picture name", folder.c_str());
     return {};
@@ -250,18 +295,29 @@ std::string writeEmail(const std::string& outbox, const std::string& picturePath
     fs::create_directories(outbox, ec);
     const std::string base = outbox + "/Tressmoor-" + stamp(epoch);
     std::string path;
-    for (int n = 0; n < 1000 && path.empty(); ++n) {
-        const std::string candidate = base + (n ? "-" + std::to_string(n) : std::string()) + ".eml";
-        if (!fs::exists(candidate)) path = candidate;
+    int fd = -1;
+    for (int n = 0; n < 1000 && fd < 0; ++n) {
+        path = base + (n ? "-" + std::to_string(n) : std::string()) + ".eml";
+        fd = createNewFile(path);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    std::ofstream out(path, std::ios::binary);
-    if (path.empty() || !out) {
+    if (fd < 0) {
         STAGE_LOG_WARN("e-mail: outbox %s cannot be written (nothing sent)", outbox.c_str());
         return {};
     }
-    out << buildEmail(fs::path(picturePath).filename().string(), png, epoch);
-    out.close();
-    if (!out) {
+    const std::string message = buildEmail(fs::path(picturePath).filename().string(), png, epoch);
+    bool written = true;
+    for (size_t done = 0; done < message.size();) {
+        const ssize_t n = write(fd, message.data() + done, message.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            written = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (close(fd) != 0) written = false;
+    if (!written) {
         STAGE_LOG_WARN("e-mail: writing %s failed", path.c_str());
         return {};
     }
@@ -269,6 +325,9 @@ std::string writeEmail(const std::string& outbox, const std::string& picturePath
 }
 
 bool appendEvent(const std::string& file, const std::string& name, int64_t epoch) {
+    // A full log makes room: it becomes the one old copy, and a new log starts.
+    std::error_code ec;
+    if (fs::file_size(file, ec) >= EVENT_LOG_LIMIT && !ec) fs::rename(file, file + ".1", ec);
     std::ofstream out(file, std::ios::app | std::ios::binary);
     if (!out) {
         STAGE_LOG_WARN("analytics: %s cannot be opened (event %s lost)", file.c_str(), name.c_str());

@@ -15,7 +15,13 @@ std::string userPicturesFolder();
 // The value of XDG_PICTURES_DIR in the text of a user-dirs.dirs file ("$HOME" expanded), or "".
 std::string picturesFromUserDirs(const std::string& text, const std::string& home);
 
-// A new, unused picture path in `folder` (created with its parents), or "" when it cannot be made.
+// The user's language as the locale says: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty; "zh" when it starts with "zh", else "en" (also when none is set).
+std::string languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+std::string userLanguage();
+
+// A new picture path in `folder` (created with its parents): the file is created empty, so the
+// name is ours and no symlink planted there is followed. "" when it cannot be made.
 std::string newPicturePath(const std::string& folder, int64_t epoch);
 // True when `path` names a file inside `folder` once both are made absolute and normal.
 bool isInsideFolder(const std::string& path, const std::string& folder);
@@ -32,7 +38,9 @@ std::string base64(const std::vector<uint8_t>& bytes);
 // Writes the message for the picture into `outbox` (created); the message path, or "".
 std::string writeEmail(const std::string& outbox, const std::string& picturePath, int64_t epoch);
 
-// One JSON line {"time":epoch,"event":name} appended to the file.
+// One JSON line {"time":epoch,"event":name} appended to the file. A file that has reached
+// EVENT_LOG_LIMIT bytes is first renamed to "<file>.1" (replacing the older copy).
+constexpr uintmax_t EVENT_LOG_LIMIT = 1 << 20;
 bool appendEvent(const std::string& file, const std::string& name, int64_t epoch);
 
 } // namespace desktop

@@ -5,6 +5,7 @@
 #include "stage/core/Scene.h"
 #include "stage/core/Touch.h"
 #include "stage/render/Renderer.h"
+#include "stage/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@ const Color4B PLUM{0x5A, 0x3E, 0x5D, 255};
 const Color4B CREAM{0xFF, 0xF6, 0xEC, 255};
 const Color4B ROSE{0xFF, 0x8F, 0xB1, 255};
 const Color4B MINT{0x7E, 0xE0, 0xC3, 255};
-const Color4B SKY{0x8F, 0xD3, 0xFF, 255};
 const Color4B LAVENDER{0xB8, 0xA1, 0xFF, 255};
 
 // A filled rectangle with round corners, drawn as a fan around its centre.
@@ -73,80 +73,27 @@ private:
     float radius_ = 0;
 };
 
-// Capital letters, digits and '?' in a 5 x 7 pixel font: seven rows, top first, bit 4 leftmost.
-struct Glyph {
-    char c;
-    unsigned char rows[7];
-};
-constexpr Glyph GLYPHS[] = {
-    {'A', {14, 17, 17, 31, 17, 17, 17}}, {'D', {30, 17, 17, 17, 17, 17, 30}}, {'E', {31, 16, 16, 30, 16, 16, 31}},
-    {'I', {14, 4, 4, 4, 4, 4, 14}},      {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 25, 21, 19, 17, 17, 17}},
-    {'O', {14, 17, 17, 17, 17, 17, 14}}, {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'R', {30, 17, 17, 30, 20, 18, 17}},
-    {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},       {'U', {17, 17, 17, 17, 17, 17, 14}},
-    {'V', {17, 17, 17, 17, 17, 10, 4}},  {'W', {17, 17, 17, 21, 21, 21, 10}}, {'Y', {17, 17, 10, 4, 4, 4, 4}},
-    {'?', {14, 17, 1, 2, 4, 0, 4}},      {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},
-    {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},     {'4', {2, 6, 10, 18, 31, 2, 2}},
-    {'5', {31, 16, 30, 1, 1, 17, 14}},   {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},
-    {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
-};
-
-const Glyph* glyphFor(char c) {
-    for (const Glyph& g : GLYPHS)
-        if (g.c == c) return &g;
-    return nullptr; // drawn as a space
+// A line in the game's font, centred on its position.
+ui::Text* label(const std::string& text, int size, Color4B color) {
+    ui::Text* line = ui::Text::create(text, "", size);
+    line->setTextColor(color);
+    line->setAnchorPoint(Vec2(0.5f, 0.5f));
+    return line;
 }
 
-// A line of the pixel font, `pixel` design units per font pixel, centred on its position.
-class PixelText : public Node {
-public:
-    static PixelText* create(const std::string& text, float pixel, Color4B color) {
-        auto* label = new PixelText();
-        label->init();
-        label->pixel_ = pixel;
-        label->color_ = color;
-        label->setAnchorPoint(Vec2(0.5f, 0.5f));
-        label->setText(text);
-        label->autorelease();
-        return label;
-    }
-    const char* typeName() const override { return "PixelText"; }
-    void setText(const std::string& text) {
-        text_ = text;
-        const float columns = text.empty() ? 0 : static_cast<float>(text.size() * 6 - 1);
-        setContentSize(Size(columns * pixel_, 7 * pixel_));
-    }
-    const std::string& getText() const { return text_; }
-    void draw(Renderer* renderer, const AffineTransform& t) override {
-        if (!renderer) return;
-        std::vector<Vertex> v;
-        std::vector<int> indices;
-        for (size_t i = 0; i < text_.size(); ++i) {
-            const Glyph* g = glyphFor(text_[i]);
-            if (!g) continue;
-            for (int row = 0; row < 7; ++row) {
-                for (int col = 0; col < 5; ++col) {
-                    if (!(g->rows[row] & (16 >> col))) continue;
-                    const float x = (static_cast<float>(i * 6) + static_cast<float>(col)) * pixel_;
-                    const float y = static_cast<float>(6 - row) * pixel_;
-                    const int base = static_cast<int>(v.size());
-                    for (const Vec2 p : {Vec2(x, y), Vec2(x + pixel_, y), Vec2(x + pixel_, y + pixel_), Vec2(x, y + pixel_)}) {
-                        const Vec2 q = t.apply(p);
-                        v.push_back({q.x, q.y, 0, 0, color_});
-                    }
-                    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
-                }
-            }
-        }
-        if (v.empty()) return;
-        renderer->drawTriangles(nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                                static_cast<int>(indices.size()), BlendFunc::ALPHA_NON_PREMULTIPLIED);
-    }
-
-private:
-    std::string text_;
-    float pixel_ = 1;
-    Color4B color_;
-};
+// A rounded pill in the game's colours with its caption.
+Node* pill(const std::string& name, Color4B fill, const std::string& caption) {
+    Node* button = RoundedBox::create(Size(170, 80), fill, 40);
+    button->setName(name);
+    Node* shine = RoundedBox::create(Size(130, 18), Color4B(255, 255, 255, 90), 9);
+    shine->setPosition(85, 62);
+    button->addChild(shine);
+    ui::Text* text = label(caption, 34, Color4B(255, 255, 255, 255));
+    text->setName("caption");
+    text->setPosition(85, 38);
+    button->addChild(text);
+    return button;
+}
 
 // The dimmed window with a card in its middle; it claims and swallows every touch.
 LayerColor* createBackdrop(const std::string& name, const Size& cardSize, Node*& card) {
@@ -169,15 +116,15 @@ void closeCard(Node* card) {
 
 } // namespace
 
-Node* createRewardCard(float seconds, std::function<void()> finished) {
+Node* createRewardCard(float seconds, bool chinese, std::function<void()> finished) {
     Node* card = nullptr;
     LayerColor* dim = createBackdrop("RewardCard", Size(480, 300), card);
     const Size size = card->getContentSize();
-    auto* title = PixelText::create("REWARD VIDEO", 5, PLUM);
+    auto* title = label(chinese ? "奖励视频" : "Reward video", 40, PLUM);
     title->setName("title");
     title->setPosition(size.width / 2, size.height - 60);
     card->addChild(title);
-    auto* count = PixelText::create(std::to_string(static_cast<int>(std::ceil(seconds))), 10, ROSE);
+    auto* count = label(std::to_string(static_cast<int>(std::ceil(seconds))), 96, ROSE);
     count->setName("countdown");
     count->setPosition(size.width / 2, size.height / 2);
     card->addChild(count);
@@ -200,7 +147,7 @@ Node* createRewardCard(float seconds, std::function<void()> finished) {
         [dim, count, bar, seconds, elapsed, finished = std::move(finished)](float dt) {
             *elapsed += dt;
             const double left = std::max(0.0, seconds - *elapsed);
-            count->setText(std::to_string(static_cast<int>(std::ceil(left - 1e-9))));
+            count->setString(std::to_string(static_cast<int>(std::ceil(left - 1e-9))));
             bar->setContentSize(Size(static_cast<float>(400 * left / seconds), 24));
             if (left > 1e-9) return;
             std::function<void()> done = finished; // the card and this callback go first
@@ -212,27 +159,20 @@ Node* createRewardCard(float seconds, std::function<void()> finished) {
     return dim;
 }
 
-Node* createQuitCard(std::function<void(bool yes)> answered) {
+Node* createQuitCard(bool chinese, std::function<void(bool yes)> answered) {
     Node* card = nullptr;
     LayerColor* dim = createBackdrop("QuitCard", Size(480, 280), card);
     const Size size = card->getContentSize();
-    auto* title = PixelText::create("QUIT TRESSMOOR?", 4, PLUM);
+    auto* title = label(chinese ? "要离开美发小屋吗？" : "Leave Tressmoor?", 38, PLUM);
     title->setName("title");
-    title->setPosition(size.width / 2, size.height - 70);
+    title->setPosition(size.width / 2, size.height - 80);
     card->addChild(title);
-    Node* yes = RoundedBox::create(Size(170, 80), ROSE, 24);
-    yes->setName("yes");
+    Node* yes = pill("yes", ROSE, chinese ? "离开" : "Yes");
     yes->setPosition(size.width / 2 - 110, 80);
     card->addChild(yes);
-    Node* no = RoundedBox::create(Size(170, 80), SKY, 24);
-    no->setName("no");
+    Node* no = pill("no", MINT, chinese ? "继续玩" : "No");
     no->setPosition(size.width / 2 + 110, 80);
     card->addChild(no);
-    for (Node* button : {yes, no}) {
-        auto* label = PixelText::create(button == yes ? "YES" : "NO", 6, PLUM);
-        label->setPosition(85, 40);
-        button->addChild(label);
-    }
 
     auto* touches = EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);

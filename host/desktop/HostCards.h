@@ -10,10 +10,11 @@ class Node;
 // a card shows, no touch reaches the game.
 namespace desktop {
 
-// "REWARD VIDEO" with a countdown of `seconds`; then the card goes and `finished` runs.
-stage::Node* createRewardCard(float seconds, std::function<void()> finished);
-// "QUIT TRESSMOOR?" with Yes and No; the card goes before `answered` runs.
-stage::Node* createQuitCard(std::function<void(bool yes)> answered);
+// The cards speak the game's language (Chinese or English) in the game's font.
+// "Reward video" with a countdown of `seconds`; then the card goes and `finished` runs.
+stage::Node* createRewardCard(float seconds, bool chinese, std::function<void()> finished);
+// "Leave Tressmoor?" with Yes and No; the card goes before `answered` runs.
+stage::Node* createQuitCard(bool chinese, std::function<void(bool yes)> answered);
 
 // Shows `card` over the game unless another card is showing (then false).
 bool showCard(stage::Node* card);

@@ -1,15 +1,16 @@
 // The desktop host program: command line, window or headless run, the game.
-#include "Entity/ContentChecker.h"
-#include "Entity/EntityMgr.h"
-#include "GUI/Form/LogoForm.h"
 #include "desktop/DesktopHost.h"
-#include "shell/AppDelegate.h"
-#include "shell/Demo.h"
+#include "desktop/DesktopServices.h"
+#include "shell/GameEntry.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
 #include "stage/app/Viewer.h"
+#include "stage/core/Log.h"
+#include "stage/core/UserDefault.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -27,29 +28,38 @@ int main(int argc, char** argv) {
         std::printf("tressmoor %s\n", TRESSMOOR_VERSION);
         return 0;
     }
-    // The demo plays the same visit every time unless a seed is asked for.
-    if (!options.demo.empty() && !options.seedGiven) {
-        options.seed = 7;
-        options.seedGiven = true;
+    const char* verbose = std::getenv("TRESSMOOR_VERBOSE");
+    if (options.verbose || (verbose && *verbose && std::string(verbose) != "0"))
+        stage::setLogLevel(stage::LogLevel::Debug);
+    // The demo plays the same visit every time unless a seed is asked for, and never on the
+    // player's own progress.
+    std::string demoData;
+    if (!options.demo.empty()) {
+        if (!options.seedGiven) {
+            options.seed = 7;
+            options.seedGiven = true;
+        }
+        if (options.dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "tressmoor-demo-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "tressmoor: cannot make a data folder for the demo\n");
+                return 1;
+            }
+            demoData = options.dataDir = pattern;
+        }
     }
+    const bool languageAsked = !options.lang.empty();
+    const std::string language = languageAsked ? options.lang : desktop::userLanguage();
     stage::Runner runner(options);
     // The logo's pictures decode while the view comes up.
     if (!options.checkContent && options.view.empty())
-        runner.setFirstPictures(logoscreen::firstPictures(options.lang == "en" ? 0 : 1));
+        runner.setFirstPictures(game::firstPictures(language == "zh" ? 1 : 0));
     if (!runner.setUp(error)) {
         std::fprintf(stderr, "tressmoor: %s\n", error.c_str());
         return 1;
     }
     installDesktopHost(options);
-    if (options.checkContent) {
-        // Loads every table and checks what they name, without opening any screen.
-        EntityMgr::getInstance()->createPlayer();
-        const ContentReport report = checkContent();
-        for (const auto& fault : report.faults) std::printf("fault: %s\n", fault.c_str());
-        for (const auto& placeholder : report.placeholders) std::printf("placeholder: %s\n", placeholder.c_str());
-        std::printf("%zu faults, %zu placeholders left\n", report.faults.size(), report.placeholders.size());
-        return report.faults.empty() ? 0 : 1;
-    }
+    if (options.checkContent) return game::checkContentAndReport();
     if (!options.view.empty()) {
         // Content alone, without the game: no tables, no store, no host.
         stage::Viewer viewer(options);
@@ -62,8 +72,14 @@ int main(int argc, char** argv) {
     }
     if (!options.demo.empty()) {
         const std::string dir = options.demo;
-        runner.setHeadlessTask([dir](stage::Runner& r) { return runDemo(r, dir); });
+        runner.setHeadlessTask([dir](stage::Runner& r) { return game::runDemo(r, dir); });
     }
-    AppDelegate app(options.lang == "en" ? 0 : 1);
-    return runner.run(app);
+    const auto app = game::makeApplication(language == "zh" ? 1 : 0, languageAsked);
+    const int code = runner.run(*app);
+    if (!demoData.empty()) {
+        stage::UserDefault::destroyInstance();
+        std::error_code ignored;
+        std::filesystem::remove_all(demoData, ignored);
+    }
+    return code;
 }

@@ -7,6 +7,9 @@
 namespace stage {
 
 namespace {
+// The last second of the year 9999: the calendar fields of every later time overflow somewhere.
+constexpr int64_t MAX_TIME = 253402300799;
+
 bool parseInt64(const char* text, int64_t& out) {
     if (!text || !*text) return false;
     errno = 0;
@@ -33,7 +36,7 @@ bool parseSize(const char* text, int& w, int& h) {
 
 const char* usageText() {
     return "usage: tressmoor [--headless] [--fast] [--size WxH] [--data-dir DIR] [--res DIR] [--lang en|zh]\n"
-           "                 [--seed N] [--time EPOCH] [--no-rewards]\n"
+           "                 [--seed N] [--time EPOCH] [--no-rewards] [--verbose]\n"
            "                 [--script FILE] [--demo DIR] [--view FILE [--play NAME] [--shot PNG]]\n"
            "                 [--check-content] [--help] [--version]\n"
            "\n"
@@ -42,7 +45,8 @@ const char* usageText() {
            "  --size WxH       window size in pixels (default 640x960)\n"
            "  --data-dir DIR   where progress is kept (default $XDG_DATA_HOME/tressmoor)\n"
            "  --res DIR        read the game's files from DIR instead of res/\n"
-           "  --lang en|zh     language of texts, layouts and voices (default zh)\n"
+           "  --lang en|zh     language of texts, layouts and voices (default: the one chosen in the\n"
+           "                   settings, else the user's locale: zh... Chinese, anything else English)\n"
            "  --seed N         seed the random draws\n"
            "  --time EPOCH     start the clock at this time (seconds since 1970)\n"
            "  --no-rewards     turn the reward videos and gift boxes off\n"
@@ -52,7 +56,8 @@ const char* usageText() {
            "  --view FILE      show one layout, skeleton or particle file alone\n"
            "  --play NAME      with --view: play this animation\n"
            "  --shot PNG       with --view: save a picture after 0.5 s and exit\n"
-           "  --check-content  check that every table reference and named file resolves\n";
+           "  --check-content  check that every table reference and named file resolves\n"
+           "  --verbose        also print the game's debug lines (or set TRESSMOOR_VERBOSE=1)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
@@ -81,6 +86,10 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--data-dir") {
             if (!value(v)) return false;
             o.dataDir = v;
+            if (o.dataDir.empty()) {
+                error = "--data-dir wants a folder (got an empty name)";
+                return false;
+            }
         } else if (arg == "--res") {
             if (!value(v)) return false;
             o.resDir = v;
@@ -102,8 +111,8 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.seedGiven = true;
         } else if (arg == "--time") {
             if (!value(v)) return false;
-            if (!parseInt64(v, o.time) || o.time < 0) {
-                error = std::string("--time wants seconds since 1970 (got '") + v + "')";
+            if (!parseInt64(v, o.time) || o.time < 0 || o.time > MAX_TIME) {
+                error = std::string("--time wants seconds since 1970, up to the end of the year 9999 (got '") + v + "')";
                 return false;
             }
         } else if (arg == "--script") {
@@ -125,6 +134,8 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.checkContent = true;
         } else if (arg == "--no-rewards") {
             o.noRewards = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
@@ -136,6 +147,11 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if ((!o.play.empty() || !o.shot.empty()) && o.view.empty()) {
         error = "--play and --shot go with --view";
+        return false;
+    }
+    if (o.headless && o.script.empty() && o.demo.empty() && o.view.empty() && !o.checkContent && !o.help &&
+        !o.version) {
+        error = "--headless needs --script, --demo or --view (nothing would ever happen)";
         return false;
     }
     if (o.headless && !o.view.empty() && o.shot.empty() && o.script.empty()) {

@@ -14,7 +14,7 @@ struct Options {
     bool sizeGiven = false;
     std::string dataDir;
     std::string resDir;
-    std::string lang = "zh";
+    std::string lang; // "" when not asked for: the host takes the user's locale
     bool seedGiven = false;
     uint64_t seed = 0;
     int64_t time = 0; // 0: now
@@ -25,6 +25,7 @@ struct Options {
     std::string shot;
     bool checkContent = false;
     bool noRewards = false;
+    bool verbose = false;
     bool help = false;
     bool version = false;
 };

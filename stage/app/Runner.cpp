@@ -2,8 +2,12 @@
 
 #include "stage/app/Application.h"
 #include "stage/app/Input.h"
+#include "stage/app/Lifecycle.h"
+#include "stage/app/Pointer.h"
 #include "stage/app/ScriptRunner.h"
+#include "stage/base/Ref.h"
 #include "stage/core/Clock.h"
+#include "stage/core/DataFolder.h"
 #include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/GLView.h"
@@ -18,8 +22,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +38,21 @@ bool isDirectory(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
 }
+
+// SIGINT and SIGTERM end a run between two frames, like the window's close button: the game
+// quits through its director and the store writes what is pending on the way out.
+volatile std::sig_atomic_t stopAsked = 0;
+void askToStop(int) { stopAsked = 1; }
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+void honourStopSignal() {
+    if (stopAsked && !Director::getInstance()->isQuitRequested()) Director::getInstance()->end();
+}
 } // namespace
 
 Runner::Runner(const Options& options) : options_(options) {}
@@ -42,13 +63,17 @@ std::string Runner::findResourceDirectory(const std::string& requested) {
     if (!requested.empty()) return requested;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "tressmoor" / "res";
-        if (isDirectory(installed)) return installed.string();
-    }
-    if (isDirectory(TRESSMOOR_SOURCE_RES)) return TRESSMOOR_SOURCE_RES;
-    if (!ec && isDirectory(exe.parent_path() / "res")) return (exe.parent_path() / "res").string();
-    return TRESSMOOR_SOURCE_RES;
+    if (ec) return TRESSMOOR_SOURCE_RES;
+    // A program in its build tree plays the checkout's files; an installed one only its own, so
+    // that a broken install says so instead of quietly reading some checkout.
+    const fs::path build = fs::weakly_canonical(TRESSMOOR_BUILD_DIR, ec);
+    const fs::path bin = fs::weakly_canonical(exe.parent_path(), ec);
+    const auto [end, rest] = std::mismatch(build.begin(), build.end(), bin.begin(), bin.end());
+    if (end == build.end()) return TRESSMOOR_SOURCE_RES;
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "tressmoor" / "res";
+    if (isDirectory(installed)) return installed.string();
+    if (isDirectory(exe.parent_path() / "res")) return (exe.parent_path() / "res").string();
+    return installed.string();
 }
 
 bool Runner::setUp(std::string& error) {
@@ -59,15 +84,21 @@ bool Runner::setUp(std::string& error) {
     }
     FileUtils* files = FileUtils::getInstance();
     files->setResourceDirectory(res);
-    if (!options_.dataDir.empty()) {
-        std::error_code ec;
-        fs::create_directories(options_.dataDir, ec);
-        if (ec) {
-            error = "cannot create the data folder " + options_.dataDir + ": " + ec.message();
+    const std::string data = resolveDataFolder(options_.dataDir, error);
+    if (data.empty()) return false;
+    if (options_.view.empty()) {
+        lock_ = std::make_unique<DataFolderLock>(data);
+        if (lock_->state() == DataFolderLock::State::Busy) {
+            error = "another Tressmoor is already running on the data folder " + data + "; close it first";
+            if (!options_.headless) {
+                const std::string shown = "Tressmoor is already running with the data folder " + data + ".\n" +
+                                          "Close it before starting it again.";
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tressmoor", shown.c_str(), nullptr);
+            }
             return false;
         }
-        files->setWritablePath(fs::absolute(options_.dataDir).string());
     }
+    files->setWritablePath(data);
     UserDefault::setStorePath(files->getWritablePath() + "UserDefault.sqlite");
 
     if (options_.headless)
@@ -78,6 +109,7 @@ bool Runner::setUp(std::string& error) {
 
     if (!firstPictures_.empty()) TextureCache::getInstance()->prefetch(firstPictures_);
     GLView::setHeadless(options_.headless);
+    if (!options_.headless && !options_.sizeGiven) loadWindowPlace();
     // The host makes the view, so the game keeps the size given on the command line.
     GLView* view = GLView::createWithRect("Tressmoor", Rect(0, 0, static_cast<float>(options_.width),
                                                             static_cast<float>(options_.height)));
@@ -88,10 +120,17 @@ bool Runner::setUp(std::string& error) {
         }
     }
     Director::getInstance()->setOpenGLView(view);
+    // After the view: SDL puts its own handlers in place when it starts.
+    catchStopSignals();
+    if (place_.known && view->isOpen()) {
+        if (SDL_Window* window = Renderer::getInstance()->sdlWindow()) SDL_SetWindowPosition(window, place_.x, place_.y);
+    }
     return true;
 }
 
 void Runner::stepFrame() {
+    honourStopSignal();
+    if (Director::getInstance()->isQuitRequested()) return;
     Clock::advanceFrames(1);
     Director::getInstance()->mainLoop(FRAME, !options_.fast);
 }
@@ -118,6 +157,13 @@ bool Runner::screenshot(const std::string& path) {
 }
 
 int Runner::run(Application& app) {
+    const int code = play(app);
+    // A run that ends before its first frame still hands back what that frame would have freed.
+    AutoreleasePool::drain();
+    return code;
+}
+
+int Runner::play(Application& app) {
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "tressmoor: the game did not start\n");
@@ -130,7 +176,7 @@ int Runner::run(Application& app) {
     if (task_) return task_(*this);
     if (options_.headless) {
         while (!Director::getInstance()->isQuitRequested()) stepFrame();
-        return 0;
+        return stopAsked ? 128 + SIGTERM : 0;
     }
     return windowLoop(app);
 }
@@ -138,30 +184,17 @@ int Runner::run(Application& app) {
 int Runner::windowLoop(Application& app) {
     Renderer* renderer = Renderer::getInstance();
     Director* director = Director::getInstance();
-    bool background = false;
-    bool mouseDown = false;
+    Lifecycle lifecycle(app);
+    Pointer pointer;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!director->isQuitRequested()) {
+        honourStopSignal();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (pointer.handle(e)) continue;
             switch (e.type) {
             case SDL_QUIT: director->end(); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    mouseDown = true;
-                    input::touchDown(renderer->windowToDesign(e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown) input::touchMove(renderer->windowToDesign(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                    mouseDown = false;
-                    input::touchUp(renderer->windowToDesign(e.button.x, e.button.y));
-                }
-                break;
             case SDL_TEXTINPUT: input::typeText(e.text.text); break;
             case SDL_KEYDOWN:
                 if (input::hasTextHandler()) {
@@ -175,15 +208,9 @@ int Runner::windowLoop(Application& app) {
                 if (e.key.keysym.sym == SDLK_F11) renderer->setFullscreen(!renderer->isFullscreen());
                 break;
             case SDL_WINDOWEVENT:
-                if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
-                    !background) {
-                    background = true;
-                    app.applicationDidEnterBackground();
-                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                           background) {
-                    background = false;
-                    app.applicationWillEnterForeground();
-                }
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    noteWindowPlace();
+                lifecycle.handle(e);
                 break;
             default: break;
             }
@@ -198,7 +225,36 @@ int Runner::windowLoop(Application& app) {
         const double wait = director->getAnimationInterval() - spent;
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
+    saveWindowPlace();
     return 0;
+}
+
+// The window opens where and as large as it was left, unless --size asks for a size.
+std::string Runner::windowPlaceFile() const { return FileUtils::getInstance()->getWritablePath() + "window"; }
+
+void Runner::loadWindowPlace() {
+    std::ifstream in(windowPlaceFile());
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!(in >> x >> y >> w >> h) || w < 64 || h < 64 || w > 16384 || h > 16384) return;
+    place_ = {x, y, w, h, true};
+    options_.width = w;
+    options_.height = h;
+}
+
+void Runner::noteWindowPlace() {
+    SDL_Window* window = Renderer::getInstance()->sdlWindow();
+    if (!window || Renderer::getInstance()->isFullscreen()) return;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowPosition(window, &place_.x, &place_.y);
+    SDL_GetWindowSize(window, &place_.w, &place_.h);
+    place_.known = true;
+}
+
+void Runner::saveWindowPlace() {
+    noteWindowPlace();
+    if (!place_.known) return;
+    std::ofstream out(windowPlaceFile());
+    out << place_.x << " " << place_.y << " " << place_.w << " " << place_.h << "\n";
 }
 
 } // namespace stage

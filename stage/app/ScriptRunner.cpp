@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -32,6 +33,22 @@ bool toNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return errno == 0 && end && *end == '\0' && std::isfinite(out);
+}
+
+// The longest wait a script may ask for: a day of simulated time.
+constexpr double MAX_WAIT_SECONDS = 24 * 60 * 60;
+// How much of a script's own text an error message repeats.
+constexpr size_t MAX_ECHO = 80;
+
+// A script's word as an error shows it: printable ASCII only, at most MAX_ECHO characters.
+std::string shown(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && out.size() < MAX_ECHO; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    }
+    if (text.size() > MAX_ECHO) out += "...";
+    return out;
 }
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -185,6 +202,11 @@ Node* ScriptRunner::findVisibleNode(const std::string& path) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "%s: is a folder, not a script\n", path.c_str());
+        return 1;
+    }
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
@@ -224,7 +246,7 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
         for (size_t i = first; i < w.size(); ++i) {
             double v = 0;
             if (!toNumber(w[i], v)) {
-                error = "'" + w[i] + "' is not a number";
+                error = "'" + shown(w[i]) + "' is not a number";
                 return false;
             }
             numbers.push_back(v);
@@ -234,7 +256,7 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
     auto nodeCentre = [&](const std::string& path, Vec2& out) {
         Node* node = findVisibleNode(path);
         if (!node) {
-            error = "no visible node " + path;
+            error = "no visible node " + shown(path);
             return false;
         }
         const Rect r = node->getWorldBounds();
@@ -245,6 +267,10 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
     if (command == "wait") {
         if (w.size() != 2 || !numbersFrom(1) || numbers[0] < 0) {
             if (error.empty()) error = "usage: wait SECONDS";
+            return false;
+        }
+        if (numbers[0] > MAX_WAIT_SECONDS) {
+            error = "wait is at most 86400 seconds (a day of game time)";
             return false;
         }
         runner_.waitSeconds(numbers[0]);
@@ -287,8 +313,8 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
         seconds = numbers.back();
         for (size_t i = 0; i + 1 < numbers.size(); i += 2)
             points.emplace_back(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1]));
-        if (points.size() < 2 || seconds < 0) {
-            error = "drag needs a start, at least one more point and a duration";
+        if (points.size() < 2 || seconds < 0 || seconds > MAX_WAIT_SECONDS) {
+            error = "drag needs a start, at least one more point and a duration of at most a day";
             return false;
         }
         // Even speed along the whole path: one move event a frame.
@@ -389,6 +415,13 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
         const rapidjson::Value* v = &dump;
         std::stringstream path(key);
         for (std::string part; std::getline(path, part, '.');) {
+            // A list is entered by index (player.itemUse.3), an object by name.
+            double index = -1;
+            if (v->IsArray() && toNumber(part, index) && index >= 0 && index < v->Size() &&
+                index == static_cast<double>(static_cast<rapidjson::SizeType>(index))) {
+                v = &(*v)[static_cast<rapidjson::SizeType>(index)];
+                continue;
+            }
             if (!v->IsObject() || !v->HasMember(part.c_str())) {
                 error = "the dump has no " + key;
                 return false;
@@ -422,7 +455,7 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
         }
         return true;
     }
-    error = "unknown command '" + command + "'";
+    error = "unknown command '" + shown(command) + "'";
     return false;
 }
 

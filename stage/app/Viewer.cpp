@@ -112,8 +112,8 @@ bool Viewer::open(std::string& error) {
         kind_ = Kind::Particles;
     } else if (ext == ".json") {
         rapidjson::Document doc;
-        doc.Parse(text.data(), text.size());
-        if (doc.HasParseError() || !doc.IsObject()) {
+        std::string parseError;
+        if (!parseJson(doc, text, parseError) || !doc.IsObject()) {
             error = "cannot view " + name + ": not a JSON object";
             return false;
         }
@@ -211,8 +211,8 @@ Node* Viewer::openLayout(const std::string& path, const std::string& text, std::
     // The timeline answers for names, but only the document lists them in order.
     std::vector<std::string> names;
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (!doc.HasParseError() && doc.IsObject() && doc.HasMember("animations") && doc["animations"].IsArray()) {
+    std::string parseError;
+    if (parseJson(doc, text, parseError) && doc.IsObject() && doc.HasMember("animations") && doc["animations"].IsArray()) {
         for (const auto& a : doc["animations"].GetArray())
             if (a.IsObject() && a.HasMember("name") && a["name"].IsString()) names.push_back(a["name"].GetString());
     }

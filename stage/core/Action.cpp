@@ -333,6 +333,39 @@ void MoveBy::update(float t) {
     if (target_) target_->setPosition(from_ + delta_ * t);
 }
 
+JumpBy* JumpBy::create(float d, const Vec2& delta, float height, unsigned jumps) {
+    auto* a = new JumpBy();
+    a->initWithDuration(d);
+    a->delta_ = delta;
+    a->height_ = height;
+    a->jumps_ = jumps < 1 ? 1 : jumps;
+    return autoreleased(a);
+}
+void JumpBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    from_ = target->getPosition();
+}
+void JumpBy::update(float t) {
+    if (!target_) return;
+    // Each hop is a parabola over its share of the time: 0 at both ends, `height` in the middle.
+    const float hop = t >= 1 ? 0 : std::fmod(t * static_cast<float>(jumps_), 1.0f);
+    const float lift = height_ * 4 * hop * (1 - hop);
+    target_->setPosition(from_ + Vec2(delta_.x * t, delta_.y * t + lift));
+}
+
+JumpTo* JumpTo::create(float d, const Vec2& to, float height, unsigned jumps) {
+    auto* a = new JumpTo();
+    a->initWithDuration(d);
+    a->to_ = to;
+    a->height_ = height;
+    a->jumps_ = jumps < 1 ? 1 : jumps;
+    return autoreleased(a);
+}
+void JumpTo::startWithTarget(Node* target) {
+    JumpBy::startWithTarget(target);
+    delta_ = to_ - from_;
+}
+
 ScaleTo* ScaleTo::create(float d, float s) { return create(d, s, s); }
 ScaleTo* ScaleTo::create(float d, float sx, float sy) {
     auto* a = new ScaleTo();

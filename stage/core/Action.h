@@ -215,6 +215,32 @@ protected:
     Vec2 from_, delta_;
 };
 
+// Hops `jumps` times along the way, each hop an arc `height` above the straight line from the
+// start to the end.
+class JumpBy : public ActionInterval {
+public:
+    static JumpBy* create(float d, const Vec2& delta, float height, unsigned jumps);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    JumpBy* clone() const override { return create(duration_, delta_, height_, jumps_); }
+
+protected:
+    Vec2 from_, delta_;
+    float height_ = 0;
+    unsigned jumps_ = 1;
+};
+
+// As JumpBy, to a point: the way is fixed when the action starts.
+class JumpTo : public JumpBy {
+public:
+    static JumpTo* create(float d, const Vec2& to, float height, unsigned jumps);
+    void startWithTarget(Node* target) override;
+    JumpTo* clone() const override { return create(duration_, to_, height_, jumps_); }
+
+private:
+    Vec2 to_;
+};
+
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float d, float s);

@@ -1,5 +1,7 @@
 #include "stage/core/AnimationList.h"
 
+#include "stage/core/PlistDict.h"
+
 #include <tinyxml2.h>
 
 #include <charconv>
@@ -17,17 +19,8 @@ constexpr double MAX_UNITS = 10000;  // units of one frame
 constexpr double MAX_LOOPS = 1000000;
 constexpr size_t MAX_FRAMES = 10000; // per animation
 
-bool isNamed(const XMLElement* e, const char* name) { return e && std::strcmp(e->Name(), name) == 0; }
-
-// The value element after <key>name</key> in a plist dict, or null.
-const XMLElement* dictGet(const XMLElement* dict, const char* key) {
-    for (const XMLElement* e = dict->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (!isNamed(e, "key")) continue;
-        const char* text = e->GetText();
-        if (text && std::strcmp(text, key) == 0) return e->NextSiblingElement();
-    }
-    return nullptr;
-}
+using plist::dictGet;
+using plist::isNamed;
 
 // <real> or <integer> holding one finite number in [low, high].
 bool parseNumber(const XMLElement* e, double low, double high, double* out) {
@@ -98,13 +91,9 @@ bool parseEntry(const XMLElement* dict, AnimationListEntry* a, std::string* why)
 std::optional<AnimationList> parseAnimationList(const uint8_t* data, size_t size, std::string* error) {
     std::string ignored;
     std::string& why = error ? *error : ignored;
-    if (!data || size == 0) return (why = "empty file", std::nullopt);
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS)
-        return (why = "not XML", std::nullopt);
-    const XMLElement* plist = doc.RootElement();
-    const XMLElement* root = isNamed(plist, "plist") ? plist->FirstChildElement() : nullptr;
-    if (!isNamed(root, "dict")) return (why = "not a plist dict", std::nullopt);
+    const XMLElement* root = plist::parseRootDict(doc, data, size, why);
+    if (!root) return std::nullopt;
 
     AnimationList list;
     if (const XMLElement* properties = dictGet(root, "properties")) {

@@ -1,5 +1,6 @@
 #include "stage/core/FileUtils.h"
 
+#include "stage/core/DataFolder.h"
 #include "stage/core/Log.h"
 
 #include <cstdio>
@@ -113,11 +114,15 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
 
 std::string FileUtils::getWritablePath() const {
+    std::string error;
     if (writablePath_.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "/tmp") + "/.local/share";
-        writablePath_ = withSlash(base + "/tressmoor");
+        const std::string folder = resolveDataFolder("", error);
+        if (folder.empty()) {
+            STAGE_LOG_WARN("%s", error.c_str());
+            return "";
+        }
+        writablePath_ = withSlash(folder);
+        return writablePath_;
     }
     std::error_code ec;
     fs::create_directories(writablePath_, ec);

@@ -3,6 +3,7 @@
 #include "stage/core/Director.h"
 #include "stage/core/Log.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/WindowFrame.h"
 
 #include <cmath>
 
@@ -22,13 +23,16 @@ GLView* GLView::createWithRect(const std::string& title, const Rect& rect, float
     auto* view = new GLView();
     view->title_ = title;
     view->zoom_ = frameZoom;
-    view->frameSize_ = Size(rect.size.width, rect.size.height);
+    view->frameSize_ = portraitFrame(rect.size);
     if (renderingEnabled) {
         const int w = static_cast<int>(std::lround(rect.size.width * frameZoom));
         const int h = static_cast<int>(std::lround(rect.size.height * frameZoom));
         view->open_ = Renderer::getInstance()->open(title, w, h, headlessViews);
-        if (!view->open_) STAGE_LOG_ERROR("cannot open the %s renderer; running without pictures",
-                                          headlessViews ? "headless" : "window");
+        if (view->open_)
+            Renderer::getInstance()->setDesignSize(view->frameSize_.width, view->frameSize_.height);
+        else
+            STAGE_LOG_ERROR("cannot open the %s renderer; running without pictures",
+                            headlessViews ? "headless" : "window");
     }
     view->autorelease();
     return view;

@@ -13,6 +13,7 @@ class GLView : public Ref {
 public:
     enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder };
 
+    // `rect` is the window; the frame the game sees is the portrait part of it (WindowFrame.h).
     static GLView* createWithRect(const std::string& title, const Rect& rect, float frameZoom = 1.0f);
     // How views open in this process: headless (offscreen driver), or without any renderer
     // (plain unit tests of layout and logic).

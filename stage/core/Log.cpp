@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace stage {
 
@@ -25,6 +26,40 @@ const char* levelName(LogLevel level) {
     }
     return "?";
 }
+
+// A line printed again and again (a damaged table that fails the same check for every record)
+// shows once; a count of its repeats follows when another line comes or the program ends.
+class Repeats {
+public:
+    ~Repeats() { settle(); }
+    // True when `line` is the one just printed (it is counted, not printed).
+    bool repeated(LogLevel level, const char* line) {
+        if (count_ >= 0 && level == level_ && last_ == line) {
+            ++count_;
+            return true;
+        }
+        settle();
+        level_ = level;
+        last_ = line;
+        count_ = 0;
+        return false;
+    }
+
+private:
+    void settle() {
+        if (count_ > 0)
+            std::fprintf(stderr, "[tressmoor %s] (the line above %d more time%s)\n", levelName(level_), count_,
+                         count_ == 1 ? "" : "s");
+        count_ = -1;
+    }
+    LogLevel level_ = LogLevel::Info;
+    std::string last_;
+    int count_ = -1; // -1: nothing printed yet
+};
+Repeats& repeats() {
+    static Repeats r;
+    return r;
+}
 } // namespace
 
 void log(LogLevel level, const char* format, ...) {
@@ -33,7 +68,8 @@ void log(LogLevel level, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    if (level >= minimumLevel) std::fprintf(stderr, "[tressmoor %s] %s\n", levelName(level), buffer);
+    if (level >= minimumLevel && !repeats().repeated(level, buffer))
+        std::fprintf(stderr, "[tressmoor %s] %s\n", levelName(level), buffer);
     if (sink()) sink()(level, buffer);
 }
 

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -24,6 +26,38 @@ namespace {
 constexpr int BUSY_TIMEOUT_MS = 1000;
 
 const char* const SCHEMA = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, type TEXT, text TEXT)";
+
+// The layout of the file, kept in PRAGMA user_version (a file without one is of version 1). A
+// file of a later version is read but never written.
+constexpr int STORE_VERSION = 1;
+
+// An SQLite URI naming `path`: absolute, every byte outside the unreserved set and '/'
+// percent-escaped, so that no part of a folder name can be read as a query or an in-memory name.
+std::string fileUri(const std::string& path, const char* query = nullptr) {
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    const std::string text = ec ? path : full.string();
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        }
+    }
+    if (query) uri += std::string("?") + query;
+    return uri;
+}
+
+// Several lines of a check's verdict, on one log line.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
 
 std::string formatFloat(double value, bool single) {
     char buffer[64];
@@ -47,7 +81,7 @@ template <typename T> bool parseNumber(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == last;
 }
 
-enum class OpenFault { None, Broken, Locked, Foreign, Other };
+enum class OpenFault { None, Broken, Locked, Foreign, Newer, Other };
 
 OpenFault classify(int code) {
     switch (code & 0xff) {
@@ -109,6 +143,11 @@ std::unique_ptr<UserDefault>& instance() {
     return store;
 }
 
+UserDefault::CommitHooks& hooks() {
+    static UserDefault::CommitHooks installed;
+    return installed;
+}
+
 } // namespace
 
 struct UserDefault::Impl {
@@ -122,12 +161,15 @@ struct UserDefault::Impl {
     sqlite3* db = nullptr;               // null: the store lives in memory for this session
     std::map<std::string, Value> values; // every entry, as the file holds it plus unflushed sets
     std::set<std::string> dirty;         // keys set or deleted since the last successful flush
+    std::map<std::string, int> writes;   // committed writes per key since the store was opened
     int batchDepth = 0;                  // open batches: flush() waits for the outermost to end
     bool flushWanted = false;            // a flush() came inside a batch
+    bool failureSaid = false;            // a failed write was logged; said again only after a success
 
     void open();
     OpenFault tryOpen(std::string& why);
     bool loadEntries();
+    bool openReadOnly();
     void closeDb();
     void moveAside();
     bool writeDirty(int& code);
@@ -155,7 +197,8 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(fileUri(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                             nullptr);
     if (rc != SQLITE_OK) {
         why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         closeDb();
@@ -178,7 +221,7 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
         }
         std::string verdict = check.column(0);
         if (verdict != "ok") {
-            why = verdict;
+            why = oneLine(verdict);
             return OpenFault::Broken;
         }
     }
@@ -198,6 +241,15 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
             return classify(rc);
         }
     }
+    {
+        Statement version(db, "PRAGMA user_version");
+        const int stored = version.step() == SQLITE_ROW ? std::atoi(version.column(0).c_str()) : 0;
+        if (stored > STORE_VERSION) {
+            why = "written by a newer version of the game (store version " + std::to_string(stored) + ")";
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            return OpenFault::Newer;
+        }
+    }
 
     // A write-ahead log keeps the file readable while another connection writes; FULL syncs the
     // log on every commit, so a flushed set survives a power cut as well as a killed process.
@@ -213,7 +265,8 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
         why = sqlite3_errmsg(db);
         return classify(rc);
     }
-    if (!exec(db, SCHEMA, &rc) || !exec(db, "COMMIT", &rc)) {
+    const std::string stamp = "PRAGMA user_version = " + std::to_string(STORE_VERSION);
+    if (!exec(db, SCHEMA, &rc) || !exec(db, stamp.c_str(), &rc) || !exec(db, "COMMIT", &rc)) {
         why = sqlite3_errmsg(db);
         exec(db, "ROLLBACK");
         return classify(rc);
@@ -232,6 +285,26 @@ bool UserDefault::Impl::loadEntries() {
     if (rc != SQLITE_DONE)
         STAGE_LOG_WARN("key-value store %s: reading stopped early (%s)", path.c_str(), sqlite3_errmsg(db));
     return true;
+}
+
+// A file this process cannot write (a read-only folder, a newer version): read it without creating
+// or changing anything. A write-ahead-log file needs its -shm to be opened read-only; without one
+// (the folder forbids creating it) the file is opened as immutable.
+bool UserDefault::Impl::openReadOnly() {
+    closeDb();
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        if (sqlite3_open_v2(fileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+            Statement probe(db, "SELECT count(*) FROM entries");
+            if (probe.ok() && probe.step() == SQLITE_ROW && loadEntries()) {
+                closeDb();
+                return true;
+            }
+        }
+        closeDb();
+    }
+    return false;
 }
 
 void UserDefault::Impl::moveAside() {
@@ -267,13 +340,22 @@ void UserDefault::Impl::open() {
         fault = tryOpen(why);
     }
     if (fault == OpenFault::None && loadEntries()) return;
-    // Busy, locked, read-only, unreachable or someone else's: read what can be read, never touch
-    // the file.
+    // Busy, locked, read-only, unreachable, newer or someone else's: read what can be read, never
+    // touch the file.
     if (fault == OpenFault::None) why = sqlite3_errmsg(db);
-    if (db && readable && fault != OpenFault::Foreign) loadEntries();
+    bool loaded = false;
+    if (db && readable && fault != OpenFault::Foreign) loaded = loadEntries();
     closeDb();
-    STAGE_LOG_WARN("key-value store %s cannot be written (%s); keeping values in memory this session",
-                   path.c_str(), why.c_str());
+    std::error_code ec;
+    if (!loaded && fault != OpenFault::Foreign && fault != OpenFault::Locked && fs::exists(path, ec))
+        loaded = openReadOnly();
+    if (loaded)
+        STAGE_LOG_WARN("key-value store %s cannot be written (%s); progress is read but cannot be saved this "
+                       "session",
+                       path.c_str(), why.c_str());
+    else
+        STAGE_LOG_WARN("key-value store %s cannot be written (%s); keeping values in memory this session",
+                       path.c_str(), why.c_str());
 }
 
 bool UserDefault::Impl::writeDirty(int& code) {
@@ -306,10 +388,16 @@ bool UserDefault::Impl::writeDirty(int& code) {
             }
         }
     }
+    if (hooks().beforeCommit && !hooks().beforeCommit()) {
+        code = SQLITE_FULL;
+        exec(db, "ROLLBACK");
+        return false;
+    }
     if (!exec(db, "COMMIT", &code)) {
         exec(db, "ROLLBACK");
         return false;
     }
+    if (hooks().afterCommit) hooks().afterCommit();
     return true;
 }
 
@@ -336,6 +424,8 @@ void UserDefault::setStorePath(const std::string& fullPath) {
     if (instance() && instance()->impl_->path != fullPath) destroyInstance();
     configuredPath() = fullPath;
 }
+
+void UserDefault::setCommitHooks(CommitHooks installed) { hooks() = std::move(installed); }
 
 void UserDefault::destroyInstance() {
     instance().reset();
@@ -420,12 +510,18 @@ void UserDefault::flush() {
     if (impl_->dirty.empty() || !impl_->db) return;
     int code = SQLITE_OK;
     if (impl_->writeDirty(code)) {
+        for (const std::string& key : impl_->dirty) ++impl_->writes[key];
         impl_->dirty.clear();
+        if (impl_->failureSaid) STAGE_LOG_INFO("key-value store %s: saving again", impl_->path.c_str());
+        impl_->failureSaid = false;
         return;
     }
-    // The sets stay pending; the next flush tries again.
-    STAGE_LOG_WARN("key-value store %s: flush failed (%s); %zu values not yet saved", impl_->path.c_str(),
-                   sqlite3_errstr(code), impl_->dirty.size());
+    // The sets stay pending; every later flush (the next change, the exit) tries again. One line
+    // says so until a write succeeds.
+    if (impl_->failureSaid) return;
+    impl_->failureSaid = true;
+    STAGE_LOG_WARN("key-value store %s: flush failed (%s); %zu values kept in memory, saved at the next change",
+                   impl_->path.c_str(), sqlite3_errstr(code), impl_->dirty.size());
 }
 
 std::vector<UserDefault::Entry> UserDefault::entries() {
@@ -434,6 +530,11 @@ std::vector<UserDefault::Entry> UserDefault::entries() {
     for (const auto& [key, value] : impl_->values)
         list.push_back(Entry{key, value.type, value.text});
     return list;
+}
+
+int UserDefault::writeCount(const std::string& key) const {
+    auto it = impl_->writes.find(key);
+    return it == impl_->writes.end() ? 0 : it->second;
 }
 
 const std::string& UserDefault::path() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ public:
     // Closes the store (tests reopen it to prove what survived).
     static void destroyInstance();
 
+    // Test hooks around every commit: `beforeCommit` returning false fails it as a full disk
+    // would; `afterCommit` runs once it is durable (a kill test ends the process there).
+    struct CommitHooks {
+        std::function<bool()> beforeCommit;
+        std::function<void()> afterCommit;
+    };
+    static void setCommitHooks(CommitHooks hooks);
+
     int getIntegerForKey(const char* key, int defaultValue = 0);
     float getFloatForKey(const char* key, float defaultValue = 0);
     double getDoubleForKey(const char* key, double defaultValue = 0);
@@ -45,6 +54,9 @@ public:
 
     // Every entry, sorted by key (the automation dump).
     std::vector<Entry> entries();
+    // How many times `key` has been written to the file since the store was opened (each
+    // committed transaction that carried it counts once).
+    int writeCount(const std::string& key) const;
     const std::string& path() const;
 
     ~UserDefault();

@@ -2,6 +2,7 @@
 
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/core/PlistDict.h"
 #include "stage/particles/EmbeddedData.h"
 
 #include <tinyxml2.h>
@@ -62,17 +63,13 @@ class Reader {
         if (!data || size == 0) return fail("empty");
         if (doc_.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS)
             return fail("not a well-formed plist");
-        const tinyxml2::XMLElement* root = doc_.FirstChildElement("plist");
-        const tinyxml2::XMLElement* dict = root ? root->FirstChildElement("dict") : nullptr;
+        const tinyxml2::XMLElement* dict = plist::rootDict(doc_);
         if (!dict) return fail("no top-level dict");
-        for (const tinyxml2::XMLElement* e = dict->FirstChildElement(); e; e = e->NextSiblingElement()) {
-            if (std::strcmp(e->Name(), "key") != 0) continue;
-            const tinyxml2::XMLElement* value = e->NextSiblingElement();
-            if (!value) return fail("key without a value");
-            values_[e->GetText() ? e->GetText() : ""] = value;
-            e = value;
-        }
-        return true;
+        const bool whole = plist::forEachEntry(dict, [this](const char* key, const tinyxml2::XMLElement* value) {
+            values_[key] = value;
+            return true;
+        });
+        return whole || fail("key without a value");
     }
 
     bool has(const char* key) const { return values_.count(key) != 0; }

@@ -6,7 +6,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stage {
 
@@ -69,6 +75,48 @@ bool Image::savePng(const std::string& fullPath) const {
     const bool ok = IMG_SavePNG(surface, fullPath.c_str()) == 0;
     if (!ok) STAGE_LOG_WARN("cannot save image %s: %s", fullPath.c_str(), SDL_GetError());
     SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool Image::savePngAsNewFile(const std::string& fullPath) const {
+    if (empty()) {
+        STAGE_LOG_WARN("cannot save an empty image: %s", fullPath.c_str());
+        return false;
+    }
+    int fd = open(fullPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        // The host may have reserved the name by creating it empty: take that file, nothing else.
+        fd = open(fullPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info {};
+        if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0)) {
+            close(fd);
+            fd = -1;
+            errno = EEXIST;
+        }
+    }
+    if (fd < 0) {
+        STAGE_LOG_WARN("cannot create image %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        STAGE_LOG_WARN("cannot create image %s: %s", fullPath.c_str(), std::strerror(errno));
+        close(fd);
+        unlink(fullPath.c_str());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    // The stream owns the file from here and closes it (reporting a failed close).
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+    if (!rw) std::fclose(file);
+    const bool ok = surface && rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
+    if (!ok) {
+        STAGE_LOG_WARN("cannot save image %s: %s", fullPath.c_str(), SDL_GetError());
+        if (rw && !surface) SDL_RWclose(rw);
+        unlink(fullPath.c_str());
+    }
+    if (surface) SDL_FreeSurface(surface);
     return ok;
 }
 

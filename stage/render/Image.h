@@ -16,6 +16,11 @@ class Image {
     bool loadFile(const std::string& name);          // through FileUtils; logs when missing
     bool loadData(const uint8_t* data, size_t size); // PNG (or anything SDL_image reads)
     bool savePng(const std::string& fullPath) const;
+    // Writes a PNG into a new file: nothing may exist at the path yet, or only the empty file the
+    // host reserved for it; never through a symbolic link and never over a file with contents, so
+    // a picture never lands where another file or link was. On failure (one log line) no partial
+    // file is left behind.
+    bool savePngAsNewFile(const std::string& fullPath) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

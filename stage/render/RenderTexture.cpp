@@ -77,6 +77,15 @@ bool RenderTexture::saveToFile(const std::string& fullPath) {
     return newImage(image) && image.savePng(fullPath);
 }
 
+bool RenderTexture::saveToNewFile(const std::string& fullPath) {
+    Image image;
+    if (!newImage(image)) {
+        STAGE_LOG_WARN("cannot read back the render texture for %s", fullPath.c_str());
+        return false;
+    }
+    return image.savePngAsNewFile(fullPath);
+}
+
 void RenderTexture::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     if (!visible_) return;
     Node::visit(renderer, parentTransform);

@@ -26,6 +26,8 @@ public:
     // The pixels, top row first (straight alpha).
     bool newImage(Image& out);
     bool saveToFile(const std::string& fullPath);
+    // As Image::savePngAsNewFile: the file must not exist yet, or be empty.
+    bool saveToNewFile(const std::string& fullPath);
 
     void visit(Renderer* renderer, const AffineTransform& parentTransform) override;
     const char* typeName() const override { return "RenderTexture"; }

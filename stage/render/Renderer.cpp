@@ -5,6 +5,7 @@
 #include "stage/render/GLDriver.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture.h"
+#include "stage/render/WindowFrame.h"
 
 #include <SDL2/SDL.h>
 
@@ -94,6 +95,7 @@ struct Renderer::Impl {
     SDL_Renderer* renderer = nullptr;
     bool headless = false;
     bool fullscreen = false;
+    int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0; // before full screen
     std::string driver;
     int frameWidth = 0;
     int frameHeight = 0;
@@ -322,8 +324,12 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
     d.designHeight = static_cast<float>(frameHeight);
     d.drawCalls = d.lastDrawCalls = 0;
     d.layoutFrame();
-    STAGE_LOG_INFO("renderer %s, frame %dx%d, window %dx%d%s", d.driver.c_str(), frameWidth, frameHeight,
-                   windowWidth, windowHeight, headless ? " (headless)" : "");
+    if (windowWidth == frameWidth && windowHeight == frameHeight)
+        STAGE_LOG_INFO("renderer %s, window %dx%d%s", d.driver.c_str(), windowWidth, windowHeight,
+                       headless ? " (headless)" : "");
+    else
+        STAGE_LOG_INFO("renderer %s, window %dx%d (asked %dx%d; the screen is smaller)", d.driver.c_str(),
+                       windowWidth, windowHeight, frameWidth, frameHeight);
     return true;
 }
 
@@ -399,12 +405,18 @@ void Renderer::beginFrame(Color4B clear) {
     d.layoutFrame();
     d.drawCalls = 0;
     SDL_RenderSetClipRect(d.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    // The letterbox bars stay black; the design rectangle gets the clear colour.
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
     const SDL_FRect design{d.frame.offsetX, d.frame.offsetY, d.designWidth * d.frame.scale,
                            d.designHeight * d.frame.scale};
+    // Pixel edges of the design rectangle; where it leaves bars, they get the backdrop and
+    // nothing drawn for the game reaches them.
+    const int x0 = static_cast<int>(std::lround(design.x)), y0 = static_cast<int>(std::lround(design.y));
+    const int x1 = static_cast<int>(std::lround(design.x + design.w));
+    const int y1 = static_cast<int>(std::lround(design.y + design.h));
+    if (x0 > 0 || y0 > 0 || x1 < d.frame.pixelWidth || y1 < d.frame.pixelHeight) {
+        drawBackdrop(d.renderer, d.frame.pixelWidth, d.frame.pixelHeight, design.x, design.y, design.w, design.h);
+        d.frame.clips.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    }
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRectF(d.renderer, &design);
 }
@@ -559,8 +571,32 @@ SDL_Window* Renderer::sdlWindow() const {
 
 void Renderer::setFullscreen(bool on) {
     Impl& d = *impl_;
-    if (!d.window || d.headless) return;
-    if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) d.fullscreen = on;
+    if (!d.window || d.headless || on == d.fullscreen) return;
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(d.window);
+    if (on) {
+        SDL_GetWindowPosition(d.window, &d.windowedX, &d.windowedY);
+        SDL_GetWindowSize(d.window, &d.windowedW, &d.windowedH);
+        // Without a window manager nobody honours the full-screen request: the window would keep
+        // its place while its drawable grows to the screen, leaving a sliver of the game. So the
+        // window first covers the screen by itself, then asks to be full screen.
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowBordered(d.window, SDL_FALSE);
+            SDL_SetWindowPosition(d.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(d.window, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            STAGE_LOG_WARN("full screen refused: %s", SDL_GetError());
+        d.fullscreen = true;
+        return;
+    }
+    SDL_SetWindowFullscreen(d.window, 0);
+    SDL_SetWindowBordered(d.window, SDL_TRUE);
+    if (d.windowedW > 0) {
+        SDL_SetWindowSize(d.window, d.windowedW, d.windowedH);
+        SDL_SetWindowPosition(d.window, d.windowedX, d.windowedY);
+    }
+    d.fullscreen = false;
 }
 
 bool Renderer::isFullscreen() const {

@@ -104,12 +104,13 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         else
             ++it;
     }
-    // A file whose frames are all gone may be loaded again.
+    // A file that lost any of its frames may be loaded again (which brings them all back), so
+    // that no sheet stays marked as loaded with frames missing.
     for (auto it = framesOfFile_.begin(); it != framesOfFile_.end();) {
-        bool any = false;
+        bool all = true;
         for (const std::string& name : it->second)
-            any = any || frames_.count(name);
-        it = any ? std::next(it) : framesOfFile_.erase(it);
+            all = all && frames_.count(name);
+        it = all ? std::next(it) : framesOfFile_.erase(it);
     }
 }
 

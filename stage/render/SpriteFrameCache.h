@@ -21,6 +21,7 @@ class SpriteFrameCache {
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    size_t size() const { return frames_.size(); }
 
     // Drops the frames nobody but the cache holds.
     void removeUnusedSpriteFrames();

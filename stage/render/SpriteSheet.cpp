@@ -1,5 +1,7 @@
 #include "stage/render/SpriteSheet.h"
 
+#include "stage/core/PlistDict.h"
+
 #include <tinyxml2.h>
 
 #include <charconv>
@@ -15,24 +17,9 @@ using tinyxml2::XMLElement;
 // Sizes and positions beyond this are damage, not art.
 constexpr float LIMIT = 65536;
 
-bool isNamed(const XMLElement* e, const char* name) {
-    return e && std::strcmp(e->Name(), name) == 0;
-}
-
-// The value element after <key>name</key> in a plist dict, or null.
-const XMLElement* dictGet(const XMLElement* dict, const char* key) {
-    for (const XMLElement* e = dict->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (!isNamed(e, "key")) continue;
-        const char* text = e->GetText();
-        if (text && std::strcmp(text, key) == 0) return e->NextSiblingElement();
-    }
-    return nullptr;
-}
-
-const XMLElement* dictGetAny(const XMLElement* dict, const char* a, const char* b) {
-    const XMLElement* e = dictGet(dict, a);
-    return e ? e : dictGet(dict, b);
-}
+using plist::dictGet;
+using plist::dictGetAny;
+using plist::isNamed;
 
 bool parseNumber(const char* begin, const char* end, float* out) {
     while (begin < end && *begin == ' ')
@@ -135,13 +122,9 @@ std::string stringValue(const XMLElement* metadata, const char* key) {
 std::optional<SpriteSheet> parseSpriteSheet(const uint8_t* data, size_t size, std::string* error) {
     std::string ignored;
     std::string& why = error ? *error : ignored;
-    if (!data || size == 0) return (why = "empty file", std::nullopt);
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS)
-        return (why = "not XML", std::nullopt);
-    const XMLElement* plist = doc.RootElement();
-    const XMLElement* root = isNamed(plist, "plist") ? plist->FirstChildElement() : nullptr;
-    if (!isNamed(root, "dict")) return (why = "not a plist dict", std::nullopt);
+    const XMLElement* root = plist::parseRootDict(doc, data, size, why);
+    if (!root) return std::nullopt;
 
     SpriteSheet sheet;
     const XMLElement* metadata = dictGet(root, "metadata");

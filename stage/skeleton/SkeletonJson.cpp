@@ -151,8 +151,8 @@ bool SkeletonJsonReader::curve(const Value& key, Curve& out, const std::string& 
 
 bool SkeletonJsonReader::read(const char* json, size_t size) {
     rapidjson::Document doc;
-    doc.Parse(json, size);
-    if (doc.HasParseError()) return fail("not valid JSON");
+    std::string error;
+    if (!parseJson(doc, json, size, error)) return fail("not valid JSON (" + error + ")");
     if (!doc.IsObject()) return fail("top level is not an object");
     const Value& root = doc;
 

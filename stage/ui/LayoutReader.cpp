@@ -1,8 +1,10 @@
 #include "stage/ui/LayoutReader.h"
 
 #include "stage/base/Json.h"
+#include "stage/base/Numbers.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/core/Scale9Sprite.h"
 #include "stage/core/Sprite.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/render/SpriteFrameCache.h"
@@ -57,6 +59,23 @@ public:
         if (!isNumber(*v)) return fail(key, "a number");
         out = v->GetFloat();
         return true;
+    }
+    // A number stored as an int (a font size, a cell size): refused outside lo..hi.
+    bool whole(const char* key, int& out, int lo, int hi) {
+        const Value* v = find(key);
+        if (!v) return true;
+        if (!isNumber(*v)) return fail(key, "a number");
+        if (toIntInRange(v->GetDouble(), lo, hi, out)) return true;
+        range_ = std::string("a number from ") + std::to_string(lo) + " to " + std::to_string(hi);
+        return fail(key, range_.c_str());
+    }
+    bool wholePair(const char* key, int& a, int& b, int lo, int hi) {
+        const Value* v = find(key);
+        if (!v) return true;
+        if (!isPair(*v)) return fail(key, "[a, b]");
+        if (toIntInRange((*v)[0].GetDouble(), lo, hi, a) && toIntInRange((*v)[1].GetDouble(), lo, hi, b)) return true;
+        range_ = std::string("[a, b] of numbers from ") + std::to_string(lo) + " to " + std::to_string(hi);
+        return fail(key, range_.c_str());
     }
     bool integer(const char* key, int& out) {
         const Value* v = find(key);
@@ -115,7 +134,11 @@ public:
         return false;
     }
 
-    static bool isNumber(const Value& v) { return v.IsNumber() && std::isfinite(v.GetDouble()); }
+    // Finite and within the float range, so that GetFloat() is defined.
+    static bool isNumber(const Value& v) {
+        float f;
+        return v.IsNumber() && toFloatInRange(v.GetDouble(), f);
+    }
     static bool isPair(const Value& v) {
         return v.IsArray() && v.Size() == 2 && isNumber(v[0]) && isNumber(v[1]);
     }
@@ -137,7 +160,12 @@ public:
 
 private:
     const Value& obj_;
+    std::string range_;
 };
+
+// Font sizes and the cells of a digit atlas, in pixels.
+constexpr int MAX_FONT_SIZE = 1000;
+constexpr int MAX_CELL_SIZE = 4096;
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -213,6 +241,26 @@ private:
             else if (!image.empty()) s->setTexture(image);
             return s;
         }
+        if (type == "Scale9") {
+            std::string image, frame, plist;
+            if (!k.text("image", image) || !k.text("frame", frame) || !k.text("plist", plist)) return nullptr;
+            Rect insets;
+            if (const Value* v = k.find("capInsets")) {
+                if (!v->IsArray() || v->Size() != 4 || !Keys::isNumber((*v)[0]) || !Keys::isNumber((*v)[1]) ||
+                    !Keys::isNumber((*v)[2]) || !Keys::isNumber((*v)[3]) || (*v)[2].GetFloat() < 0 ||
+                    (*v)[3].GetFloat() < 0) {
+                    k.fail("capInsets", "[x, y, w, h] with w, h at least 0");
+                    return nullptr;
+                }
+                insets = Rect((*v)[0].GetFloat(), (*v)[1].GetFloat(), (*v)[2].GetFloat(), (*v)[3].GetFloat());
+            }
+            Scale9Sprite* s = Scale9Sprite::create();
+            if (!plist.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+            if (!frame.empty()) s->setSpriteFrame(frame);
+            else if (!image.empty()) s->setTexture(image);
+            s->setCapInsets(insets);
+            return s;
+        }
         if (type == "Panel") {
             Color3B color;
             float bgOpacity = 255;
@@ -238,24 +286,25 @@ private:
         }
         if (type == "Button") {
             std::string normal, pressed, disabled, title;
-            float fontSize = 24;
+            int fontSize = 24;
             Color3B titleColor = Color3B::WHITE;
             if (!k.text("normal", normal) || !k.text("pressed", pressed) || !k.text("disabled", disabled) ||
-                !k.text("title", title) || !k.number("fontSize", fontSize) || !k.color("titleColor", titleColor))
+                !k.text("title", title) || !k.whole("fontSize", fontSize, 0, MAX_FONT_SIZE) ||
+                !k.color("titleColor", titleColor))
                 return nullptr;
             Button* b = Button::create(normal, pressed, disabled);
             if (k.has("title") || k.has("fontSize") || k.has("titleColor")) {
                 b->setTitleText(title);
-                b->setTitleFontSize(static_cast<int>(fontSize));
+                b->setTitleFontSize(fontSize);
                 b->setTitleColor(titleColor);
             }
             return b;
         }
         if (type == "Text") {
             std::string text, font, align = "center";
-            float fontSize = 24;
+            int fontSize = 24;
             Size area;
-            if (!k.text("text", text) || !k.text("font", font) || !k.number("fontSize", fontSize) ||
+            if (!k.text("text", text) || !k.text("font", font) || !k.whole("fontSize", fontSize, 0, MAX_FONT_SIZE) ||
                 !k.text("align", align) || !k.size("area", area))
                 return nullptr;
             TextAlign a;
@@ -270,17 +319,17 @@ private:
             t->setFontName(font);
             t->setTextHorizontalAlignment(a);
             t->setTextAreaSize(area);
-            t->setFontSize(static_cast<int>(fontSize));
+            t->setFontSize(fontSize);
             t->setString(text);
             return t;
         }
         if (type == "TextAtlas") {
             std::string text, atlas, start = "0";
-            float w = 0, h = 0;
-            if (!k.text("text", text) || !k.text("atlas", atlas) || !k.pair("itemSize", w, h) ||
+            int w = 0, h = 0;
+            if (!k.text("text", text) || !k.text("atlas", atlas) || !k.wholePair("itemSize", w, h, 0, MAX_CELL_SIZE) ||
                 !k.text("startChar", start))
                 return nullptr;
-            return TextAtlas::create(text, atlas, static_cast<int>(w), static_cast<int>(h), start);
+            return TextAtlas::create(text, atlas, w, h, start);
         }
         if (type == "LoadingBar") {
             std::string image, direction = "left";
@@ -301,12 +350,13 @@ private:
         if (type == "ListView") return ListView::create();
         if (type == "TextField") {
             std::string text, placeholder;
-            float fontSize = 24;
+            int fontSize = 24;
             int maxLength = 0;
-            if (!k.text("text", text) || !k.text("placeholder", placeholder) || !k.number("fontSize", fontSize) ||
+            if (!k.text("text", text) || !k.text("placeholder", placeholder) ||
+                !k.whole("fontSize", fontSize, 0, MAX_FONT_SIZE) ||
                 !k.integer("maxLength", maxLength))
                 return nullptr;
-            TextField* f = TextField::create(placeholder, "", static_cast<int>(fontSize));
+            TextField* f = TextField::create(placeholder, "", fontSize);
             f->setMaxLength(maxLength > 0 ? maxLength : 0);
             f->setString(text);
             return f;
@@ -415,10 +465,9 @@ private:
 std::shared_ptr<Parsed> parse(const std::string& text, const std::string& source) {
     auto parsed = std::make_shared<Parsed>();
     rapidjson::Document& doc = parsed->doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError()) {
-        STAGE_LOG_WARN("layout %s: not JSON (%s at %zu)", source.c_str(), rapidjson::GetParseError_En(doc.GetParseError()),
-                       doc.GetErrorOffset());
+    std::string error;
+    if (!parseJson(doc, text, error)) {
+        STAGE_LOG_WARN("layout %s: not JSON (%s)", source.c_str(), error.c_str());
         return nullptr;
     }
     const char* problem = nullptr;

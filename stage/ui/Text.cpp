@@ -4,6 +4,8 @@
 #include "stage/render/Texture.h"
 #include "stage/ui/WidgetDraw.h"
 
+#include <algorithm>
+
 namespace stage::ui {
 
 Text* Text::create() {
@@ -72,7 +74,8 @@ void Text::refresh() {
     style.pointSize = fontSize_ > 0 ? fontSize_ : 1;
     style.color = textColor_;
     style.align = align_;
-    style.wrapWidth = area_.width > 0 ? static_cast<int>(area_.width) : 0;
+    // No text is wider than this; a wider area wraps nothing and must not overflow the int.
+    style.wrapWidth = area_.width > 0 ? static_cast<int>(std::min(area_.width, 65536.0f)) : 0;
     Texture* texture = TextRenderer::getInstance()->renderToTexture(text_, style);
     if (!texture) {
         releaseSprite(sprite_);

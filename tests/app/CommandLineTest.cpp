@@ -26,6 +26,10 @@ TEST(CommandLine, BadArgumentsAreClearErrors) {
         {{"--frobnicate"}, "unknown option"},
         {{"--shot", "a.png"}, "go with --view"},
         {{"--headless", "--view", "res/home/start.json"}, "needs --shot"},
+        {{"--headless"}, "needs --script, --demo or --view"},
+        {{"--data-dir", ""}, "--data-dir wants a folder"},
+        {{"--time", "9223372036854775807"}, "--time wants"},
+        {{"--time", "253402300800"}, "--time wants"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"tressmoor"};
@@ -35,20 +39,24 @@ TEST(CommandLine, BadArgumentsAreClearErrors) {
         EXPECT_FALSE(stage::parseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) << c.fragment;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
-    const char* good[] = {"tressmoor", "--headless", "--size", "720x1280", "--time", "1766400000", "--lang", "en"};
+    const char* good[] = {"tressmoor", "--headless", "--size", "720x1280", "--time",
+                          "1766400000", "--lang",     "en",     "--script", "s.txt"};
     stage::Options o;
     std::string error;
-    ASSERT_TRUE(stage::parseOptions(8, good, o, error)) << error;
+    ASSERT_TRUE(stage::parseOptions(10, good, o, error)) << error;
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_EQ(o.time, 1766400000);
+    // Checking the content is a whole run by itself.
+    const char* check[] = {"tressmoor", "--headless", "--check-content"};
+    EXPECT_TRUE(stage::parseOptions(3, check, o, error)) << error;
 }
 
 // Runs the real program headless on a script; returns its exit code and what it printed.
-int runScript(const std::string& script, std::string& output) {
+int runScriptWith(const std::string& script, const std::string& scriptPath, std::string& output) {
     const std::string dir = testsupport::makeTempDir();
-    const std::string file = dir + "/s.txt";
-    std::ofstream(file) << script;
+    const std::string file = scriptPath.empty() ? dir + "/s.txt" : scriptPath;
+    if (scriptPath.empty()) std::ofstream(file) << script;
     const std::string command = testsupport::binDir() + "/tressmoor --headless --fast --data-dir " + dir +
                                 "/data --time 1766400000 --script " + file + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -57,6 +65,10 @@ int runScript(const std::string& script, std::string& output) {
     while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int runScript(const std::string& script, std::string& output) {
+    return runScriptWith(script, "", output);
 }
 
 TEST(Script, FailingLinesNameTheirLineNumber) {
@@ -69,14 +81,31 @@ TEST(Script, FailingLinesNameTheirLineNumber) {
         {"tap Nowhere/Button\n", "s.txt:1: no visible node Nowhere/Button"},
         {"wait 0.1\nexpect scene == 3\n", "s.txt:2: expected scene == 3, but it is 1"},
         {"expect store.NO_SUCH_KEY == 1\n", "s.txt:1: the dump has no store.NO_SUCH_KEY"},
+        {"wait 1e12\n", "s.txt:1: wait is at most 86400 seconds"},
+        {"wait 1e300\n", "s.txt:1: wait is at most 86400 seconds"},
+        {"drag 1 1 2 2 1e300\n", "s.txt:1: drag needs"},
     };
     for (const auto& c : cases) {
         std::string out;
         EXPECT_EQ(runScript(c.script, out), 1) << c.script;
         EXPECT_NE(out.find(c.fragment), std::string::npos) << out;
     }
+    {
+        // An unknown command is repeated printable and short, whatever the line holds.
+        std::string out;
+        EXPECT_EQ(runScript("\x01\x7f\xff" + std::string(10 << 20, 'x') + "\n", out), 1);
+        EXPECT_NE(out.find("s.txt:1: unknown command '???" + std::string(77, 'x') + "...'"), std::string::npos)
+            << out.substr(0, 300);
+        EXPECT_LT(out.size(), 400u);
+    }
     std::string out;
     EXPECT_EQ(runScript("wait 0.5\nexpect scene == 1\nexpect store.TIME_DAY >= 1\nback\n", out), 0) << out;
+    // A run that ends before its first frame is clean too (the sanitizer build fails on a leak).
+    std::string empty;
+    EXPECT_EQ(runScript("# nothing to do\n", empty), 0) << empty;
+    std::string folder;
+    EXPECT_EQ(runScriptWith("", testsupport::makeTempDir(), folder), 1);
+    EXPECT_NE(folder.find("is a folder, not a script"), std::string::npos) << folder;
 }
 
 } // namespace

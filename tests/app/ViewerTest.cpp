@@ -93,6 +93,8 @@ TEST(Viewer, AFileItCannotShowIsOneClearLineAndExitOne) {
     std::ofstream(dir + "/table.json") << R"({"rows": []})";
     std::ofstream(dir + "/broken.json") << R"({"skeleton": )";
     std::ofstream(dir + "/notes.txt") << "hello";
+    // Deep enough to overflow the stack of a recursive parse.
+    std::ofstream(dir + "/deep.json") << "{\"layout\": " << std::string(300000, '[') << std::string(300000, ']') << "}";
     std::filesystem::create_directories(dir + "/lonely");
     std::filesystem::copy_file(testsupport::resDir() + "/home/start.json", dir + "/lonely/start.json");
     struct Case {
@@ -102,6 +104,7 @@ TEST(Viewer, AFileItCannotShowIsOneClearLineAndExitOne) {
         {"--view res/no/such.json", "cannot view res/no/such.json: no such file"},
         {"--view " + dir + "/table.json", "neither a layout"},
         {"--view " + dir + "/broken.json", "not a JSON object"},
+        {"--view " + dir + "/deep.json", "not a JSON object"},
         {"--view " + dir + "/notes.txt", "not a layout (.csb, .json), skeleton (.json) or particle file"},
         {"--view " + dir + "/lonely/start.json", "no atlas beside it (start.atlas)"},
         {"--view res/home/start.json --play dance", "no animation dance (it has: chuxian, xunhuan, start)"},

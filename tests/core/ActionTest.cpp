@@ -118,3 +118,34 @@ TEST_F(ActionTest, ActionsOfANodeOffStageWaitUntilItEnters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ActionTest, JumpsHopAboveTheStraightWayAndLandOnTheTarget) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->setPosition(10, 20);
+    node->runAction(JumpBy::create(1.0f, Vec2(100, -40), 50, 2));
+    struct Step {
+        float dt, x, y;
+    };
+    // Two hops of half a second each: the top of each hop at its middle, back on the way at its end.
+    for (const Step& s : {Step{0.25f, 35, 60}, Step{0.25f, 60, 0}, Step{0.25f, 85, 40}, Step{0.25f, 110, -20}}) {
+        frame(s.dt);
+        EXPECT_NEAR(node->getPositionX(), s.x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), s.y, 1e-3);
+    }
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    // JumpTo fixes its way when it starts, from wherever the node is then.
+    node->setPosition(0, 0);
+    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(40, 40)), JumpTo::create(0.5f, Vec2(200, 0), 30, 1)));
+    frame(0.5f);
+    frame(0.25f);
+    EXPECT_NEAR(node->getPositionX(), 120, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 50, 1e-3);
+    frame(0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(200, 0));
+}
+
+} // namespace

@@ -397,3 +397,160 @@ TEST_F(StoreTest, ForeignTableIsLeftAlone) {
 }
 
 } // namespace
+
+namespace {
+
+int userVersion(const std::string& path) {
+    sqlite3* db = nullptr;
+    int version = -1;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* pragma = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &pragma, nullptr) == SQLITE_OK &&
+            sqlite3_step(pragma) == SQLITE_ROW)
+            version = sqlite3_column_int(pragma, 0);
+        sqlite3_finalize(pragma);
+    }
+    sqlite3_close(db);
+    return version;
+}
+
+// A store without a version is of today's; the first open stamps it. A store of a later version is
+// read, said once, and neither written nor moved aside, even when every save would fail on it.
+TEST_F(StoreTest, AStoreOfANewerVersionIsReadAndNeverWritten) {
+    UserDefault::getInstance()->setIntegerForKey("TotalGoldSum", 533);
+    UserDefault::getInstance()->flush();
+    UserDefault::destroyInstance();
+    EXPECT_EQ(userVersion(path_), 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode=DELETE; ALTER TABLE entries ADD COLUMN since INTEGER NOT NULL "
+                           "DEFAULT 0; PRAGMA user_version = 2",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string before = readFile(path_);
+    {
+        testsupport::ExpectLog guard("newer version");
+        UserDefault* store = UserDefault::getInstance();
+        EXPECT_EQ(guard.count(), 1);
+        EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 533);
+        for (int i = 0; i < 20; ++i) {
+            store->setIntegerForKey("TotalGoldSum", 600 + i);
+            store->flush();
+        }
+        EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 619);
+        UserDefault::destroyInstance();
+        EXPECT_EQ(guard.count(), 1);
+    }
+    EXPECT_TRUE(readFile(path_) == before) << "the newer store was changed";
+    EXPECT_TRUE(brokenFiles().empty());
+    EXPECT_EQ(userVersion(path_), 2);
+}
+
+// A disk that fills up mid-session: what was written stays, the failure is said once however many
+// saves follow, and the values kept in memory are written as soon as a write succeeds again.
+TEST_F(StoreTest, AFailingDiskLosesNothingAndSaysSoOnce) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("TotalGoldSum", 500);
+    store->flush();
+    bool full = true;
+    UserDefault::setCommitHooks({[&full] { return !full; }, nullptr});
+    {
+        testsupport::ExpectLog guard("flush failed");
+        for (int i = 1; i <= 25; ++i) {
+            store->setIntegerForKey("TotalGoldSum", 500 + i);
+            store->setIntegerForKey("ROLE_LEVEL_EX", i);
+            store->flush();
+        }
+        EXPECT_EQ(guard.count(), 1);
+        EXPECT_EQ(committedText(path_, "TotalGoldSum"), "500");
+        EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 525);
+
+        full = false;
+        store->setIntegerForKey("HAIR_NUMBER", 3);
+        store->flush();
+        EXPECT_EQ(committedText(path_, "TotalGoldSum"), "525");
+        EXPECT_EQ(committedText(path_, "ROLE_LEVEL_EX"), "25");
+        EXPECT_EQ(committedText(path_, "HAIR_NUMBER"), "3");
+
+        // A second outage is said again.
+        full = true;
+        store->setIntegerForKey("TotalGoldSum", 1);
+        store->flush();
+        EXPECT_EQ(guard.count(), 2);
+        full = false;
+    }
+    UserDefault::setCommitHooks({});
+    // Still pending at exit: closing the store writes it.
+    EXPECT_EQ(reopen()->getIntegerForKey("TotalGoldSum"), 1);
+}
+
+// Folder names are only ever file names: a '?', '#' or '%' in them never turns into URI
+// parameters such as an in-memory store.
+TEST_F(StoreTest, APathThatLooksLikeAUriIsStillAFile) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    for (const char* folder : {"file:x?mode=memory", "file:a#b%41%3F c"}) {
+        SCOPED_TRACE(folder);
+        const std::string dir = folder;
+        fs::create_directories(dir);
+        const std::string path = dir + "/UserDefault.sqlite";
+        UserDefault::setStorePath(path);
+        UserDefault::getInstance()->setIntegerForKey("TotalGoldSum", 533);
+        UserDefault::getInstance()->flush();
+        UserDefault::destroyInstance();
+        ASSERT_TRUE(fs::exists(path));
+        // (SQLite itself would read the relative name as a URI.)
+        EXPECT_EQ(committedText(fs::absolute(path).string(), "TotalGoldSum"), "533");
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum"), 533);
+        UserDefault::destroyInstance();
+    }
+    fs::current_path(before);
+}
+
+} // namespace
+
+namespace {
+
+// A store whose check finds several faults gets them on one log line, and is moved aside.
+TEST_F(StoreTest, ACheckOfManyLinesIsLoggedOnOne) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    std::string fill = "CREATE TABLE entries (key TEXT PRIMARY KEY, type TEXT, text TEXT); CREATE TABLE other (a);";
+    for (int i = 0; i < 3000; ++i)
+        fill += "INSERT INTO other VALUES ('" + std::string(40, 'y') + "');";
+    ASSERT_EQ(sqlite3_exec(db, ("BEGIN;" + fill + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* root = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'other'", -1, &root, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
+    const int rootPage = sqlite3_column_int(root, 0);
+    sqlite3_finalize(root);
+    sqlite3_close(db);
+
+    // Spoil the free-space bookkeeping of three leaves of that table: three faults, one verdict.
+    std::string bytes = readFile(path_);
+    auto at = [&bytes](size_t offset) { return static_cast<unsigned char>(bytes[offset]); };
+    const size_t pageSize = at(16) << 8 | at(17);
+    const size_t interior = (rootPage - 1) * pageSize;
+    ASSERT_EQ(at(interior), 0x05) << "the table fits one page";
+    for (size_t cell = 0; cell < 3; ++cell) {
+        const size_t pointer = interior + (at(interior + 12 + 2 * cell) << 8 | at(interior + 13 + 2 * cell));
+        const size_t child = (static_cast<size_t>(at(pointer)) << 24 | at(pointer + 1) << 16 | at(pointer + 2) << 8 |
+                              at(pointer + 3)) - 1;
+        bytes[child * pageSize + 1] = 0;
+        bytes[child * pageSize + 2] = 3;
+        bytes[child * pageSize + 5] = 0;
+        bytes[child * pageSize + 6] = 7;
+    }
+    writeFile(path_, bytes);
+
+    testsupport::ExpectLog guard("is damaged (*** in database main *** Page");
+    UserDefault::getInstance();
+    EXPECT_EQ(guard.count(), 1);
+    EXPECT_EQ(brokenFiles().size(), 1u);
+}
+
+} // namespace

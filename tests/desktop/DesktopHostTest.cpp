@@ -7,6 +7,7 @@
 #include "stage/core/EventDispatcher.h"
 #include "stage/render/Image.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -228,11 +229,27 @@ TEST_F(DesktopHost, AnalyticsEventsLandInEventsJsonl) {
                                                "{\"time\":1773133202,\"event\":\"GIFT_\\\"UM\\\"\\u000a\"}\n");
 }
 
-TEST_F(DesktopHost, ShareGivesTheSocialGiftOnce) {
+TEST_F(DesktopHost, ShareCompletesNothingAndPaysNothing) {
+    // The settings card pays its own 100 once; a host with no social network adds nothing.
     player()->totalGoldSum = 100;
     NoxSDK::share();
     NoxSDK::share();
-    EXPECT_EQ(player()->totalGoldSum, 225);
+    seconds(1);
+    EXPECT_EQ(player()->totalGoldSum, 100);
+}
+
+TEST_F(DesktopHost, LanguageComesFromTheFirstLocaleVariableSet) {
+    struct Case {
+        const char *all, *messages, *lang, *expected;
+    } cases[] = {
+        {nullptr, nullptr, "zh_CN.UTF-8", "zh"}, {nullptr, nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, nullptr, "C.UTF-8", "en"},     {nullptr, nullptr, nullptr, "en"},
+        {"", "zh_TW.UTF-8", "en_GB", "zh"},      {"en_US.UTF-8", "zh_CN", "zh_CN", "en"},
+        {nullptr, "", "zh_HK", "zh"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop::languageFromLocale(c.all, c.messages, c.lang), c.expected)
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
 }
 
 TEST_F(DesktopHost, QuitCardAsksAndYesEndsTheGameAfterTheKeptCallback) {
@@ -303,6 +320,72 @@ TEST_F(DesktopHost, EmailGoesThroughXdgEmailWithTheFileAsOneArgument) {
     EXPECT_EQ(readText(record), "--utf8\n--subject\nMy Tressmoor picture\n--attach\n" + path + "\n");
     EXPECT_TRUE(filesIn(dir + "/outbox").empty());
     EXPECT_FALSE(fs::exists("x"));
+}
+
+} // namespace
+
+namespace {
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A symlink planted where the next picture or message would go is never followed: the name is
+// skipped and the file it points at stays as it was.
+TEST(DesktopServices, NewFilesAreNeverWrittenThroughAPlantedLink) {
+    const std::string dir = testsupport::makeTempDir();
+    const std::string target = dir + "/precious.txt";
+    std::ofstream(target) << "keep me";
+    const int64_t epoch = 1766400000;
+    const std::string stamp = desktop::newPicturePath(dir + "/probe", epoch);
+    ASSERT_FALSE(stamp.empty());
+    const std::string name = fs::path(stamp).stem().string(); // Tressmoor-<date>-<time>
+
+    fs::create_directories(dir + "/pictures");
+    fs::create_symlink(target, dir + "/pictures/" + name + ".png");
+    const std::string picture = desktop::newPicturePath(dir + "/pictures", epoch);
+    EXPECT_EQ(picture, dir + "/pictures/" + name + "-1.png");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(picture)));
+
+    fs::create_directories(dir + "/outbox");
+    fs::create_symlink(target, dir + "/outbox/" + name + ".eml");
+    const std::string message = desktop::writeEmail(dir + "/outbox", picture, epoch);
+    EXPECT_EQ(message, dir + "/outbox/" + name + "-1.eml");
+    EXPECT_NE(contents(message).find("My Tressmoor picture"), std::string::npos);
+    EXPECT_EQ(contents(target), "keep me");
+}
+
+TEST(DesktopServices, TheEventLogKeepsOneOlderCopyWhenItIsFull) {
+    const std::string file = testsupport::makeTempDir() + "/events.jsonl";
+    std::ofstream(file) << std::string(desktop::EVENT_LOG_LIMIT - 1, 'x') << "\n";
+    ASSERT_TRUE(desktop::appendEvent(file, "first", 1));
+    EXPECT_EQ(fs::file_size(file + ".1"), desktop::EVENT_LOG_LIMIT);
+    EXPECT_EQ(contents(file), "{\"time\":1,\"event\":\"first\"}\n");
+    ASSERT_TRUE(desktop::appendEvent(file, "second", 2));
+    EXPECT_EQ(contents(file), "{\"time\":1,\"event\":\"first\"}\n{\"time\":2,\"event\":\"second\"}\n");
+}
+
+// An xdg-user-dir that never answers is given up after a moment, for the usual folder.
+TEST(DesktopServices, AHangingXdgUserDirFallsBackToPictures) {
+    const std::string home = testsupport::makeTempDir();
+    fs::create_directories(home + "/bin");
+    std::ofstream(home + "/bin/xdg-user-dir") << "#!/bin/sh\nexec sleep 30\n";
+    fs::permissions(home + "/bin/xdg-user-dir", fs::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedPath = oldPath ? oldPath : "", savedHome = oldHome ? oldHome : "";
+    setenv("PATH", (home + "/bin:/usr/bin:/bin").c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    testsupport::ExpectLog guard("did not answer");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(desktop::userPicturesFolder(), home + "/Pictures");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(guard.count(), 1);
+    setenv("PATH", savedPath.c_str(), 1);
+    setenv("HOME", savedHome.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -23,15 +23,48 @@ template <typename T> stage::RefPtr<T> tableFrom(const char* path, const std::st
 using ConfigTables = EntityTest;
 
 TEST_F(ConfigTables, TheFirstRecordOfAnIdIsKept) {
+    testsupport::ExpectLog again("Level.json: id 2 appears again");
     auto levels = tableFrom<LevelList>("Level.json", R"([{"Level":2,"Experience":10,"MaxEX":1,"MaxGlob":2},
         {"Level":2,"Experience":99,"MaxEX":1,"MaxGlob":2}])");
     ASSERT_NE(levels->getLevelByID(2), nullptr);
     EXPECT_EQ(levels->getLevelByID(2)->Experience, 10);
     EXPECT_EQ(levels->records().size(), 1u);
     EXPECT_EQ(levels->getLevelByID(3), nullptr);
+    EXPECT_EQ(again.count(), 1);
+}
+
+// Ids the game can never look up, and text it cannot draw, are said, not silently dropped.
+TEST_F(ConfigTables, UnusableIdsAndTextAreSaidOnce) {
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* line;
+        size_t records;
+    };
+    const Case cases[] = {
+        {"id past the tools", R"([{"ID":2147483647},{"ID":44}])", "Item.json: id 2147483647 is outside 0 to 44", 1},
+        {"negative id", R"([{"ID":-3},{"ID":0}])", "Item.json: id -3 is outside 0 to 44", 1},
+        {"name not UTF-8", "[{\"ID\":5,\"Name\":\"\xC3\x28\"}]", "record 5 has missing or wrong-typed keys", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ExpectLog guard(c.line);
+        testsupport::ExpectLog others("missing or wrong-typed keys"); // the small records lack most keys
+        auto items = tableFrom<ItemList>("Item.json", c.json);
+        EXPECT_GE(guard.count(), 1);
+        EXPECT_EQ(items->records().size(), c.records);
+    }
+    testsupport::ExpectLog room("names room 2147483647, which is no room");
+    testsupport::ExpectLog keys("missing or wrong-typed keys");
+    auto monsters =
+        tableFrom<MonsterList>("Monster0.json", R"([{"SceneID":2147483647,"Type":0,"ID":1},{"SceneID":0,"Type":0,"ID":1}])");
+    EXPECT_EQ(room.count(), 1);
+    EXPECT_EQ(monsters->getMonsterType(2147483647), nullptr);
+    EXPECT_NE(monsters->getMonsters(0, 0), nullptr);
 }
 
 TEST_F(ConfigTables, DamagedFilesGiveTheFallbackAndOneLine) {
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     struct Case {
         const char* name;
         const char* json; // null: no such file
@@ -48,6 +81,7 @@ TEST_F(ConfigTables, DamagedFilesGiveTheFallbackAndOneLine) {
         {"id wrong type", R"([{"Level":"1","Experience":0,"MaxEX":5,"MaxGlob":9}])", "no integer \"Level\"", 0},
         {"key missing", R"([{"Level":1,"MaxEX":5,"MaxGlob":9}])", "Experience", 1},
         {"key wrong type", R"([{"Level":1,"Experience":"lots","MaxEX":5.5,"MaxGlob":9}])", "Experience MaxEX", 1},
+        {"nested 300 000 deep", deep.c_str(), "deeper than 64", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

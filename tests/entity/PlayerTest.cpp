@@ -47,7 +47,9 @@ TEST_F(PlayerRecord, FirstStartUsesTheConfiguredDefaults) {
 
 TEST_F(PlayerRecord, WithoutStartingCoinsTheTotalStaysUnset) {
     useTable(ConfigDataCenter::COMMON_DATA, R"([{"ID":2,"DefaultValue":7,"Price":0}])");
+    testsupport::ExpectLog guard("no record 1 (the starting coins)");
     EXPECT_EQ(startPlayer()->getCurrGold(), -1);
+    EXPECT_GE(guard.count(), 1);
 }
 
 TEST_F(PlayerRecord, LevelRisesOnlyAboveTheNextThresholdAndOneAtATime) {
@@ -190,4 +192,20 @@ TEST_F(PlayerRecord, TheCoinTotalSaturatesAndIsSavedAtOnce) {
     EXPECT_EQ(player->getCurrGold(), 2147483647);
     player->addCoins(-2147483647LL - 50);
     EXPECT_EQ(player->getCurrGold(), 0);
+}
+
+// A total stored far beyond an int reads as the largest one, and the next payout stays there
+// instead of wrapping; experience saturates the same way.
+TEST_F(PlayerRecord, HugeStoredTotalsSaturateInsteadOfWrapping) {
+    store()->setStringForKey("TotalGoldSum", "99999999999999999999");
+    store()->setStringForKey("ROLE_LEVEL_EX", "99999999999999999999");
+    store()->flush();
+    Player* player = startPlayer();
+    EXPECT_EQ(player->readTotalGoldSum(), 2147483647);
+    player->addCoins(20);
+    EXPECT_EQ(store()->getIntegerForKey("TotalGoldSum"), 2147483647);
+    player->saveCurrLevelEX(35);
+    EXPECT_EQ(player->readCurrLevelEX(), 2147483647);
+    EXPECT_EQ(Player::saturate(-5), 0);
+    EXPECT_EQ(Player::saturate(2147483647LL * 3), 2147483647);
 }

@@ -1,17 +1,20 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/DialogBase.h"
+#include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/Form.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
+#include "stage/core/UserDefault.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
@@ -33,8 +36,6 @@ class Probe : public Form {
 public:
     explicit Probe(int id) : Form(id) {}
 };
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 // The running scene for a status without playing to it: the hub and the visit are their shells.
 void enter(GameSession& game, int status) {
@@ -186,6 +187,38 @@ TEST(MessageBox, RewardsShowsTheRewardRowInsteadOfTheText) {
     EXPECT_EQ(amount->getString(), "100");
 }
 
+// The redo question costs 100 coins: its coin row says so, and caption, question and coins sit
+// apart, in both languages.
+TEST(MessageBox, TheRedoQuestionCaptionsItsPriceApartFromTheQuestion) {
+    for (const int language : {0, 1}) {
+        GameSession game;
+        game.enableRendering();
+        player()->languageFlag = language;
+        enter(game, ESCENE_GAME);
+        player()->dialogFlags[0] = true; // armed by the tool bar's return button
+        showMessageBoxID("Item13", AlertHandler([](int, void*) {}), MT_YESNO);
+        game.seconds(1);
+        game.shot(language == 1 ? "redo_question_zh.png" : "redo_question_en.png");
+        auto* question = dynamic_cast<ui::Text*>(game.find("Text_text"));
+        auto* caption = dynamic_cast<ui::Text*>(game.find("Text_1"));
+        ASSERT_NE(question, nullptr);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_EQ(question->getString(), getMessageStringID("Item13"));
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_EQ(caption->getString(), getMessageStringID("Item19"));
+        EXPECT_NE(caption->getString(), language == 1 ? "奖励" : "Rewards");
+        const Rect text = question->getWorldBounds();
+        ASSERT_GT(text.size.width, 0);
+        for (const char* part : {"Text_1", "Image_10", "AtlasLabel_1"}) {
+            Node* node = game.find(part);
+            ASSERT_NE(node, nullptr);
+            EXPECT_TRUE(node->isVisible()) << part;
+            EXPECT_FALSE(node->getWorldBounds().intersectsRect(text)) << part << " covers the question";
+        }
+    }
+}
+
 TEST(DialogTime, RemainingTimeText) {
     struct Case {
         int building;
@@ -222,8 +255,7 @@ TEST(DialogTime, SkippingWithTooFewCoinsChangesNothing) {
     GameSession game;
     player()->savePersonNum(2);
     player()->saveHairNumber(0);
-    player()->totalGoldSum = 1999;
-    player()->saveTotalGoldSum();
+    player()->setCoins(1999);
     Form* dialog = UIFactory::getInstance()->showDialogTimeForm(0);
     ASSERT_NE(dialog, nullptr);
     Director::getInstance()->getRunningScene()->addChild(dialog);
@@ -244,12 +276,39 @@ TEST(DialogTime, SkippingWithTooFewCoinsChangesNothing) {
     EXPECT_NE(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
 }
 
+// Buying a locked tool with coins: the price is taken once, the tool is owned, both reach the
+// store in one transaction, and the tool bar on screen shows what is left.
+TEST(DialogItem, BuyingAToolTakesItsPriceOnceAndTheBarShowsTheRest) {
+    GameSession game;
+    player()->setCoins(1000);
+    player()->SetItemStatusByID(4, false);
+    MenuControl* bar = MenuControl::create();
+    ASSERT_NE(bar, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(bar, 10);
+    Form* dialog = UIFactory::getInstance()->showDialogItemForm(4); // the curler, 120 coins
+    ASSERT_NE(dialog, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(dialog, 20);
+    game.seconds(0.5f);
+    UserDefault* store = UserDefault::getInstance();
+    const int coinWrites = store->writeCount("TotalGoldSum");
+    const int toolWrites = store->writeCount("strItem4");
+    game.tapNode("Button_coin");
+    game.seconds(0.5f);
+    EXPECT_EQ(store->getIntegerForKey("TotalGoldSum"), 880);
+    EXPECT_TRUE(store->getBoolForKey("strItem4"));
+    EXPECT_EQ(store->writeCount("TotalGoldSum"), coinWrites + 1);
+    EXPECT_EQ(store->writeCount("strItem4"), toolWrites + 1);
+    auto* coins = dynamic_cast<ui::TextAtlas*>(bar->findChildByName("AtlasLabel_value"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getString(), "880");
+    EXPECT_EQ(UIManager::getInstance()->findForm(WID_DIALOG_ITEM), nullptr);
+}
+
 TEST(DialogTime, FinishingTheWaitFillsTheBuilding) {
     GameSession game;
     player()->savePersonNum(2);
     player()->saveMakeupNumber(0);
-    player()->totalGoldSum = 2500;
-    player()->saveTotalGoldSum();
+    player()->setCoins(2500);
     Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showDialogTimeForm(1));
     game.seconds(0.5f);
     game.tapNode("Image_video");

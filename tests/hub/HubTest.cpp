@@ -27,10 +27,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-
 void setStored(const char* key, int value) {
     UserDefault::getInstance()->setIntegerForKey(key, value);
     UserDefault::getInstance()->flush();

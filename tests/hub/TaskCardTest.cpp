@@ -28,9 +28,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 HairData* hair() {
     return player()->hairData;
 }
@@ -122,6 +119,9 @@ TEST_F(TaskCard, ResetWithoutItemsOnlyShowsTheMessage) {
     auto* text = dynamic_cast<ui::Text*>(game.find("Text_text"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), getMessageStringID("Item12"));
+    // It says what happened: nothing new, the wish stays.
+    EXPECT_EQ(text->getString().find("新的愿望"), std::string::npos) << text->getString();
+    EXPECT_NE(text->getString().find("不变"), std::string::npos) << text->getString();
     EXPECT_EQ(player()->readResetItemSunm(), 0);
     EXPECT_EQ(hair()->getbiaoid(0), wished);
 }

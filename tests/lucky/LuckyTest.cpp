@@ -1,7 +1,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Lucky.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
@@ -25,8 +25,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 // Spin, congratulation, prize flight: a whole round with some room to spare.
 constexpr float ROUND_SECONDS = 4.0f + 2.5f + 1.0f + 0.5f;
 
@@ -35,8 +33,7 @@ protected:
     void SetUp() override {
         player()->savetimeLuckySunm(0);
         player()->saveResetItemSunm(0);
-        player()->totalGoldSum = 500;
-        player()->saveTotalGoldSum();
+        player()->setCoins(500);
         NotificationCenter::getInstance()->addObserver(this, notify::TOTAL_GLOB, [this](Ref* object) {
             if (auto* total = dynamic_cast<IntRef*>(object)) posted.push_back(total->value());
         });

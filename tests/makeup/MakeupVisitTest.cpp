@@ -24,8 +24,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 MakeupForm* openMakeupVisit(GameSession& game) {
     player()->startRoom = ERoom_Makeup;
     player()->roleId = 0;

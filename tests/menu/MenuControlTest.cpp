@@ -2,7 +2,7 @@
 #include "Entity/Player.h"
 #include "GUI/Form/Form.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
@@ -29,8 +29,6 @@ using namespace stage;
 using testsupport::GameSession;
 
 namespace {
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 void enter(GameSession& game, int status) {
     game.enterEmptyScene(status);
@@ -101,15 +99,32 @@ TEST(MenuCoins, TheCounterStopsAtFiveNinesWhileTheTotalIsKept) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum", -1), 123456);
 }
 
-TEST(MenuCoins, EveryBarShowsAndSavesTheTotalOfTheCoinNotice) {
+// A fresh player's starting total is not in the store until the first bar shows it; later bars
+// write nothing.
+TEST(MenuCoins, TheFirstBarStoresAFreshPlayersStartingTotalOnce) {
+    GameSession game;
+    UserDefault* store = UserDefault::getInstance();
+    ASSERT_FALSE(store->hasKey("TotalGoldSum"));
+    const int start = player()->getCurrGold();
+    ASSERT_TRUE(roomBar() && roomBar());
+    EXPECT_EQ(store->getIntegerForKey("TotalGoldSum", -1), start);
+    EXPECT_EQ(store->writeCount("TotalGoldSum"), 1);
+}
+
+// Whoever changes the coins stores them before posting; the bars only show the notice's total.
+TEST(MenuCoins, EveryBarShowsTheTotalOfTheCoinNoticeWithoutStoringIt) {
     GameSession game;
     MenuControl* first = roomBar();
     MenuControl* second = roomBar();
     ASSERT_TRUE(first && second);
+    UserDefault* store = UserDefault::getInstance();
+    const int stored = store->getIntegerForKey("TotalGoldSum", -1);
+    const int writes = store->writeCount("TotalGoldSum");
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(777));
     EXPECT_EQ(coinLabel(first), "777");
     EXPECT_EQ(coinLabel(second), "777");
-    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum", -1), 777);
+    EXPECT_EQ(store->getIntegerForKey("TotalGoldSum", -1), stored);
+    EXPECT_EQ(store->writeCount("TotalGoldSum"), writes);
     // A notice without a number is refused with one line.
     testsupport::ExpectLog guard("without a coin total");
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, nullptr);

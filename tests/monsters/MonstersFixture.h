@@ -17,14 +17,22 @@
 #include <string>
 #include <vector>
 
-// The tools are not part of these tests: a tool here is a tag with an id that writes down what
-// the problems ask of it.
-struct FakeTool {
+// The tools are not part of these tests: a tool here answers the problems' calls by writing
+// them down.
+struct FakeTool : MonsterTool {
+    explicit FakeTool(int toolId = 0) : id(toolId) {}
     int id = 0;
     std::vector<std::string> calls;
     std::vector<MonsterBase*> removed;
-    ItemBase* item() { return reinterpret_cast<ItemBase*>(this); }
-    static FakeTool* of(ItemBase* item) { return reinterpret_cast<FakeTool*>(item); }
+    MonsterTool* item() { return this; }
+
+    EGameItemType getID() const override { return static_cast<EGameItemType>(id); }
+    void removeHitMonster(MonsterBase* problem) override {
+        calls.push_back("removeHitMonster");
+        removed.push_back(problem);
+    }
+    void TargetEnd() override { calls.push_back("TargetEnd"); }
+    void TouchEnd() override { calls.push_back("TouchEnd"); }
 };
 
 // The whole game started headless, a plain scene of our own running, and the tool calls
@@ -36,17 +44,7 @@ class MonstersTest : public ::testing::Test {
         stage::Director::getInstance()->replaceScene(scene);
         game.frames(2);
         dir = testsupport::makeTempDir();
-        MonsterToolCalls calls;
-        calls.removeHitMonster = [](ItemBase* tool, MonsterBase* m) {
-            FakeTool::of(tool)->calls.push_back("removeHitMonster");
-            FakeTool::of(tool)->removed.push_back(m);
-        };
-        calls.TargetEnd = [](ItemBase* tool) { FakeTool::of(tool)->calls.push_back("TargetEnd"); };
-        calls.TouchEnd = [](ItemBase* tool) { FakeTool::of(tool)->calls.push_back("TouchEnd"); };
-        calls.getID = [](ItemBase* tool) { return FakeTool::of(tool)->id; };
-        MonsterBase::setToolCalls(calls);
     }
-    void TearDown() override { MonsterBase::setToolCalls({}); }
 
     static Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 

@@ -189,7 +189,7 @@ TEST_F(MonstersTest, CompletingHitFinishesTheToolWhateverTheLife) {
     auto m = record(4, "res/monster/paomo_1.png", 5);
     MonsterBase* monster = place(m.get());
     ASSERT_NE(monster, nullptr);
-    FakeTool tool{22, {}, {}};
+    FakeTool tool(22);
     player()->setItemUse(22, 1);
     monster->onHitStart(tool.item(), EHitProcess_Complete, false);
     game.frames(2);

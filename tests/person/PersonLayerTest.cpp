@@ -31,7 +31,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 HairData* hair() { return player()->hairData; }
 
 void setLevel(int level) {

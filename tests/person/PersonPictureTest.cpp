@@ -26,8 +26,6 @@ using namespace stage;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 struct Rgb {
     int r, g, b, a;
 };

@@ -184,8 +184,7 @@ TEST_F(Bridge, VideoRequestsCallTheirHostMethods) {
 
 TEST_F(Bridge, SocialGiftPaysOnceAndHostGiftsPayCoins) {
     host.answer("giftype", false);
-    player()->totalGoldSum = 1000;
-    player()->saveTotalGoldSum();
+    player()->setCoins(1000);
     host.fire("finishgift", ints({50}));
     host.fire("finishgift", ints({50})); // before the record would have marked the gift
     {

@@ -195,7 +195,10 @@ TEST_F(Caches, UnusedSpriteFramesArePurged) {
     frames->removeUnusedSpriteFrames();
     EXPECT_EQ(frames->getSpriteFrameByName("red.png"), kept.get());
     EXPECT_EQ(frames->getSpriteFrameByName("blue.png"), nullptr);
-    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(fixture("sheet.plist")));
+    // A sheet with frames missing is not "loaded": adding it again brings them back.
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(fixture("sheet.plist")));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile(fixture("sheet.plist")));
+    EXPECT_NE(frames->getSpriteFrameByName("blue.png"), nullptr);
 }
 
 TEST_F(Caches, DamagedSheetsAddNothing) {

@@ -99,14 +99,19 @@ TEST_F(HeadlessRenderer, AsymmetricTriangleShowsOrientation) {
 }
 
 TEST_F(HeadlessRenderer, DesignSizeIsLetterboxedWithoutDistortion) {
-    // A 32x32 design on a 64x48 frame scales by 1.5 and leaves 8-pixel bars left and right.
+    // A 32x32 design on a 64x48 frame scales by 1.5 and leaves 8-pixel bars left and right,
+    // which show the backdrop and nothing drawn beyond the design's edges.
     renderer->setDesignSize(32, 32);
     renderer->beginFrame(CLEAR_COLOR);
-    quad(nullptr, Rect(0, 0, 32, 32), Color4B(255, 0, 0, 255));
+    quad(nullptr, Rect(-16, 0, 64, 32), Color4B(255, 0, 0, 255));
     renderer->endFrame();
     const Image img = frame();
-    EXPECT_EQ(img.pixel(4, 24), 0x000000FFu);
-    EXPECT_EQ(img.pixel(59, 24), 0x000000FFu);
+    for (const int x : {0, 4, 7, 56, 59, 63}) {
+        const uint32_t bar = img.pixel(x, 24);
+        EXPECT_NE(bar, RED) << x;
+        EXPECT_NE(bar, 0x000000FFu) << x;
+        EXPECT_EQ(bar & 0xFF, 0xFFu) << x;
+    }
     EXPECT_EQ(img.pixel(8, 0), RED);
     EXPECT_EQ(img.pixel(55, 47), RED);
     const Vec2 p = renderer->windowToDesign(32, 0);

@@ -28,10 +28,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-
 // Level 1 pays 110 coins and 35 experience at 100 percent; level 2 needs more than 60.
 constexpr int START_COINS = 500;
 
@@ -40,8 +36,7 @@ class Comparison : public ::testing::Test {
     void SetUp() override {
         game.enterEmptyScene(ESCENE_GAME);
         ASSERT_EQ(game.scene(), ESCENE_GAME);
-        player()->totalGoldSum = START_COINS;
-        player()->saveTotalGoldSum();
+        player()->setCoins(START_COINS);
     }
 
     // The customer of a visit to `room`, as the visit scene stacks her.

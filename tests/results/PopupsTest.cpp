@@ -23,9 +23,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 bool isOpen(int id) {
     return UIManager::getInstance()->findForm(id) != nullptr;
 }
@@ -106,6 +103,8 @@ TEST_F(Popups, LevelUpListsTheNewToolsAndClosesByItsButtonOrItsTimer) {
             game.seconds(2.2f);
         }
         EXPECT_FALSE(isOpen(WID_CONGAWARDS));
+        ASSERT_TRUE(isOpen(WID_ACHIEVEMENT)) << "the achievement card follows the new tools";
+        UIManager::getInstance()->findForm(WID_ACHIEVEMENT)->removeFromParent();
     }
 }
 

@@ -26,9 +26,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 UserDefault* store() {
     return UserDefault::getInstance();
 }
@@ -131,8 +128,7 @@ TEST(SettingsCard, MusicOffStopsTheHubTuneAndMusicOnResumesIt) {
 
 TEST(SettingsCard, SharingPaysItsGiftOnce) {
     Card card;
-    player()->totalGoldSum = 500;
-    player()->saveTotalGoldSum();
+    player()->setCoins(500);
     card.tap("Button_share");
     EXPECT_EQ(card.host.calls("share").size(), 1u);
     EXPECT_EQ(player()->totalGoldSum, 600);
@@ -259,6 +255,26 @@ TEST(RatingCard, GetOpensTheRatingPageThenCloses) {
     rate.game.seconds(2.5f);
     EXPECT_FALSE(isOpen(WID_RATE));
     EXPECT_TRUE(rate.host.calls("hideNativeAd").empty());
+}
+
+TEST(RatingCard, AsksInThePlayersLanguageOnly) {
+    for (const int language : {0, 1}) {
+        RateCard rate;
+        player()->languageFlag = language;
+        rate.card->removeFromParent();
+        rate.game.frames(1);
+        rate.card = makeForm<Rate>();
+        ASSERT_NE(rate.card, nullptr);
+        Director::getInstance()->getRunningScene()->addChild(rate.card, 10);
+        auto* title = dynamic_cast<ui::Text*>(rate.card->findChildByName("Text_title"));
+        ASSERT_NE(title, nullptr);
+        const std::string text = title->getString();
+        const bool hasChinese = text.find("\xe5") != std::string::npos || text.find("\xe6") != std::string::npos ||
+                                text.find("\xe7") != std::string::npos;
+        const bool hasLatin = text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos;
+        EXPECT_EQ(hasChinese, language == 1) << text;
+        EXPECT_EQ(hasLatin, language == 0) << text;
+    }
 }
 
 TEST(RatingCard, CloseLeavesWithoutRating) {

@@ -24,8 +24,6 @@ namespace {
 // 21 December 2026, 23:59:00 in Berlin.
 constexpr long BEFORE_MIDNIGHT = 1797893940;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 void setStored(const char* key, int value) {
     UserDefault::getInstance()->setIntegerForKey(key, value);
     UserDefault::getInstance()->flush();
@@ -67,6 +65,34 @@ bool getEnabled(GameSession& game) {
 }
 
 } // namespace
+
+// The bar runs along an empty track: on day 0 nothing of it is filled, and each day signed
+// fills a seventh more.
+TEST(Signin, TheBarStartsEmptyOnItsTrackAndGrowsWithTheDays) {
+    GameSession game;
+    game.enableRendering();
+    SigninForm* card = openCard(game);
+    ASSERT_NE(card, nullptr);
+    auto* bar = dynamic_cast<ui::LoadingBar*>(game.find("LoadingBar_1"));
+    ASSERT_NE(bar, nullptr);
+    // The bar is rose (more red than blue), its track lavender (more blue than red).
+    auto filled = [&](Vec2 p) {
+        const uint32_t c = game.shotPixel(p);
+        return (c >> 24) > ((c >> 8) & 0xFF);
+    };
+    const Rect r = bar->getWorldBounds();
+    const Vec2 early(r.getMinX() + r.size.width * 0.07f, r.getMidY());
+    const Vec2 middle(r.getMinX() + r.size.width * 0.65f, r.getMidY()); // clear of the chests
+    game.shot("signin_day0.png");
+    EXPECT_FALSE(filled(early));
+    EXPECT_FALSE(filled(middle));
+    game.tapNode("Button_get");
+    game.seconds(3);
+    game.shot("signin_day1.png");
+    EXPECT_EQ(percent(game), 14);
+    EXPECT_TRUE(filled(early));
+    EXPECT_FALSE(filled(middle));
+}
 
 TEST(Signin, FirstOpenHighlightsDayOne) {
     GameSession game(BEFORE_MIDNIGHT);

@@ -130,6 +130,14 @@ TEST_F(SkeletonReader, WrongTypesAndBrokenReferencesInMemory) {
     }
 }
 
+TEST_F(SkeletonReader, NestingDeepEnoughToOverflowTheStackIsRefused) {
+    const std::string json = R"({"bones":[{"name":"root"}],"x":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    testsupport::ExpectLog guard("deeper than 64");
+    RefPtr<SkeletonData> data(SkeletonData::createWithJson(json.c_str(), json.size(), nullptr, 1, "inline"));
+    EXPECT_FALSE(data);
+    EXPECT_EQ(guard.count(), 1);
+}
+
 } // namespace
 
 namespace {

@@ -30,7 +30,9 @@ namespace {
 Touch* activeTouch = nullptr;
 }
 
-GameSession::GameSession(long epoch) : dir_(makeTempDir()) {
+GameSession::GameSession(long epoch, Size window) : GameSession(epoch, makeTempDir(), window) {}
+
+GameSession::GameSession(long epoch, const std::string& dataDir, Size window) : dir_(dataDir) {
     Director::getInstance()->reset();
     SceneManager::destroyInstance();
     UserDefault::destroyInstance();
@@ -39,6 +41,7 @@ GameSession::GameSession(long epoch) : dir_(makeTempDir()) {
     GLView::setRenderingEnabled(false);
     UserDefault::setStorePath(dir_ + "/UserDefault.sqlite");
     Clock::useSimulated(epoch);
+    Director::getInstance()->setOpenGLView(GLView::createWithRect("Tressmoor", Rect(Vec2(), window)));
     AppDelegate app;
     EXPECT_TRUE(app.applicationDidFinishLaunching());
     frames(1);

@@ -17,7 +17,10 @@ namespace testsupport {
 // desktop starts it. Tests step it frame by frame and touch it like a player.
 class GameSession {
 public:
-    explicit GameSession(long epoch = 1766400000);
+    // `window` is the window's size in pixels; the game sees its portrait frame.
+    explicit GameSession(long epoch = 1766400000, stage::Size window = stage::Size(640, 960));
+    // The game started again over the data folder an earlier session left (a restart).
+    GameSession(long epoch, const std::string& dataDir, stage::Size window = stage::Size(640, 960));
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "stage/base/RefPtr.h"
+#include "stage/core/Scale9Sprite.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/Button.h"
@@ -22,6 +23,12 @@ using namespace stage::ui;
 namespace {
 
 class LayoutReaderTest : public UiFixture {};
+
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 TEST_F(LayoutReaderTest, ReadsNamesTagsTypesAndGeometry) {
     Node* root = LayoutReader::createNode("screen.csb");
@@ -236,6 +243,17 @@ TEST_F(LayoutReaderTest, BadInputGivesOneLineAndNull) {
         {"root pos of wrong type", R"({"layout": 1, "root": {"type": "Node", "pos": "here"}})", "'pos'"},
         {"root colour malformed", R"({"layout": 1, "root": {"type": "Sprite", "color": "red"}})", "'color'"},
         {"root children not an array", R"({"layout": 1, "root": {"type": "Node", "children": {}}})", "'children'"},
+        // Deep enough to overflow the stack of a recursive parse.
+        {"nested 300 000 deep", std::string(300000, '[') + std::string(300000, ']'), "deeper than 64"},
+        {"children nested too deep",
+         R"({"layout": 1, "root": )" + repeat(R"({"type": "Node", "children": [)", 40) + "{}" + repeat("]}", 40) + "}",
+         "deeper than 64"},
+        // Numbers that would not fit where they are converted.
+        {"text font size too big", R"({"layout": 1, "root": {"type": "Text", "fontSize": 1e39}})", "'fontSize'"},
+        {"button font size too big", R"({"layout": 1, "root": {"type": "Button", "fontSize": 3e9}})", "'fontSize'"},
+        {"field font size negative", R"({"layout": 1, "root": {"type": "TextField", "fontSize": -3e9}})", "'fontSize'"},
+        {"atlas cell too big", R"({"layout": 1, "root": {"type": "TextAtlas", "itemSize": [10, 1e39]}})", "'itemSize'"},
+        {"position beyond float", R"({"layout": 1, "root": {"type": "Node", "pos": [1e39, 0]}})", "'pos'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,6 +306,43 @@ TEST_F(LayoutReaderTest, MalformedAnimationsGiveNoTimeline) {
         const std::string json = R"({"layout": 1, "root": {"type": "Node"}, "animations": [)" + animation + "]}";
         EXPECT_EQ(LayoutReader::createTimelineFromString(json, "anim"), nullptr);
         EXPECT_EQ(guard.count(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutReaderTest, NineSliceImagesKeepTheirCornersAndStretchTheMiddle) {
+    const std::string json = R"({"layout": 1, "root": {"type": "Node", "name": "R", "children": [
+        {"type": "Scale9", "name": "board", "image": "normal.png", "capInsets": [10, 5, 20, 10],
+         "size": [300, 120], "pos": [20, 30]},
+        {"type": "Scale9", "name": "bent", "image": "normal.png", "capInsets": [10, 5, -1, 10]}
+    ]}})";
+    testsupport::ExpectLog bent("node 'bent'");
+    Node* root = LayoutReader::createNodeFromString(json, "nine");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(bent.count(), 1);
+    auto* board = dynamic_cast<Scale9Sprite*>(root->getChildByName("board"));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->getContentSize(), Size(300, 120));
+    EXPECT_EQ(board->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(board->getCapInsets(), Rect(10, 5, 20, 10));
+
+    // Slice edges along one axis: the caps keep their size, unless the target is too small for them.
+    struct Case {
+        float picture, cap0, centre, target;
+        float edges[4];
+    } cases[] = {
+        {40, 10, 20, 300, {0, 10, 290, 300}},
+        {120, 40, 40, 520, {0, 40, 480, 520}},
+        {120, 40, 40, 40, {0, 20, 20, 40}},
+        {40, 10, 0, 300, {0, 0, 300, 300}}, // no centre: the whole picture stretches
+    };
+    for (const Case& c : cases) {
+        float out[4];
+        Scale9Sprite::sliceEdges(c.picture, c.cap0, c.centre, c.target, out);
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(out[i], c.edges[i]) << c.picture << " " << c.target << " " << i;
     }
 }
 

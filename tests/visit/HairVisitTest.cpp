@@ -25,8 +25,6 @@ using testsupport::GameSession;
 
 namespace {
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 // A hair visit straight from the start, as the hub would open it.
 HairForm* openHairVisit(GameSession& game) {
     player()->startRoom = ERoom_Hair;

@@ -1,7 +1,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Player.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
@@ -14,6 +14,9 @@
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Button.h"
+#include "stage/ui/TextAtlas.h"
+#include "GUI/Form/DialogItemFrom.h"
+#include "GUI/Form/UIFactory.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -23,8 +26,6 @@ using namespace stage;
 using testsupport::GameSession;
 
 namespace {
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 class RoomForm : public ::testing::Test {
 protected:
@@ -129,6 +130,21 @@ TEST_F(RoomForm, OnlyAFastDragTurnsAPageAndOnlyOne) {
     EXPECT_EQ(room->getCurrentPage(), 1);
     swipe(240, 2); // the washing page cannot be revisited
     EXPECT_EQ(room->getCurrentPage(), 1);
+}
+
+TEST_F(RoomForm, BuyingAToolShowsTheNewTotalOnTheCoinCounterAtOnce) {
+    player()->setCoins(1000);
+    Form* offer = UIFactory::getInstance()->showDialogItemForm(4); // the 120-coin tool
+    ASSERT_NE(offer, nullptr);
+    Director::getInstance()->getRunningScene()->addChild(offer, 50);
+    game.seconds(1);
+    game.tapNode("Button_coin");
+    game.seconds(0.5f);
+    EXPECT_EQ(player()->totalGoldSum, 880);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum", -1), 880);
+    auto* counter = dynamic_cast<ui::TextAtlas*>(ScriptRunner::findVisibleNode("AtlasLabel_value"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->getString(), "880");
 }
 
 TEST_F(RoomForm, TheLastPageShowsOkAndRedoGoesBackToPageOne) {

@@ -35,15 +35,13 @@ int nextPowerOfTwo(int v) {
     return p;
 }
 
-} // namespace
-
-std::vector<PackedRegion> writeAtlas(const std::string& dir, const std::string& base,
-                                     std::vector<AtlasEntry>& entries) {
+// Packs the entries (sorted tallest first) onto one page and draws them there.
+Picture packPage(std::vector<AtlasEntry>& entries, std::vector<PackedRegion>& regions) {
     std::sort(entries.begin(), entries.end(), [](const AtlasEntry& a, const AtlasEntry& b) {
         if (a.picture.height() != b.picture.height()) return a.picture.height() > b.picture.height();
         return a.name < b.name;
     });
-    std::vector<PackedRegion> regions;
+    regions.clear();
     int widest = 0;
     for (auto& e : entries) {
         regions.push_back({e.name, 0, 0, e.picture.width(), e.picture.height()});
@@ -63,6 +61,22 @@ std::vector<PackedRegion> writeAtlas(const std::string& dir, const std::string& 
         cairo_set_source_surface(page.cr(), entries[i].picture.surface(), regions[i].x, regions[i].y);
         cairo_paint(page.cr());
     }
+    return page;
+}
+
+std::vector<PackedRegion> byName(std::vector<PackedRegion> regions) {
+    std::sort(regions.begin(), regions.end(),
+              [](const PackedRegion& a, const PackedRegion& b) { return a.name < b.name; });
+    return regions;
+}
+
+} // namespace
+
+std::vector<PackedRegion> writeAtlas(const std::string& dir, const std::string& base,
+                                     std::vector<AtlasEntry>& entries) {
+    std::vector<PackedRegion> regions;
+    Picture page = packPage(entries, regions);
+    const int width = page.width(), height = page.height();
     page.save(dir + "/" + base + ".png");
 
     std::ofstream out(dir + "/" + base + ".atlas", std::ios::binary);
@@ -70,10 +84,7 @@ std::vector<PackedRegion> writeAtlas(const std::string& dir, const std::string& 
     out << "size: " << width << "," << height << "\n";
     out << "format: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
     // Regions in name order keep the file stable to read and to diff.
-    std::vector<PackedRegion> byName = regions;
-    std::sort(byName.begin(), byName.end(),
-              [](const PackedRegion& a, const PackedRegion& b) { return a.name < b.name; });
-    for (const auto& r : byName) {
+    for (const auto& r : byName(regions)) {
         out << r.name << "\n";
         out << "  rotate: false\n";
         out << "  xy: " << r.x << ", " << r.y << "\n";
@@ -84,6 +95,35 @@ std::vector<PackedRegion> writeAtlas(const std::string& dir, const std::string& 
     }
     if (!out) {
         std::fprintf(stderr, "artgen: cannot write %s/%s.atlas\n", dir.c_str(), base.c_str());
+        std::exit(1);
+    }
+    return regions;
+}
+
+std::vector<PackedRegion> writeSpriteSheet(const std::string& dir, const std::string& base,
+                                           std::vector<AtlasEntry>& entries) {
+    std::vector<PackedRegion> regions;
+    Picture page = packPage(entries, regions);
+    page.save(dir + "/" + base + ".png");
+    std::ofstream out(dir + "/" + base + ".plist", std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    out << "  <key>frames</key>\n  <dict>\n";
+    for (const auto& r : byName(regions)) {
+        out << "    <key>" << r.name << "</key>\n    <dict>\n";
+        out << "      <key>frame</key><string>{{" << r.x << "," << r.y << "},{" << r.width << "," << r.height
+            << "}}</string>\n";
+        out << "      <key>offset</key><string>{0,0}</string>\n";
+        out << "      <key>rotated</key><false/>\n";
+        out << "      <key>sourceSize</key><string>{" << r.width << "," << r.height << "}</string>\n";
+        out << "    </dict>\n";
+    }
+    out << "  </dict>\n  <key>metadata</key>\n  <dict>\n";
+    out << "    <key>format</key><integer>2</integer>\n";
+    out << "    <key>textureFileName</key><string>" << base << ".png</string>\n";
+    out << "    <key>size</key><string>{" << page.width() << "," << page.height() << "}</string>\n";
+    out << "  </dict>\n</dict>\n</plist>\n";
+    if (!out) {
+        std::fprintf(stderr, "artgen: cannot write %s/%s.plist\n", dir.c_str(), base.c_str());
         std::exit(1);
     }
     return regions;

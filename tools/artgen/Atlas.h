@@ -23,4 +23,9 @@ struct PackedRegion {
 std::vector<PackedRegion> writeAtlas(const std::string& dir, const std::string& base,
                                      std::vector<AtlasEntry>& entries);
 
+// The same packing as a texture-packer sheet: `<dir>/<base>.png` and `<dir>/<base>.plist` (format
+// 2, frames in name order) for the SpriteFrameCache.
+std::vector<PackedRegion> writeSpriteSheet(const std::string& dir, const std::string& base,
+                                           std::vector<AtlasEntry>& entries);
+
 } // namespace artgen

@@ -30,7 +30,8 @@ constexpr double kEyeDx = 38, kEyeY = 188; // eye centres: anchor + (±38, 12 up
 constexpr double kHeadScale = 0.7;         // head pictures on the skeleton
 
 const Rgb kHairFill = hex(0xF7F5F5);
-const Rgb kHairShade = hex(0xCFC8CC);
+// Dark enough that a section tinted white (the pick flash) still shows its strands.
+const Rgb kHairShade = hex(0xAFA4AC);
 const Rgb kHairLine = hex(0x6E6370);
 constexpr double kHairLw = 4.5;
 
@@ -319,7 +320,8 @@ HairArt frontSection(int length, int style, int curl) {
         break;
     }
     default: { // straight or wavy
-        Lock k{{96, 150}, {82, 200}, {86, ty - 60}, {88 - length * 2.0, ty}, 40, 12, wave, waves};
+        // Blunt and broad to the end, so that each cut moves a plain edge.
+        Lock k{{96, 150}, {82, 200}, {86, ty - 60}, {88 - length * 2.0, ty}, 46, 30, wave, waves, 0, 0, true};
         art.lock(k);
         if (curl) art.extras.push_back([ty, length](cairo_t* cr) { ringlet(cr, 88 - length * 2.0, ty + 4, 12); });
         break;
@@ -363,8 +365,9 @@ HairArt sideSection(int length, int style, int curl) {
         break;
     }
     default: {
-        art.lock({{112, 126}, {66, 170}, {64, ty - 60}, {70, ty}, 46, 14, wave, waves});
-        art.lock({{118, 160}, {98, 210}, {100, ty - 50}, {inner, ty - 14}, 36, 10, -wave, waves});
+        // Broad, blunt locks that make the outline: a cut shortens the silhouette itself.
+        art.lock({{112, 126}, {66, 170}, {64, ty - 60}, {70, ty}, 60, 44, wave, waves, 0, 0, true});
+        art.lock({{118, 160}, {98, 210}, {100, ty - 50}, {inner, ty - 14}, 44, 30, -wave, waves, 0, 0, true});
         if (curl)
             art.extras.push_back([ty, inner](cairo_t* cr) {
                 ringlet(cr, 70, ty + 6, 12);
@@ -411,7 +414,9 @@ HairArt backSection(int length, int style, int curl) {
         break;
     }
     default: { // straight, wavy or fluffy mass falling to the tips
-        const double spread = style == 6 ? 150 : 132;
+        // Narrower than the head below the ears: the side sections make the outline, so the
+        // back hair does not hide their cuts.
+        const double spread = style == 6 ? 150 : 100;
         const int cols = 4;
         for (int i = 0; i < cols; ++i) {
             const double u = (i + 0.5) / cols;
@@ -445,7 +450,7 @@ void render(cairo_t* cr, const HairArt& art) {
     for (const Poly& p : art.strands) {
         tracePoly(cr, p, false);
         setColor(cr, kHairShade);
-        cairo_set_line_width(cr, 3.5);
+        cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
     for (const Poly& p : art.shines) {

@@ -31,5 +31,9 @@ void generateHub(Output& out);
 void generateSplash(Output& out);
 void generateLucky(Output& out);
 void generateSettings(Output& out);
+void generateStudio(Output& out);
+void generateMiniGames(Output& out);
+void generateHitMouse(Output& out);
+void generateFindCat(Output& out);
 
 } // namespace artgen

@@ -128,6 +128,24 @@ void smiley(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// A globe: the language switch.
+void globe(cairo_t* cr) {
+    ellipse(cr, 60, 60, 33, 33);
+    fillOutline(cr, pal::sky, 4);
+    cairo_set_line_width(cr, 4);
+    setColor(cr, pal::plum);
+    ellipse(cr, 60, 60, 14, 33);
+    cairo_stroke(cr);
+    for (double y : {44.0, 60.0, 76.0}) {
+        const double half = std::sqrt(33.0 * 33.0 - (y - 60) * (y - 60));
+        cairo_move_to(cr, 60 - half, y);
+        cairo_line_to(cr, 60 + half, y);
+    }
+    cairo_move_to(cr, 60, 27);
+    cairo_line_to(cr, 60, 93);
+    cairo_stroke(cr);
+}
+
 void starIcon(cairo_t* cr) {
     star(cr, 60, 62, 34, 15, 5, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -214,6 +232,7 @@ void generateSettings(Output& out) {
     out.save(roundIcon(pal::rose, shareIcon), "setting/setting_btn_share.png");
     out.save(roundIcon(pal::lavender, starIcon), "setting/setting_btn_rate.png");
     out.save(roundIcon(pal::sky, smiley), "setting/setting_btn_face.png");
+    out.save(roundIcon(pal::mint, globe), "setting/setting_btn_language.png");
     rateCard(out);
 }
 

@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
     artgen::generateLucky(out);
     artgen::generateSplash(out);
     artgen::generateSettings(out);
+    artgen::generateStudio(out);
+    artgen::generateMiniGames(out);
+    artgen::generateHitMouse(out);
+    artgen::generateFindCat(out);
     artgen::generateIcon(icon);
 
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;

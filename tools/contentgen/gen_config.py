@@ -372,11 +372,17 @@ MESSAGES = {
     "Item4": ("No video right now. Please try again later.", "现在没有视频，请稍后再试。"),
     "Item10": ("You already got this gift. Thank you!", "你已经领过这个礼物啦，谢谢！"),
     "Item11": ("Today", "今天"),
-    "Item12": ("A new wish is ready!", "新的愿望准备好啦！"),
+    "Item12": ("No wish cards left, so her wish stays the same.", "没有换愿望卡了，她的愿望不变哦。"),
     "Item13": ("Start this customer again?", "要重新给这位顾客打扮吗？"),
     "Item14": ("Go back to the start screen?", "要回到开始画面吗？"),
     "Item15": ("Watch a short video for one more spin?", "看一段短视频再转一次吗？"),
     "Item18": ("Call the next customer now for 2000 coins?", "花2000金币马上请下一位顾客吗？"),
+    # The caption over the price of a redo (the coin row under "Item13").
+    "Item19": ("Price", "价格"),
+    # The rating card's question (its layout serves both languages).
+    "Item20": ("Love our salon? Give us stars!", "喜欢美发店吗？给我们打星吧！"),
+    # The home screen's tip about the parents' mail (its layout serves both languages).
+    "Item21": ("Ideas? Write to us in Settings!", "有想法？在设置里给我们写信！"),
 }
 
 

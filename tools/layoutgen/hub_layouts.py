@@ -80,7 +80,7 @@ def house():
             lg.button("Button_off", "res/common/common_btn_round_rose.png", (60, 60), scale=0.8),
             lg.node("Particle", "particle__m_sktHeziAni", (60, 60), file="res/house/effect_hezi.plist"),
         ]),
-        lg.image("Img_Rate", "res/house/house_btn_rate.png", (594, 650), touch=True, children=[
+        lg.image("Img_Rate", "res/house/house_btn_rate.png", (574, 650), touch=True, children=[
             lg.image("Img_Close", "res/common/common_btn_close.png", (88, 88), scale=0.4, touch=True),
         ]),
         lg.panel("Panel_button", (0, 0), (W, 150), children=[

@@ -182,9 +182,11 @@ def messagebox(lang):
         veil("Panel_geceng"),
         image("Image_bg", "res/common/common_tankuang_bg.png", (CX, CY + 170), children=[
             label("Text_text", "", (card_w / 2, card_h / 2 + 20), size=34, area=[460, 0]),
-            label("Text_1", c["reward"], (card_w / 2, 250), size=40, color=ROSE_DARK),
-            image("Image_10", "res/common/common_gold.png", (card_w / 2 - 60, 160)),
-            digits("AtlasLabel_1", "100", (card_w / 2 + 50, 160), scale=1.6),
+            # The coin row: a caption above the text, the coins below it, so that a question
+            # with a price ("Item13") shows all three apart.
+            label("Text_1", c["reward"], (card_w / 2, 300), size=40, color=ROSE_DARK),
+            image("Image_10", "res/common/common_gold.png", (card_w / 2 - 60, 100)),
+            digits("AtlasLabel_1", "100", (card_w / 2 + 50, 100), scale=1.6),
         ]),
         # Where a native advert may sit under a Yes/No box; the code places it.
         panel("Panel_1", (20, 250), (600, 300), visible=False),
@@ -306,8 +308,9 @@ def menu(lang):
         ]),
         # The page arrows in the bottom corners.
         panel("Panel_xia", (0, 20), (W, 130), children=[
-            button("Button_left", "res/menu/menu_btn_left.png", (64, 65)),
-            button("Button_right", "res/common/common_tankuang_shengji_4.png", (576, 65)),
+            # At the top of their pulse (1.4) the arrows still fit in the frame.
+            button("Button_left", "res/menu/menu_btn_left.png", (82, 65)),
+            button("Button_right", "res/common/common_tankuang_shengji_4.png", (558, 65)),
         ]),
         panel("Panel_9", (0, 0), (0, 0), visible=False),
     ])
@@ -481,6 +484,12 @@ def layouts():
     files.update(setting_layouts.layouts())
     import signin_layouts  # the daily sign-in card
     files.update(signin_layouts.layouts())
+    import studio_layouts  # the photo studio and its picture popups
+    files.update(studio_layouts.layouts())
+    import minigame_layouts  # the mini-games' frame and fishing
+    files.update(minigame_layouts.layouts())
+    import minigame_play_layouts  # the play screens of hit the mouse and find the cat
+    files.update(minigame_play_layouts.layouts())
     return files
 
 

@@ -51,17 +51,19 @@ def lucky(lang):
     c = CAPTIONS[lang]
     return lg.document([
         lg.veil("Panel_1"),
-        lg.image("Image_bg", "res/common/common_diban_1.png", (CX, 500), scale=1.1),
-        lg.panel("Panel_2", (CX, 820), (0, 0), children=[
-            lg.label("Text_title", c["title"], (0, 0), size=48, color=lg.ROSE_DARK),
+        # The tall card with its title ribbon holds the whole wheel and the spin button.
+        # (Its ribbon just clears the tool bar at the top of the screen.)
+        lg.image("Image_bg", "res/setting/setting_bg.png", (CX, 470)),
+        lg.panel("Panel_2", (CX, 818), (0, 0), children=[
+            lg.label("Text_title", c["title"], (0, 0), size=34, color="#FFFFFF"),
         ]),
-        lg.image("Image_1", WHEEL, (CX, 520), scale=WHEEL_SCALE,
+        lg.image("Image_1", WHEEL, (CX, 480), scale=WHEEL_SCALE,
                  children=[sector(k) for k in range(6)]),
-        lg.image("Image_pointer", "res/lucky/lucky_pointer.png", (CX, 745)),
+        lg.image("Image_pointer", "res/lucky/lucky_pointer.png", (CX, 705)),
         lg.panel("Panel_te", (560, 80), (60, 60), children=[
             lg.image("Image_77", "res/lucky/lucky_coins.png", (30, 30), scale=0.6),
         ]),
-        lg.button("Button_1", "res/common/common_btn_pill_rose.png", (CX, 170),
+        lg.button("Button_1", "res/common/common_btn_pill_rose.png", (CX, 175),
                   pressed="res/common/common_btn_pill_rose_press.png", children=[
                       lg.label("Text_spin", c["spin"], (120, 60), size=34, color="#FFFFFF"),
                       lg.label("Text", "", (120, 24), size=24, color="#FFFFFF"),

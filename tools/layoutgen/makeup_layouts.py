@@ -34,6 +34,11 @@ MAKEUP_PAGES = [
 ]
 CLEANING = 5
 
+# Free play's makeup room: the model chooser, the hair wash, the face cleaning, then the makeup.
+FREE_MAKEUP_PAGES = [("lavender", [43]), ("sky", [0, 1, 2]), ("sky", [14, 44, 15]), ("sky", [16, 17])] + \
+    MAKEUP_PAGES[2:]
+FREE_MARKS = 8  # the steps played in order (tools 0, 1, 2, 14, 44, 15, 16, 17) get check marks
+
 
 def tool_panel():
     children = []
@@ -62,13 +67,29 @@ def tool_panel():
     return children
 
 
-def page_dots(name, visible=True):
+def free_tool_panel():
+    children = []
+    n = 0
+    for page, (colour, tools) in enumerate(FREE_MAKEUP_PAGES):
+        centre = page * PAGE + CX
+        xs = columns(len(tools), centre=centre, gap=130 if len(tools) == 3 else 180)
+        for x, tool in zip(xs, tools):
+            n += 1
+            children.append(image("Image_di_%d" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
+            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+            if n <= FREE_MARKS:
+                children.append(image("Image_ti_%d" % n, "res/room/room_dui.png", (x + 42, ICON_Y + 44),
+                                      visible=False))
+    return children
+
+
+def page_dots(name, visible=True, pages=PAGES):
     gap = 36
     dots = [image("Image_%d" % (k + 1),
                   "res/common/common_daojulan_xia_yeshu0%d.png" % (1 if k == 0 else 2),
                   (gap / 2 + k * gap, 14), tag=k)
-            for k in range(PAGES)]
-    return panel(name, (CX - gap * PAGES / 2, 196), (gap * PAGES, 28), dots, visible=visible)
+            for k in range(pages)]
+    return panel(name, (CX - gap * pages / 2, 196), (gap * pages, 28), dots, visible=visible)
 
 
 def makeup():
@@ -76,9 +97,10 @@ def makeup():
     return document([
         panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png"),
         panel("Panel_daojulan", (0, PANEL_Y), (width, 140), tool_panel()),
-        panel("Panel_daojulan_free", (0, PANEL_Y), (width, 140), visible=False),
+        panel("Panel_daojulan_free", (0, PANEL_Y), (PAGE * len(FREE_MAKEUP_PAGES), 140), free_tool_panel(),
+              visible=False),
         page_dots("Panel_star"),
-        page_dots("Panel_star_free", visible=False),
+        page_dots("Panel_star_free", visible=False, pages=len(FREE_MAKEUP_PAGES)),
         panel("Panel_submenu_bg", (8, 200), (124, 520), [
             scroll("ScrollView_submenu", (12, 10), (100, 500)),
             image("Image_templete", "res/room/room_submenu_cell.png", (62, 450)),

@@ -33,6 +33,16 @@ HAIR_PAGES = [
 ]
 WAND_PAGE = 4
 
+# Free play's hair room: the styling tools and the dye on five pages, without the washing page.
+FREE_HAIR_PAGES = [
+    ("rose", [3, 4]),
+    ("lavender", [5, 6]),
+    ("mint", [7, 8]),
+    ("sunshine", [9, 10]),
+    ("rose", [11]),
+]
+FREE_WAND_PAGE = 3
+
 CAPTIONS = {
     "en": {"title": "Looking great!", "now": "Now", "wish": "Her wish", "match": "Match",
            "new_tools": "Level up!", "order": "Her wish"},
@@ -82,13 +92,30 @@ def tool_panel():
     return children
 
 
-def page_dots(name, visible=True):
+def free_tool_panel():
+    children = []
+    n = 0
+    for page, (colour, tools) in enumerate(FREE_HAIR_PAGES):
+        centre = page * PAGE + CX
+        count = len(tools) + (1 if page == FREE_WAND_PAGE else 0)
+        xs = columns(count, centre=centre, gap=130 if page == FREE_WAND_PAGE else 180)
+        for x, tool in zip(xs, tools):
+            n += 1
+            children.append(image("Image_di_%d" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
+            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+        if page == FREE_WAND_PAGE:
+            children.append(image("Image_xiaoyan_di", "res/room/room_slot_lavender.png", (xs[-1], ICON_Y)))
+            children.append(image("Image_xiaoyan", "res/room/room_xiaoyan.png", (xs[-1], ICON_Y + 4)))
+    return children
+
+
+def page_dots(name, visible=True, pages=PAGES, y=196):
     gap = 36
     dots = [image("Image_%d" % (k + 1),
                   "res/common/common_daojulan_xia_yeshu0%d.png" % (1 if k == 0 else 2),
                   (gap / 2 + k * gap, 14), tag=k)
-            for k in range(PAGES)]
-    return panel(name, (CX - gap * PAGES / 2, 196), (gap * PAGES, 28), dots, visible=visible)
+            for k in range(pages)]
+    return panel(name, (CX - gap * pages / 2, y), (gap * pages, 28), dots, visible=visible)
 
 
 def hair():
@@ -96,9 +123,10 @@ def hair():
     return document([
         panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png"),
         panel("Panel_daojulan", (0, PANEL_Y), (width, 140), tool_panel()),
-        panel("Panel_daojulan_free", (0, PANEL_Y), (width, 140), visible=False),
+        panel("Panel_daojulan_free", (0, PANEL_Y), (PAGE * len(FREE_HAIR_PAGES), 140), free_tool_panel(),
+              visible=False),
         page_dots("Panel_star"),
-        page_dots("Panel_star_free", visible=False),
+        page_dots("Panel_star_free", visible=False, pages=len(FREE_HAIR_PAGES)),
         # The variants of the tool in hand, in a column at the left above the tool bar.
         panel("Panel_submenu_bg", (8, 200), (124, 520), [
             scroll("ScrollView_submenu", (12, 10), (100, 500)),

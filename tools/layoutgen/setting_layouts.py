@@ -11,9 +11,9 @@ CX, CY = lg.CX, lg.CY
 
 CAPTIONS = {
     "en": {"title": "Settings", "music": "Music", "sound": "Sound", "parents": "Parents", "share": "Share",
-           "rate": "Rate us", "face": "Friends", "home": "Home"},
+           "rate": "Rate us", "face": "Friends", "home": "Home", "language": "中文"},
     "zh": {"title": "设置", "music": "音乐", "sound": "音效", "parents": "家长", "share": "分享",
-           "rate": "评分", "face": "社区", "home": "回家"},
+           "rate": "评分", "face": "社区", "home": "回家", "language": "English"},
 }
 
 CARD_W, CARD_H = 540, 780
@@ -31,7 +31,7 @@ def captioned(widget, caption, pos):
 def settingbox(lang):
     c = CAPTIONS[lang]
     row1, row2, row3 = 600, 390, 180
-    social = lg.button("Button_face", pic("btn_face"), (190, row3), children=[
+    social = lg.button("Button_face", pic("btn_face"), (110, row3), children=[
         # The one-time gift waiting behind the social page.
         lg.image("Image_1", pic("gift"), (104, 108)),
     ])
@@ -49,9 +49,11 @@ def settingbox(lang):
     children += captioned(lg.button("Button_forparents", pic("btn_parents"), (110, row2)), c["parents"], (110, row2))
     children += captioned(lg.button("Button_share", pic("btn_share"), (270, row2)), c["share"], (270, row2))
     children += captioned(lg.button("Button_rate", pic("btn_rate"), (430, row2)), c["rate"], (430, row2))
-    children += captioned(social, c["face"], (190, row3))
+    children += captioned(social, c["face"], (110, row3))
+    # The language switch, captioned with the language it switches to, in that language.
+    children += captioned(lg.button("Button_language", pic("btn_language"), (270, row3)), c["language"], (270, row3))
     # The way home goes with its caption where the card hides it (on the home screen).
-    children.append(lg.button("Button_home", "res/menu/menu_btn_home.png", (350, row3), children=[
+    children.append(lg.button("Button_home", "res/menu/menu_btn_home.png", (430, row3), children=[
         lg.label("Text_Button_home", c["home"], (50, -22), size=26),
     ]))
     return lg.document([

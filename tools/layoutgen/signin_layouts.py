@@ -43,10 +43,12 @@ def signin(lang):
     ]
     for i in range(7):
         children += day(i, c)
-    children.append(lg.image("Image_jindutiao_bg", "res/result/result_bar.png", (CARD_W / 2, 220), children=[
-        lg.node("LoadingBar", "LoadingBar_1", (204, 16), image="res/result/result_bar.png", percent=0),
-        lg.image("Image_gold1", "res/common/common_gold.png", (175, 16), touch=False),
-        lg.image("Image_gold2", "res/common/common_gold.png", (408, 16), touch=False),
+    # The empty track under the bar, so that the days signed show as the bar grows along it; the
+    # chests sit at day three and day seven of the bar.
+    children.append(lg.image("Image_jindutiao_bg", "res/result/result_bar_bg.png", (CARD_W / 2, 220), children=[
+        lg.node("LoadingBar", "LoadingBar_1", (210, 22), image="res/result/result_bar.png", percent=0),
+        lg.image("Image_gold1", "res/common/common_gold.png", (6 + 408 * 3 / 7, 22), touch=False),
+        lg.image("Image_gold2", "res/common/common_gold.png", (414, 22), touch=False),
     ]))
     children.append(lg.button("Button_get", "res/common/common_btn_pill_rose.png", (CARD_W / 2, 100),
                               pressed="res/common/common_btn_pill_rose_press.png", children=[

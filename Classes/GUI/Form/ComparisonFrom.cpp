@@ -14,7 +14,7 @@
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameRoom.h"
@@ -48,10 +48,6 @@ namespace {
 constexpr int EYE_SHADOW_TOOL = 26;
 constexpr int ROLE_SPINE_HAIR = 48;
 constexpr int ROLE_SPINE_BLINK[] = {26, 27, 28};
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 // Gives a sprite or an image view of a loaded layout another picture.
 void setPicture(Node* node, const std::string& file) {
@@ -142,7 +138,7 @@ bool ComparisonFrom::init() {
 void ComparisonFrom::score(int room) {
     if (room != ERoom_Hair && room != ERoom_Makeup && room != ERoom_Dress) return;
     Player* p = player();
-    auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
     if (!person)
         STAGE_LOG_WARN("comparison: no customer layer to show");
     else
@@ -202,18 +198,25 @@ Node* ComparisonFrom::buildTaskPortrait() {
     return task;
 }
 
-void ComparisonFrom::buildHairWish() {
-    Node* task = buildTaskPortrait();
-    if (!task) return;
+void ComparisonFrom::paintPortraitHair(Node* task, bool wished) {
     Player* p = player();
     const HairData* hair = p->hairData;
     for (int k = 1; k <= HairData::SECTIONS && hair; ++k) {
         auto* sprite = dynamic_cast<Sprite*>(formlayout::child(task, "hair" + std::to_string(k)));
         if (!sprite) continue;
-        if (const Hair* record = hairRecord(*p, hair->getbiaoid(k - 1))) sprite->setTexture(record->Image);
-        const std::vector<int> wished = hair->readBiaohair(k - 1);
-        if (wished.size() > HAIR_COLOR) sprite->setColor(HairData::hairColor(wished[HAIR_COLOR]));
+        const int id = wished ? hair->getbiaoid(k - 1) : hair->gethairid(k - 1);
+        if (const Hair* record = hairRecord(*p, id)) sprite->setTexture(record->Image);
+        const std::vector<int> section = wished ? hair->readBiaohair(k - 1) : hair->readhair(k - 1);
+        if (section.size() > HAIR_COLOR) sprite->setColor(HairData::hairColor(section[HAIR_COLOR]));
     }
+}
+
+void ComparisonFrom::buildHairWish() {
+    Node* task = buildTaskPortrait();
+    if (!task) return;
+    Player* p = player();
+    const HairData* hair = p->hairData;
+    paintPortraitHair(task, true);
     if (!hair || hair->targetAccessory == -1) return;
     const ItemSubMenu* ornament = dialogsupport::subMenu(hair->targetAccessory);
     Node* head = formlayout::child(task, "Image_tou");
@@ -226,14 +229,7 @@ void ComparisonFrom::buildMakeupWish() {
     Node* task = buildTaskPortrait();
     if (!task) return;
     Player* p = player();
-    const HairData* hair = p->hairData;
-    for (int k = 1; k <= HairData::SECTIONS && hair; ++k) {
-        auto* sprite = dynamic_cast<Sprite*>(formlayout::child(task, "hair" + std::to_string(k)));
-        if (!sprite) continue;
-        if (const Hair* record = hairRecord(*p, hair->gethairid(k - 1))) sprite->setTexture(record->Image);
-        const std::vector<int> now = hair->readhair(k - 1);
-        if (now.size() > HAIR_COLOR) sprite->setColor(HairData::hairColor(now[HAIR_COLOR]));
-    }
+    paintPortraitHair(task, false);
     hideSubWidgetByName(task, "shang_0");
     for (const comparison::WishEntry& entry : comparison::wishOf(*p)) {
         const ItemSubMenu* variant = dialogsupport::subMenu(entry.wished);
@@ -359,6 +355,8 @@ void ComparisonFrom::onNextCustomer() {
         if (Form* wait = UIFactory::getInstance()->showDialogTimeForm(room)) addChild(wait, 20);
         return;
     }
+    // The customer taken and the payout are one event.
+    Player::SaveBatch batch;
     saveWaitingCustomers(*p, room, waiting - 1);
     leave(formlayout::widget(root, "Button_agen"), false);
 }
@@ -387,19 +385,24 @@ void ComparisonFrom::leave(ui::Widget* pressed, bool toHub) {
 
 void ComparisonFrom::payOut() {
     Player* p = player();
-    const int total = p->getCurrGold() + coinReward;
-    p->totalGoldSum = total;
-    p->saveTotalGoldSum();
-    // Every tool bar shows (and keeps) the new total.
-    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+    // Coins, experience and level reach the store in one commit: a restart shows the payout whole
+    // or not at all.
+    int before = 0;
+    int after = 0;
+    {
+        Player::SaveBatch batch;
+        p->addCoins(coinReward);
+        before = p->readRoleLevel();
+        p->saveCurrLevelEX(experienceReward);
+        p->saveRoleLevel();
+        after = p->readRoleLevel();
+    }
+    // Every tool bar shows the new total.
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
 
     if (Node* picture = CongratulationForm::coinPicture(coinReward))
         if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture)) addChild(popup, 10);
 
-    const int before = p->readRoleLevel();
-    p->saveCurrLevelEX(experienceReward);
-    p->saveRoleLevel();
-    const int after = p->readRoleLevel();
     if (!p->itemList) return;
     p->itemList->levelResult().clear();
     const std::vector<Item*>& opened = p->itemList->getItemBylevel(after);

@@ -48,6 +48,8 @@ class ComparisonFrom : public Form {
     void score(int room);
     void buildLeftPortrait(PersonLayer* person, int room);
     stage::Node* buildTaskPortrait();
+    // The task portrait's hair sprites "hair1".."hair5": the wished hair, or the hair she has now.
+    void paintPortraitHair(stage::Node* task, bool wished);
     void buildHairWish();
     void buildMakeupWish();
     void buildDressWish(PersonLayer* person);

@@ -1,10 +1,14 @@
 #include "GUI/Form/CongawardsForm.h"
 
+#include "GUI/Form/UIFactory.h"
+
 #include "Entity/EntityMgr.h"
 #include "Entity/Item.h"
 #include "Entity/Player.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
+#include "GUI/Form/UIAchievement.h"
+#include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
@@ -22,10 +26,6 @@ namespace {
 
 constexpr int HIDDEN_TOOL = 39;
 constexpr float SHOW_SECONDS = 5.0f;
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 void setAtlas(Node* parent, const std::string& name, int value) {
     if (auto* label = dynamic_cast<ui::TextAtlas*>(formlayout::child(parent, name))) {
@@ -87,7 +87,8 @@ bool CongawardsForm::init() {
         }
         nox::NoxActions::BulgeNode(card, 0, 1);
     }
-    // Tools the level reached are the player's from now on.
+    // Tools the level reached are the player's from now on, saved together.
+    Player::SaveBatch batch;
     for (int id = 0; id < Player::ITEM_COUNT && p->itemList; ++id) {
         const Item* tool = p->itemList->getItemByID(id);
         if (!tool) continue;
@@ -105,5 +106,11 @@ void CongawardsForm::close(float seconds) {
     closing = true;
     unschedule("close");
     if (Node* veil = root->findChildByName("Panel_1")) veil->runAction(FadeOut::create(0.3f));
-    runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(seconds, 0.0f)), RemoveSelf::create()));
+    // The new level's tools are the player's achievement: her coin total follows on its card.
+    runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(seconds, 0.0f)), CallFunc::create([this] {
+                                   Node* parent = getParent();
+                                   if (Form* achievement = UIFactory::getInstance()->showAchievementForm(); achievement && parent)
+                                       parent->addChild(achievement, 10);
+                               }),
+                               RemoveSelf::create()));
 }

@@ -1,4 +1,5 @@
 #include "GUI/Form/DialogBase.h"
+#include "GUI/Form/MessageBox.h"
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
@@ -7,6 +8,7 @@
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/TextAtlas.h"
 #include "stage/ui/Text.h"
@@ -53,8 +55,10 @@ bool DialogBase::init() {
         if (!flags[0]) {
             showRow(false);
         } else if (flags[1]) {
+            // The redo's price: captioned as a cost, not as a reward.
             showRow(true);
             if (rowNumber) rowNumber->setString("100");
+            if (auto* caption = dynamic_cast<ui::Text*>(rowText)) caption->setString(getMessageStringID("Item19"));
         } else {
             showRow(false);
         }
@@ -100,7 +104,7 @@ bool Dialog_OK::init() {
     show(yesButton, false);
     show(noButton, false);
     show(formlayout::child(root, "Panel_1"), false);
-    SoundManage::getInstance()->playSound(21);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGTANCHU);
     if (background)
         background->setPosition(background->getPositionX() * NOX_SCALE_X, (background->getPositionY() - 170) * NOX_SCALE_Y);
     nox::NoxActions::BulgeNode(background, 0, 1);
@@ -108,7 +112,7 @@ bool Dialog_OK::init() {
     if (okButton)
         okButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
             if (type != ui::TouchEventType::ENDED) return;
-            SoundManage::getInstance()->playSound(3);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             handler.call(MBCLICK_OK);
             closeBox(nullptr);
         });
@@ -142,13 +146,13 @@ bool Dialog_YesNo::init() {
     if (yesButton)
         yesButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
             if (type != ui::TouchEventType::ENDED) return;
-            SoundManage::getInstance()->playSound(3);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             closeBox([this] { handler.call(MBCLICK_YES); });
         });
     if (noButton)
         noButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
             if (type != ui::TouchEventType::ENDED) return;
-            SoundManage::getInstance()->playSound(3);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             handler.call(MBCLICK_NO);
             closeBox(nullptr);
         });

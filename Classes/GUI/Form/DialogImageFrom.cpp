@@ -7,9 +7,10 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
 #include "stage/core/NotificationCenter.h"
@@ -28,7 +29,7 @@ DialogImageFrom::DialogImageFrom(int id) : Form(WID_DIALOG_IMAGE), subMenuId(id)
         release();
     });
     center->addObserver(this, notify::OPEN_IMAGE, [this](Ref*) {
-        SoundManage::getInstance()->playSound(21);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGTANCHU);
         nox::NoxActions::BulgeNode(panel, 0, 1);
     });
 }

@@ -7,12 +7,16 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
+#include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
+#include "stage/core/NotificationCenter.h"
 #include "stage/core/Sprite.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "toolkit/NoxActions.h"
+#include "toolkit/Notifications.h"
 
 using namespace stage;
 
@@ -62,10 +66,15 @@ void DialogItemFrom::onCoin() {
         showMessageBoxID("Item3");
         return;
     }
-    player->SetItemStatusByID(toolId, true);
-    if (onToolBought()) onToolBought()(toolId);
-    player->totalGoldSum = player->getCurrGold() - price;
-    player->saveTotalGoldSum();
+    {
+        // The tool and its price are saved together.
+        Player::SaveBatch batch;
+        player->SetItemStatusByID(toolId, true);
+        player->addCoins(-static_cast<long long>(price));
+        if (onToolBought()) onToolBought()(toolId);
+    }
+    // The visit's tool bar shows what is left.
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
         if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))

@@ -5,6 +5,7 @@
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Player.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Log.h"
 #include "stage/ui/Widget.h"
 #include "toolkit/NoxActions.h"
@@ -43,7 +44,7 @@ void onRelease(stage::ui::Widget* widget, std::function<void()> action) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener([widget, action](stage::Ref*, stage::ui::TouchEventType type) {
         if (type == stage::ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(3);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             nox::NoxActions::ButtonAction(widget);
         } else if (type == stage::ui::TouchEventType::ENDED && action) {
             action();

@@ -5,8 +5,9 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "platform/NoxSDK.h"
+#include "stage/base/StringRef.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/ui/Text.h"
 #include "toolkit/NoxActions.h"
@@ -89,8 +90,11 @@ void DialogTimeFrom::onSkip() {
                              showMessageBoxID("Item3");
                              return;
                          }
-                         player->totalGoldSum = player->getCurrGold() - SKIP_PRICE;
-                         player->saveTotalGoldSum();
+                         // The price and the customers it buys are saved together.
+                         Player::SaveBatch batch;
+                         player->addCoins(-SKIP_PRICE);
+                         NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                                             IntRef::create(player->getCurrGold()));
                          NotificationCenter::getInstance()->postNotification(notify::FINISH_TIME);
                      }),
                      MT_YESNO);
@@ -106,7 +110,7 @@ void DialogTimeFrom::onFinishTime() {
             player->saveDressNumber(FULL_ROOM);
         else
             player->saveHairNumber(FULL_ROOM);
-        int skips = std::max(0, player->readPersonNum() - 1);
+        const int skips = Player::saturate(player->readPersonNum() - 1LL);
         player->savePersonNum(skips);
         if (auto* number = dynamic_cast<ui::Text*>(root ? root->findChildByName("Text_num") : nullptr))
             number->setString(std::to_string(skips));

@@ -5,6 +5,7 @@
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
@@ -220,13 +221,13 @@ void Form::showFormAction(Node* widget, const std::string&, const std::string& p
         panel->setScale(0);
         panel->runAction(Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, scale)));
     }
-    SoundManage::getInstance()->playSound(22);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGSHOUHUI);
 }
 
 void Form::closeFormAction(Node* widget, bool removeForm, const std::string&, const std::string& panelName,
                            std::function<void()> callable) {
     Node* panel = widget ? widget->findChildByName(panelName) : nullptr;
-    SoundManage::getInstance()->playSound(22);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGSHOUHUI);
     if (!panel) {
         if (callable) callable();
         if (removeForm) removeFromParentAndCleanup(true);
@@ -250,12 +251,12 @@ void Form::AddTouchListenerNormal(ui::Widget* widget, std::function<void()> call
             if (delay > 0) widget->setEnabled(false);
             if (onPress) {
                 if (callable) callable();
-                SoundManage::getInstance()->playSound(3);
+                SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             }
         } else if (type == ui::TouchEventType::ENDED) {
             if (!onPress) {
                 if (callable) callable();
-                SoundManage::getInstance()->playSound(3);
+                SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             }
             if (delay > 0)
                 widget->runAction(

@@ -1,4 +1,6 @@
 #include "GUI/Form/HomeForm.h"
+#include "stage/ui/Text.h"
+#include "GUI/Form/MessageBox.h"
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
@@ -7,6 +9,7 @@
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
@@ -96,7 +99,12 @@ bool HomeForm::init() {
     SoundManage::getInstance()->playMusic(0);
     NoxSDK::showBannerAD();
     scheduleOnce([this](float dt) { updateicon(dt); }, 0.5f, "updateicon");
-    if (Node* tip = formlayout::child(root, "Text_tip")) tip->setVisible(NoxSDK::showEmailTip());
+    if (Node* tip = formlayout::child(root, "Text_tip")) {
+        tip->setVisible(NoxSDK::showEmailTip());
+        // One layout for both languages: the tip comes from the message table.
+        if (auto* text = dynamic_cast<ui::Text*>(tip); text && tip->isVisible())
+            text->setString(getMessageStringID("Item21"));
+    }
     NoxSDK::showPopAD("home");
     return true;
 }
@@ -110,7 +118,7 @@ bool HomeForm::onTouchBeginListener(Touch* touch, Event*) {
         burst->setPosition(Vec2());
         startAnimation->addChild(burst, 3);
     }
-    SoundManage::getInstance()->playSound(2);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_BEGINBUTTON);
     NoxSDK::showPopAD("start");
     startAnimation->setAnimation(START_TRACK, "start", false);
     if (Player* player = EntityMgr::getInstance()->getPlayer()) player->openSigninAtStart = true;
@@ -125,7 +133,7 @@ bool HomeForm::onTouchBeginListener(Touch* touch, Event*) {
 void HomeForm::ongameButtonClicked(Ref* button, ui::TouchEventType type) {
     auto* node = dynamic_cast<Node*>(button);
     if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(node);
     } else if (type == ui::TouchEventType::ENDED) {
         if (node) node->setScale(1);
@@ -137,7 +145,7 @@ void HomeForm::ongameButtonClicked(Ref* button, ui::TouchEventType type) {
 void HomeForm::onSettingButtonClicked(Ref* button, ui::TouchEventType type) {
     auto* node = dynamic_cast<Node*>(button);
     if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(node);
     } else if (type == ui::TouchEventType::ENDED) {
         if (node) node->setScale(1);

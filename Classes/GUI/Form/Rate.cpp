@@ -1,8 +1,11 @@
 #include "GUI/Form/Rate.h"
+#include "GUI/Form/MessageBox.h"
+#include "stage/ui/Text.h"
 
 #include "GUI/Form/FormLayout.h"
 #include "platform/NoxSDK.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Node.h"
 #include "stage/ui/Widget.h"
 #include "toolkit/GTools.h"
@@ -14,7 +17,6 @@ using namespace stage;
 
 namespace {
 
-constexpr int SOUND_CLICK = 3;
 constexpr int NATIVE_KIND = 1;
 
 void onButton(ui::Widget* widget, std::function<void()> action) {
@@ -22,7 +24,7 @@ void onButton(ui::Widget* widget, std::function<void()> action) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener([widget, action](Ref*, ui::TouchEventType type) {
         if (type == ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(SOUND_CLICK);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             nox::NoxActions::ButtonAction(widget);
         } else if (type == ui::TouchEventType::ENDED) {
             widget->setScale(1);
@@ -51,6 +53,9 @@ void Rate::createUI() {
     addChild(root);
     formlayout::scaleSize(formlayout::child(root, "Panel_Game"));
     Node* centre = formlayout::child(root, "Img_Center");
+    // One layout for both languages: the question comes from the message table.
+    if (auto* title = dynamic_cast<ui::Text*>(centre ? centre->findChildByName("Text_title") : nullptr))
+        title->setString(getMessageStringID("Item20"));
     GTools::getInstance()->layoutCenter(centre);
     showFormAction(root, "Panel_Game", "Img_Center", 1);
 

@@ -7,13 +7,15 @@
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/LoadingForm.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Game/GameRoom.h"
 #include "GUI/Form/UIMask.h"
 #include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
@@ -72,14 +74,6 @@ constexpr float VISIT_DELAY = 0.5f;
 constexpr float UNLOCK_DELAY = 0.5f;
 constexpr int SIGNIN_SLOTS = 7;
 
-constexpr int SOUND_BUTTON = 3;
-constexpr int SOUND_BUILDING = 4;
-constexpr int SOUND_GOLD = 26;
-constexpr int SOUND_UNLOCK = 42;
-
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
 
 SkeletonAnimation* loadSkeleton(const std::string& name) {
     return SkeletonAnimation::create(name + ".json", name + ".atlas");
@@ -464,7 +458,7 @@ void SelectForm::unlockRoom(int i) {
         const Size& size = image->getContentSize();
         addParticleOnNode(UNLOCK_PARTICLE, image, Vec2(size.width / 2, size.height / 2), 10);
     }
-    SoundManage::getInstance()->playSound(SOUND_UNLOCK);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_ROOMJIESUO);
     if (Player* p = player()) {
         setRoomOpenFlag(*p, i);
         p->saveRoomLockStatus();
@@ -563,6 +557,9 @@ void SelectForm::startVisit(int i) {
         }
         return;
     }
+    // A room that cannot be built would seat her with no tools: she keeps waiting (the reader has
+    // said which file is missing or damaged).
+    if (const char* layout = roomLayout(entry.room); layout && !formlayout::load(layout)) return;
     if (entry.period > 0) {
         const int count = customerCount(i);
         if (count < 1) {
@@ -589,33 +586,33 @@ void SelectForm::turnToGameScene() {
 }
 
 void SelectForm::onHairButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUILDING, false);
+    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
     if (type == ui::TouchEventType::ENDED) startVisit(0);
 }
 
 void SelectForm::onMakeupButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUILDING, false);
+    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
     if (type == ui::TouchEventType::ENDED) startVisit(1);
 }
 
 void SelectForm::onDressButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUILDING, false);
+    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
     if (type == ui::TouchEventType::ENDED) startVisit(2);
 }
 
 void SelectForm::onCameraButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUILDING, false);
+    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
     if (type == ui::TouchEventType::ENDED) startVisit(3);
 }
 
 void SelectForm::onSignInButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUTTON, true);
+    pressFeedback(sender, type, SOUND_EFFECT_DIANJI, true);
     if (type == ui::TouchEventType::ENDED)
         if (Form* signin = UIFactory::getInstance()->showSigninForm()) addChild(signin, 10);
 }
 
 void SelectForm::onChouButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUTTON, true);
+    pressFeedback(sender, type, SOUND_EFFECT_DIANJI, true);
     if (type == ui::TouchEventType::BEGAN) baoUiMask(true);
     if (type == ui::TouchEventType::ENDED) {
         if (Form* lucky = UIFactory::getInstance()->showLuckyForm())
@@ -627,12 +624,12 @@ void SelectForm::onChouButtonClicked(Ref* sender, ui::TouchEventType type) {
 }
 
 void SelectForm::onHomeButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUILDING, false);
+    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
     if (type == ui::TouchEventType::ENDED) SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
 }
 
 void SelectForm::onSetButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_BUILDING, false);
+    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
     if (type == ui::TouchEventType::ENDED)
         if (Form* settings = UIFactory::getInstance()->showSettingForm()) addChild(settings, 10);
 }
@@ -662,7 +659,7 @@ void SelectForm::baoUiMask(bool on) {
 }
 
 void SelectForm::playGoldSound() {
-    SoundManage::getInstance()->playSound(SOUND_GOLD);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_BKBFEIRU);
 }
 
 RenderTexture* SelectForm::getPictureRender() {

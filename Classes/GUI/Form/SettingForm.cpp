@@ -6,11 +6,13 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
+#include "Entity/Language.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
 #include "stage/core/NotificationCenter.h"
@@ -24,8 +26,6 @@ using namespace stage;
 
 namespace {
 
-constexpr int SOUND_CLICK = 3;
-constexpr int SOUND_POP = 21;
 
 // Acts when a touch that began on the widget ends on it; `press` adds the click and the bounce
 // when the touch begins.
@@ -34,7 +34,7 @@ void onEnded(ui::Widget* widget, bool press, std::function<void()> action) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener([widget, press, action](Ref*, ui::TouchEventType type) {
         if (type == ui::TouchEventType::BEGAN && press) {
-            SoundManage::getInstance()->playSound(SOUND_CLICK);
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             nox::NoxActions::ButtonAction(widget);
         } else if (type == ui::TouchEventType::ENDED) {
             action();
@@ -87,6 +87,8 @@ bool SettingForm::init() {
     socialBadge = social ? formlayout::child(social, "Image_1") : nullptr;
     if (socialBadge && socialGiftPaid()) socialBadge->setVisible(false);
 
+    onEnded(formlayout::widget(background, "Button_language"), true, [this] { onLanguageButtonClicked(); });
+
     // On the home screen the card has no way home: the player is there already.
     ui::Widget* home = formlayout::widget(background, "Button_home");
     if (home) {
@@ -96,7 +98,7 @@ bool SettingForm::init() {
 
     showPopAD(0.5f, true);
     nox::NoxActions::BulgeNode(background, 0, 1);
-    SoundManage::getInstance()->playSound(SOUND_POP);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGTANCHU);
     return true;
 }
 
@@ -137,9 +139,12 @@ void SettingForm::onSharButtonClicked() {
     NoxSDK::share();
     Player* player = EntityMgr::getInstance()->getPlayer();
     if (!player || player->readLuckyemail()) return;
-    player->totalGoldSum += SHARE_GIFT;
-    player->saveTotalGoldSum();
-    player->saveLuckyemail(true);
+    {
+        // The gift and its mark are saved together.
+        Player::SaveBatch batch;
+        player->addCoins(SHARE_GIFT);
+        player->saveLuckyemail(true);
+    }
     // Coin strips on screen show the new total.
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
                                                         IntRef::create(player->totalGoldSum));
@@ -164,6 +169,18 @@ void SettingForm::onFacebookButtonClicked() {
     }
 }
 
+void SettingForm::onLanguageButtonClicked() {
+    const Player* player = EntityMgr::getInstance()->getPlayer();
+    language::choose(player && player->languageFlag == 1 ? 0 : 1);
+    // The home screen and the street come back at once in the new language (this card with
+    // them); a visit in progress keeps going and the next screen speaks the new language.
+    SceneManager* scenes = SceneManager::getInstance();
+    if (scenes->getCurrentStatus() == ESCENE_GAME)
+        onCloseButtonClicked();
+    else
+        scenes->reloadScene();
+}
+
 void SettingForm::onHomeButtonClicked() {
     showMessageBoxID("Item2", AlertHandler(&Form::onHomeBtnCallBack), MT_YESNO);
 }
@@ -178,7 +195,7 @@ void SettingForm::onCloseButtonClicked() {
     if (auto* close =
             background ? dynamic_cast<ui::Widget*>(background->findChildByName("Image_close")) : nullptr)
         close->setEnabled(false);
-    SoundManage::getInstance()->playSound(SOUND_CLICK);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     background->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.5f, 0.2f)),
                                            CallFunc::create([this] { onCloseButtonCallback(); })));
 }

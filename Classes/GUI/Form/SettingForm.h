@@ -26,6 +26,7 @@ class SettingForm : public Form {
     void onSharButtonClicked();
     void onRateButtonClicked();
     void onFacebookButtonClicked();
+    void onLanguageButtonClicked();
     void onHomeButtonClicked();
     // The social gift was paid: its badge goes.
     void onjinCallback();

@@ -7,9 +7,10 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Clock.h"
 #include "stage/core/NotificationCenter.h"
@@ -29,12 +30,8 @@ using namespace stage;
 
 namespace {
 
-constexpr int SOUND_CLICK = 3;
-constexpr int SOUND_POP = 21;
 constexpr int TAG_GLOW = 7301;
 constexpr const char* TODAY_FILE = "res/signin/ani_lizi.csb";
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 void greyCaption(Node* root, uint8_t level) {
     if (auto* caption = dynamic_cast<ui::Text*>(root ? root->findChildByName("Text_8") : nullptr))
@@ -81,7 +78,7 @@ bool SigninForm::init() {
     if (getButton)
         getButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
             if (type == ui::TouchEventType::BEGAN) {
-                SoundManage::getInstance()->playSound(SOUND_CLICK);
+                SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
                 nox::NoxActions::ButtonAction(getButton);
             } else if (type == ui::TouchEventType::ENDED || type == ui::TouchEventType::CANCELED) {
                 getButton->setScale(1);
@@ -106,7 +103,7 @@ bool SigninForm::init() {
             greyCaption(root, 100);
     }
     nox::NoxActions::BulgeNode(background, 0, 1);
-    SoundManage::getInstance()->playSound(SOUND_POP);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGTANCHU);
     return true;
 }
 
@@ -173,6 +170,8 @@ void SigninForm::onGetButtonClicked() {
     if (getButton) getButton->setScale(1);
     // Once per calendar day, and never past the last day.
     if (days >= DAYS || NoxLayout::isSameDay(static_cast<long>(Clock::now()), p->readSigninDate())) return;
+    // The gift, the day count and the date are saved together.
+    Player::SaveBatch batch;
     ++days;
     Node* copy = nullptr;
     if (const ItemSubMenu* gift = dialogsupport::subMenu(GIFTS[days - 1])) copy = ui::ImageView::create(gift->Icon);
@@ -207,7 +206,7 @@ void SigninForm::GetGoldFunc() {}
 
 void SigninForm::onCloseButtonClicked() {
     if (ui::Widget* close = formlayout::widget(root, "Image_close")) close->setTouchEnabled(false);
-    SoundManage::getInstance()->playSound(SOUND_CLICK);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     if (!background) {
         onCloseButtonCallback();
         return;

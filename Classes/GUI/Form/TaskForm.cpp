@@ -7,18 +7,22 @@
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Player.h"
 #include "Entity/Role.h"
+#include "Entity/RoleSpine.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Game/PersonLayer.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
 #include "stage/core/Sprite.h"
 #include "stage/core/Touch.h"
+#include "stage/skeleton/Skeleton.h"
+#include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/ImageView.h"
 #include "stage/ui/TextAtlas.h"
 #include "toolkit/NoxActions.h"
@@ -27,20 +31,19 @@ using namespace stage;
 
 namespace {
 
-constexpr int SOUND_BUTTON = 3;
 constexpr float HAIR_ORDER_SCALE = 0.75f;
+constexpr float MAKEUP_ORDER_SCALE = 0.85f;
+constexpr float DRESS_FIGURE_SCALE = 0.5f;
+// The lenses go on both eyes rather than on a picture of their own.
+constexpr int LENS_TOOL = 26;
 // Below this level a new hair order keeps to the first, simple wishes.
 constexpr int SIMPLE_ORDER_LEVEL = 4;
 const Color3B PEEK_OFF(127, 127, 127);
 // The dress room's peek works once this tool (the accessories) is open.
 constexpr int PEEK_TOOL = 39;
 
-Player* player() {
-    return EntityMgr::getInstance()->getPlayer();
-}
-
 PersonLayer* personLayer() {
-    return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    return UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
 }
 
 // Puts a picture on a sprite or an image widget of a loaded layout.
@@ -66,6 +69,7 @@ bool TaskForm::init() {
     card = formlayout::child(root, "Image_bg");
     hairPanel = formlayout::child(root, "Panel_1_0");
     makeupPanel = formlayout::child(root, "Panel_makeup");
+    dressPanel = formlayout::child(root, "Panel_dress");
     for (Node* node : {card, hairPanel, makeupPanel})
         formlayout::scalePosition(node);
 
@@ -137,29 +141,100 @@ void TaskForm::showPersonTaskButton(bool shown) {
     if (Node* bubble = person->getRoot()->findChildByName("Panel_task")) bubble->setVisible(shown);
 }
 
+void TaskForm::loadOrderPicture(Node* panel, float scale) {
+    if (!panel) return;
+    if (order) order->removeFromParent();
+    order = formlayout::load("person_task.csb");
+    if (!order) return;
+    order->setScale(scale);
+    panel->addChild(order, 0, TAG_ORDER);
+    Player* p = player();
+    // Before the street has chosen a customer in this run, she is the stored one, as on the
+    // street and in the chair.
+    const int roleId = p->roleId != -1 ? p->roleId : p->readroleid();
+    if (Role* role = p->roleList ? p->roleList->getRoleByID(roleId) : nullptr)
+        setPicture(formlayout::child(order, "girl_1"), role->Body_up);
+    else
+        STAGE_LOG_WARN("Role.json: no customer %d", roleId);
+    formlayout::scalePosition(formlayout::child(order, "Panel_1"));
+    hairSprites.clear();
+    for (int k = 1; k <= HairData::SECTIONS; ++k)
+        if (auto* sprite = dynamic_cast<Sprite*>(formlayout::child(order, "hair" + std::to_string(k))))
+            hairSprites.push_back(sprite);
+    accessory = formlayout::child(order, "Image_tou");
+}
+
 void TaskForm::ChangebgFrom() {
-    if (room != ERoom_Hair) return;
-    if (!order && hairPanel) {
-        order = formlayout::load("person_task.csb");
-        if (!order) return;
-        order->setScale(HAIR_ORDER_SCALE);
-        hairPanel->addChild(order, 0, TAG_ORDER);
-        Player* p = player();
-        // Before the street has chosen a customer in this run, she is the stored one, as on the
-        // street and in the chair.
-        const int roleId = p->roleId != -1 ? p->roleId : p->readroleid();
-        if (Role* role = p->roleList ? p->roleList->getRoleByID(roleId) : nullptr)
-            setPicture(formlayout::child(order, "girl_1"), role->Body_up);
-        else
-            STAGE_LOG_WARN("Role.json: no customer %d", roleId);
-        formlayout::scalePosition(formlayout::child(order, "Panel_1"));
-        hairSprites.clear();
-        for (int k = 1; k <= HairData::SECTIONS; ++k)
-            if (auto* sprite = dynamic_cast<Sprite*>(formlayout::child(order, "hair" + std::to_string(k))))
-                hairSprites.push_back(sprite);
-        accessory = formlayout::child(order, "Image_tou");
+    switch (room) {
+    case ERoom_Hair:
+        if (!order) loadOrderPicture(hairPanel, HAIR_ORDER_SCALE);
+        addhair();
+        break;
+    case ERoom_Makeup:
+        // A new order may wish for fewer pieces: the picture starts clean each time.
+        loadOrderPicture(makeupPanel, MAKEUP_ORDER_SCALE);
+        addMakeup();
+        break;
+    case ERoom_Dress: addDress(); break;
+    default: break;
     }
-    addhair();
+}
+
+void TaskForm::addMakeup() {
+    if (!order) return;
+    Player* p = player();
+    HairData* hair = p->hairData;
+    if (Node* cape = formlayout::child(order, "shang_0")) cape->setVisible(false);
+    for (size_t k = 0; k < hairSprites.size(); ++k) {
+        const int section = static_cast<int>(k);
+        if (Hair* record = p->hairList->gethairID(hair->gethairid(section)))
+            hairSprites[k]->setTexture(record->Image);
+        std::vector<int> current = hair->readhair(section);
+        hairSprites[k]->setColor(HairData::hairColor(current.size() > HAIR_COLOR ? current[HAIR_COLOR] : 0));
+    }
+    const size_t n = std::min(p->vecitemPool.size(), p->vecitemsubPool.size());
+    for (size_t e = 0; e < n; ++e) {
+        STAGE_LOG_DEBUG("vecitemPool[%d]vecitemsubPool[%d]", p->vecitemPool[e], p->vecitemsubPool[e]);
+        const ItemSubMenu* wished =
+            p->itemSubMenuList ? p->itemSubMenuList->getItemSubMenuByID(p->vecitemsubPool[e]) : nullptr;
+        if (!wished) {
+            STAGE_LOG_WARN("ItemSubMenu.json: no entry %d", p->vecitemsubPool[e]);
+            continue;
+        }
+        if (p->vecitemPool[e] == LENS_TOOL) {
+            for (const char* eye : {"makeup_eye_right", "makeup_eye_left"})
+                setPicture(formlayout::child(order, eye), wished->Image);
+            continue;
+        }
+        if (Node* picture = formlayout::child(order, "Image_" + std::to_string(p->vecitemPool[e]))) {
+            setPicture(picture, wished->Image);
+            picture->setVisible(true);
+        }
+    }
+}
+
+void TaskForm::addDress() {
+    if (!dressPanel) return;
+    PersonLayer* person = personLayer();
+    if (!person) return;
+    // Redrawn whole after a reset: the new outfit may leave slots the old one covered.
+    if (dressFigure) dressFigure->removeFromParent();
+    dressFigure = person->createWishFigure(dressPanel, DRESS_FIGURE_SCALE);
+    if (dressFigure) dressFigure->setTag(TAG_ORDER);
+}
+
+void TaskForm::showDressAccessory(bool shown) {
+    Player* p = player();
+    if (!dressFigure || !p->roleSpineList || !p->itemSubMenuList) return;
+    const size_t n = std::min(p->vecitemPool.size(), p->vecitemsubPool.size());
+    for (size_t e = 0; e < n; ++e) {
+        if (p->vecitemPool[e] != PEEK_TOOL) continue;
+        const ItemSubMenu* wished = p->itemSubMenuList->getItemSubMenuByID(p->vecitemsubPool[e]);
+        if (!wished) continue;
+        for (int id : wished->SpineID)
+            if (const RoleSpine* record = p->roleSpineList->getRoleSpineByID(id))
+                if (Slot* slot = dressFigure->findSlot(record->BslotName)) slot->setAlpha(shown ? 1.f : 0.f);
+    }
 }
 
 void TaskForm::addhair() {
@@ -195,7 +270,7 @@ void TaskForm::addhair() {
 void TaskForm::onRestBtnClicked(Ref* sender, ui::TouchEventType type) {
     auto* node = dynamic_cast<Node*>(sender);
     if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(SOUND_BUTTON);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(node);
         return;
     }
@@ -239,16 +314,22 @@ void TaskForm::onRestBtnClicked(Ref* sender, ui::TouchEventType type) {
 void TaskForm::onCloseBtnClicked(Ref* sender, ui::TouchEventType type) {
     switch (type) {
     case ui::TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(SOUND_BUTTON);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(dynamic_cast<Node*>(sender));
         [[fallthrough]];
     case ui::TouchEventType::MOVED:
-        if (accessory) accessory->setVisible(false);
+        if (room == ERoom_Dress)
+            showDressAccessory(false);
+        else if (accessory)
+            accessory->setVisible(false);
         break;
     case ui::TouchEventType::ENDED:
     case ui::TouchEventType::CANCELED:
         if (auto* node = dynamic_cast<Node*>(sender)) node->setScale(1);
-        if (accessory) accessory->setVisible(accessoryWished());
+        if (room == ERoom_Dress)
+            showDressAccessory(true);
+        else if (accessory)
+            accessory->setVisible(accessoryWished());
         break;
     }
 }
@@ -269,7 +350,7 @@ void TaskForm::onCloseButtonClicked(Ref*, ui::TouchEventType type) {
 void TaskForm::onCloseButtonCallback() {
     if (closing) return;
     closing = true;
-    SoundManage::getInstance()->playSound(SOUND_BUTTON);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     auto finish = [this] {
         showPersonTaskButton(true);
         retain();

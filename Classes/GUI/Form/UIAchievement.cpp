@@ -3,8 +3,9 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/ui/ScrollView.h"
@@ -14,7 +15,6 @@
 using namespace stage;
 
 namespace {
-constexpr int SOUND_BUTTON = 3;
 constexpr float POP_AD_DELAY = 0.5f;
 
 int coinTotal() {
@@ -67,7 +67,7 @@ void UIAchievement::setTotalSum(int coins) {
 void UIAchievement::onCloseButtonCallback() {
     if (closing) return;
     closing = true;
-    SoundManage::getInstance()->playSound(SOUND_BUTTON);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(coinTotal()));
     showPopAD(POP_AD_DELAY, false);
     retain();

@@ -11,6 +11,8 @@
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
+#include "GUI/Form/MagazineForm.h"
+#include "GUI/Form/PhotoForm.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/SettingForm.h"
 #include "GUI/Form/SigninForm.h"
@@ -19,6 +21,11 @@
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Game/Room/CameraForm.h"
+#include "GUI/Game/Room/DressForm.h"
+#include "GUI/Game/Room/FreeDressForm.h"
+#include "GUI/Game/Room/FreeHairForm.h"
+#include "GUI/Game/Room/FreeMakeupFrom.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/Room/MakeupForm.h"
 #include "GUI/Game/PersonLayer.h"
@@ -40,6 +47,10 @@ LogoForm* UIFactory::showLogoForm() { return show<LogoForm>(WID_LOGO); }
 HomeForm* UIFactory::showHomeForm() { return show<HomeForm>(WID_HOME); }
 HairForm* UIFactory::showHairForm() { return show<HairForm>(WID_HAIR); }
 MakeupForm* UIFactory::showMakeupForm() { return show<MakeupForm>(WID_MAKEUP); }
+DressForm* UIFactory::showDressForm() { return show<DressForm>(WID_DRESS); }
+FreeMakeupFrom* UIFactory::showFreeMakeupForm() { return show<FreeMakeupFrom>(WID_FREE_MAKEUP); }
+FreeHairForm* UIFactory::showFreeHairForm() { return show<FreeHairForm>(WID_FREE_HAIR); }
+FreeDressForm* UIFactory::showFreeDressForm() { return show<FreeDressForm>(WID_FREE_DRESS); }
 LoadingForm* UIFactory::showLoadingForm() { return show<LoadingForm>(WID_LOADING); }
 DialogImageFrom* UIFactory::showDialogImageForm(int subMenuId) { return show<DialogImageFrom>(WID_DIALOG_IMAGE, subMenuId); }
 DialogTextFrom* UIFactory::showDialogTextForm(int kind, int id) { return show<DialogTextFrom>(WID_DIALOG_TEXT, kind, id); }
@@ -61,15 +72,13 @@ BgForm* UIFactory::showBackgroundForm(int room) {
 }
 Form* UIFactory::showLuckyForm() { return show<UILuckyForm>(WID_LUCKY); }
 PersonLayer* UIFactory::showPersonForm(int role) { return show<PersonLayer>(WID_PERSON, role); }
+CameraForm* UIFactory::showCameraForm() { return show<CameraForm>(WID_CAMERA); }
+PhotoForm* UIFactory::showPhotoForm(Form* first, Form* second) { return show<PhotoForm>(WID_PHOTO, first, second); }
+MagazineForm* UIFactory::showMagazineForm(Form* first, Form* second) {
+    return show<MagazineForm>(WID_MAGAZINE, first, second);
+}
 
 // Screens that are not in the game yet.
-Form* UIFactory::showDressForm() { return nullptr; }
-Form* UIFactory::showFreeMakeupForm() { return nullptr; }
-Form* UIFactory::showFreeHairForm() { return nullptr; }
-Form* UIFactory::showFreeDressForm() { return nullptr; }
-Form* UIFactory::showCameraForm() { return nullptr; }
-Form* UIFactory::showPhotoForm(Form*, Form*) { return nullptr; }
-Form* UIFactory::showMagazineForm(Form*, Form*) { return nullptr; }
 Form* UIFactory::showVideoForm(int, int) { return nullptr; }
 Form* UIFactory::showBaoForm() { return nullptr; }
 

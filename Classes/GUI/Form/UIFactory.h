@@ -18,7 +18,14 @@ class ComparisonFrom;
 class CongratulationForm;
 class CongawardsForm;
 class HairForm;
+class CameraForm;
+class MagazineForm;
+class PhotoForm;
 class MakeupForm;
+class DressForm;
+class FreeMakeupFrom;
+class FreeHairForm;
+class FreeDressForm;
 class BgForm;
 class PersonLayer;
 namespace stage {
@@ -36,15 +43,16 @@ public:
     SelectForm* showSelectForm();
     HairForm* showHairForm();
     MakeupForm* showMakeupForm();
-    Form* showDressForm();
-    Form* showFreeMakeupForm();
-    Form* showFreeHairForm();
-    Form* showFreeDressForm();
-    Form* showCameraForm();
+    DressForm* showDressForm();
+    FreeMakeupFrom* showFreeMakeupForm();
+    FreeHairForm* showFreeHairForm();
+    FreeDressForm* showFreeDressForm();
+    CameraForm* showCameraForm();
     PersonLayer* showPersonForm(int role);
     BgForm* showBackgroundForm(int room);
-    Form* showPhotoForm(Form* first, Form* second);
-    Form* showMagazineForm(Form* first, Form* second);
+    // The picture popups take the background form and the customer layer (either may be null).
+    PhotoForm* showPhotoForm(Form* first, Form* second);
+    MagazineForm* showMagazineForm(Form* first, Form* second);
     // `rewardId` -1 shows `picture`, any other id that sub-menu entry's icon.
     CongratulationForm* showCongratulationForm(int rewardId, stage::Node* picture);
     CongawardsForm* showCongawardsForm();

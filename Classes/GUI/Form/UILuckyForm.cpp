@@ -6,13 +6,14 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
 #include "stage/core/Clock.h"
@@ -33,12 +34,8 @@ using namespace stage;
 
 namespace {
 
-constexpr int SOUND_CLICK = 3;
-constexpr int SOUND_WHEEL = 48;
 constexpr int RESET_ITEM = 235;
 constexpr const char* HAND_FILE = "res/common/an_shou.csb";
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -147,7 +144,7 @@ bool UILuckyForm::init() {
         menuControl->setRightBtnVisible(false);
         menuControl->setxiaBtnVisible(false);
         // Its back button lowers the street's mask when the wheel was opened from there.
-        if (auto* hub = dynamic_cast<SelectForm*>(UIManager::getInstance()->findForm(WID_SELECT)))
+        if (auto* hub = UIManager::getInstance()->findForm<SelectForm>(WID_SELECT))
             menuControl->hooks().baoUiMask = [hub](bool on) { hub->baoUiMask(on); };
         addChild(menuControl, 10);
     }
@@ -177,7 +174,7 @@ void UILuckyForm::onkaiButtonClicked(Ref*, ui::TouchEventType type) {
         extraSpin = false;
     } else if (!p || p->readtimeLuckySunm() == 0) {
         startSpin();
-        SoundManage::getInstance()->playSound(SOUND_CLICK);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     } else if (NoxSDK::getisIncludeAd() && NoxSDK::getisShowJiLi() &&
                (NoxSDK::hasAwardVideoReardAd() || NoxSDK::hasAwardINTERSTITIALRewardAd())) {
         showMessageBoxID("Item15", AlertHandler(this, &UILuckyForm::onVideo), MT_YESNO);
@@ -206,7 +203,7 @@ void UILuckyForm::playFinsh(Ref*) {
 void UILuckyForm::randomda() {
     if (!wheel) return;
     spinning = true;
-    SoundManage::getInstance()->playSound(SOUND_WHEEL);
+    SoundManage::getInstance()->playSound(SOUND_ZHUANPAN);
     uint32_t number = randomU32();
     while (number > 4294967199u) number = randomU32();
     int b = static_cast<int>(number / 42949672u) + 1;
@@ -228,7 +225,7 @@ void UILuckyForm::randomda() {
 void UILuckyForm::results() {
     if (!wheel) return;
     int sector = sectorAt(wheel->getRotation());
-    SoundManage::getInstance()->stopSound(SOUND_WHEEL);
+    SoundManage::getInstance()->stopSound(SOUND_ZHUANPAN);
     if (ui::Widget* picture = copyOf(formlayout::child(wheel, sectorPictureName(sector))))
         if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, picture))
             addChild(congratulation, 10);
@@ -265,6 +262,8 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
     if (root) root->removeChildByTag(TAG_FLYING, true);
     if (spinButton) spinButton->setEnabled(true);
     spinning = false;
+    // The prize and the countdown's start are saved together.
+    Player::SaveBatch batch;
     int paid = 0;
     if (sector == 0) {
         extraSpin = true;
@@ -278,16 +277,15 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
             STAGE_LOG_WARN("lucky: no prize for sector %d", sector);
         } else if (row->type == 0) {
             paid = row->Price;
-            int total = p->getCurrGold() + row->Price;
-            NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
-            if (menuControl) menuControl->setGoldTotalSum(total);
+            p->addCoins(row->Price);
+            NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
         } else if (row->type == 1 && row->Price == RESET_ITEM) {
             paid = row->Price;
-            p->saveResetItemSunm(p->readResetItemSunm() + 1);
+            p->saveResetItemSunm(Player::saturate(p->readResetItemSunm() + 1LL));
         }
     }
     setMenuLuckyVisible(true);
-    STAGE_LOG_INFO("prcie   %d---o", paid);
+    STAGE_LOG_DEBUG("prcie   %d---o", paid);
 }
 
 void UILuckyForm::countdown(float) {

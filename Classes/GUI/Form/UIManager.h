@@ -14,6 +14,8 @@ class UIManager : public nox::Singleton<UIManager> {
 public:
     void createForm(int id, Form* form);
     Form* findForm(int id) const;
+    // The open form of that id as the class it is, or null when none is open or it is another.
+    template <typename T> T* findForm(int id) const { return dynamic_cast<T*>(findForm(id)); }
     void releaseForm(int id);
     // Ids of the open forms, rising.
     std::vector<int> openIds() const;

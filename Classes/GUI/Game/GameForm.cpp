@@ -5,23 +5,26 @@
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Monster.h"
 #include "Entity/Player.h"
+#include "GUI/Form/ComparisonFrom.h"
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogBase.h"
 #include "GUI/Form/DialogImageFrom.h"
 #include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/FormLayout.h"
-#include "GUI/Form/Notifications.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemFactory.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
@@ -40,11 +43,10 @@ using namespace stage;
 namespace {
 
 constexpr int PADLOCK_TAG = 30000;
+constexpr float SWIPE = 50; // design units a move must travel to turn the page
 constexpr const char* PADLOCK = "res/common/common_button_suo_daoju.png";
 constexpr const char* DOT_ON = "res/common/common_daojulan_xia_yeshu01.png";
 constexpr const char* DOT_OFF = "res/common/common_daojulan_xia_yeshu02.png";
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 const Item* itemRecord(int id) {
     Player* p = player();
@@ -58,25 +60,11 @@ const ItemSubMenu* variantRecord(int id) {
 
 int roleLevel() { return player() ? player()->readRoleLevel() : 1; }
 
-// Washing and mask steps that must run in order.
-bool isChainTool(int id) {
-    switch (id) {
-    case 0: case 1: case 2: case 14: case 15: case 16: case 17: case 44: return true;
-    default: return false;
-    }
-}
-
-// Removers that are always at hand.
-bool isRemover(int id) {
-    switch (id) {
-    case 21: case 23: case 25: case 28: case 30: case 32: return true;
-    default: return false;
-    }
-}
-
-// Tools whose repeated use does not count as working on the customer.
+// Tools whose repeated use does not count as working on the customer: the steps in order, the
+// removers and the tools always at hand.
 bool leavesCustomerUntouched(int id) {
-    return isChainTool(id) || id == 19 || isRemover(id);
+    const ToolTraits& tool = tooltable::of(id);
+    return tool.inOrder || tool.wipesPrevious || tool.alwaysAtHand;
 }
 
 void addToRunningScene(Node* node, int z) {
@@ -121,7 +109,7 @@ bool GameForm::init() {
         };
         hooks.getPersonLayer = []() -> Form* {
             GameScene* scene = GameScene::running();
-            return scene ? reinterpret_cast<Form*>(scene->getPersonLayer()) : nullptr;
+            return scene ? scene->getPersonLayer() : nullptr;
         };
     }
     return true;
@@ -147,17 +135,18 @@ void GameForm::registerProblems(const std::vector<MonsterBase*>& problems) {
     }
 }
 
-void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)>& prepareIcon) {
+void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)>& prepareIcon,
+                           ToolPanelStyle style) {
     Player* p = player();
     if (!toolPanel || !p) return;
     for (size_t i = 0; i < toolList.size(); ++i) {
         const int id = toolList[i];
         const std::string n = std::to_string(i + 1);
         auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(toolPanel, "Image_" + n));
-        Node* base = formlayout::child(toolPanel, "Image_di_" + n);
+        Node* base = formlayout::child(toolPanel, style.dressBases ? "Image_" + n + "_di" : "Image_di_" + n);
         const Item* record = itemRecord(id);
         if (!icon || !record || id < 0 || id >= TOOL_SLOTS) continue;
-        p->setItemState(id, record->State);
+        if (style.statesFromTable) p->setItemState(id, record->State);
         if (prepareIcon) prepareIcon(icon, *record);
         if (ItemBase* tool = makeTool(id, icon, base)) {
             tools[static_cast<size_t>(id)] = tool;
@@ -167,6 +156,40 @@ void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)
         icon->setTouchEnabled(true);
         icon->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
     }
+}
+
+bool GameForm::loadRoomLayout(const std::string& file, bool freePlay) {
+    root = formlayout::load(file);
+    if (!root) return false;
+    addChild(root);
+    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_daojulan" : "Panel_daojulan_free"))
+        other->setVisible(false);
+    toolPanel = formlayout::child(root, freePlay ? "Panel_daojulan_free" : "Panel_daojulan");
+    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
+    if (toolPanel) {
+        toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
+        toolPanel->setVisible(true);
+    }
+    return true;
+}
+
+void GameForm::refreshToolIcons(int disabledState) {
+    Player* p = player();
+    if (!p || !toolPanel) return;
+    for (size_t i = 0; i < toolList.size(); ++i) {
+        const int id = toolList[i];
+        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
+        if (!icon) continue;
+        const int state = p->getItemState(id);
+        if (state == disabledState) icon->setEnabled(false);
+        if (state == EGameItemState_Usable) icon->setEnabled(true);
+        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
+    }
+}
+
+Vec2 GameForm::pagePosition(int page) const {
+    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
 }
 
 void GameForm::addLockMark(ui::ImageView* icon) {
@@ -180,16 +203,26 @@ void GameForm::addLockMark(ui::ImageView* icon) {
     lock->setCascadeColorEnabled(false);
 }
 
-void GameForm::setUpPageDots(Node* root, int count) {
-    if (Node* free = formlayout::child(root, "Panel_star_free")) free->setVisible(false);
-    pageDotPanel = formlayout::child(root, "Panel_star");
+void GameForm::setUpPageDots(Node* root, int count, bool freePlay) {
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_star" : "Panel_star_free")) other->setVisible(false);
+    pageDotPanel = formlayout::child(root, freePlay ? "Panel_star_free" : "Panel_star");
     formlayout::scalePositionAndSize(pageDotPanel);
+    if (pageDotPanel) pageDotPanel->setVisible(true);
     pageCount = count;
     for (int k = 1; k <= pageCount && pageDotPanel; ++k)
         if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
             dot->loadTexture(k - 1 == currentPage ? DOT_ON : DOT_OFF);
             dot->setTag(k - 1);
         }
+}
+
+void GameForm::openComparison() {
+    ComparisonFrom* comparison = UIFactory::getInstance()->showComparisonForm();
+    if (!comparison) return;
+    comparison->hooks().resetGame = [] {
+        if (GameScene* scene = GameScene::running()) scene->resetGame();
+    };
+    addToRunningScene(comparison, 5);
 }
 
 void GameForm::setUpSubMenu(Node* root, bool scaleX) {
@@ -213,6 +246,27 @@ void GameForm::listenToToolPanel() {
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
 }
 
+bool GameForm::onTouchBeginListener(Touch*) {
+    touchArmed = true;
+    return true;
+}
+
+void GameForm::onTouchMoveListener(Touch* touch) {
+    if (!touchArmed || !swipeEnabled || !ready) return;
+    touchStart = touch->getStartLocation();
+    touchMove = touch->getLocation();
+    const float dx = touch->getDelta().x;
+    if (dx < -SWIPE) {
+        touchArmed = false;
+        RightBtnCallBackFunc(nullptr);
+    } else if (dx > SWIPE && canSwipeBack()) {
+        touchArmed = false;
+        LeftBtnCallBackFunc(nullptr);
+    }
+}
+
+void GameForm::onTouchEndListener(Touch*) {}
+
 void GameForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {
     auto* icon = dynamic_cast<Node*>(sender);
     if (!icon) return;
@@ -227,7 +281,7 @@ void GameForm::onItemTouchListener(Ref* sender, ui::TouchEventType type) {
     }
     switch (type) {
     case ui::TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
         if (roleLevel() < record->UnlockLevel) {
             addToRunningScene(UIFactory::getInstance()->showDialogTextForm(1, id), 10);
             return;
@@ -259,7 +313,8 @@ bool GameForm::ItemStute(int id) {
     Player* p = player();
     if (!p) return true;
     const int state = p->getItemState(id);
-    if (isChainTool(id)) {
+    const ToolTraits& traits = tooltable::of(id);
+    if (traits.inOrder) {
         if (state == 0) return true;
         if (state == 1 || state == 2) {
             for (size_t i = 0; i < toolList.size(); ++i)
@@ -268,7 +323,7 @@ bool GameForm::ItemStute(int id) {
             return false;
         }
     }
-    if (isRemover(id)) return true;
+    if (traits.alwaysAtHand) return true;
     const Item* record = itemRecord(id);
     if (record && roleLevel() < record->UnlockLevel) {
         Node* dialog = UIFactory::getInstance()->showDialogTextForm(1, id);
@@ -289,7 +344,7 @@ void GameForm::RefreshSubMenu(const std::vector<int>& variants) {
     subMenuList->removeAllChildren();
     Node* templ = formlayout::child(subMenuPanel, "Image_templete");
     if (!templ) return;
-    const bool models = m_pCurrItem && m_pCurrItem->getID() == 43;
+    const bool models = m_pCurrItem && m_pCurrItem->getID() == EItem_Role;
     const float h = templ->getContentSize().height * templ->getScaleY();
     const float d = models ? 80.0f : 30.0f;
     const float n = static_cast<float>(variants.size());
@@ -342,7 +397,7 @@ void GameForm::onSubMenuItemTouchListener(Ref* sender, ui::TouchEventType type) 
     if (!entry) return;
     if (type == ui::TouchEventType::BEGAN) {
         nox::NoxActions::ButtonAction(entry);
-        SoundManage::getInstance()->playSound(3);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         const int id = entry->getTag();
         if (JudgeSubmenuItemBuy(id)) {
@@ -373,8 +428,12 @@ void GameForm::onBought(int id) {
     Player* p = player();
     const ItemSubMenu* record = variantRecord(id);
     if (!p) return;
-    if (menu) menu->setGoldTotalSum(p->getCurrGold() - (record ? record->Price : 0));
-    p->SetSubMenuItemStatusByID(id, true);
+    {
+        Player::SaveBatch purchase;
+        p->addCoins(-(record ? record->Price : 0));
+        p->SetSubMenuItemStatusByID(id, true);
+    }
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
     refreshSubmenuLockStatus(id);
     refreshSubmenuLockColor(id);
     addToRunningScene(UIFactory::getInstance()->showCongratulationForm(id, nullptr), 10);
@@ -430,7 +489,7 @@ void GameForm::setSubMenuStatus(bool visible) {
 
 void GameForm::runRoleExpression(int expression) {
     if (expression != ERoleExpression_Normal && expression != ERoleExpression_CloseEye) return;
-    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON)))
+    if (auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON))
         person->setPersonExpression(expression);
 }
 

@@ -10,3 +10,14 @@ enum EGameRoom {
     ERoom_FreeHair = 5,
     ERoom_FreeDress = 6,
 };
+
+// The layout a visit's first room is built from (the free-play visit starts in free makeup).
+inline const char* roomLayout(int room) {
+    switch (room) {
+    case ERoom_Hair: return "hair.csb";
+    case ERoom_Dress: return "dress.csb";
+    case ERoom_Makeup:
+    case ERoom_FreeMakeup: return "makeup.csb";
+    default: return nullptr;
+    }
+}

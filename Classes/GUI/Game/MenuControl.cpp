@@ -6,12 +6,14 @@
 #include "GUI/Form/Form.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "GUI/Form/Notifications.h"
+#include "GUI/Form/PhotoForm.h"
+#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "platform/NoxSDK.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/base/RefPtr.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
@@ -24,11 +26,11 @@
 #include "stage/ui/TextAtlas.h"
 #include "toolkit/NoxActions.h"
 
+#include <algorithm>
+
 using namespace stage;
 
 namespace {
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -106,11 +108,15 @@ bool MenuControl::init() {
     attach(rightBtn, &MenuControl::onRightButtonClicked);
     attach(returnBtn, &MenuControl::onReturnButtonClicked);
     show(shangRightBtn, false);
-    nox::NoxActions::PulseNode(leftBtn, 1.1f, 1.4f, 1.1f, true, true);
-    nox::NoxActions::PulseNode(rightBtn, 1.1f, 1.4f, 1.1f, true, true);
+    nox::NoxActions::PulseNode(leftBtn, 1.1f, ARROW_PULSE_MAX, 1.1f, true, true);
+    nox::NoxActions::PulseNode(rightBtn, 1.1f, ARROW_PULSE_MAX, 1.1f, true, true);
 
     setReturnBtnTouch();
-    if (p) setGoldTotalSum(p->totalGoldSum);
+    if (p) {
+        // A fresh player's starting total is stored the first time a bar shows it.
+        if (!p->hasStoredCoins()) p->setCoins(p->getCurrGold());
+        setGoldsetTotalSum(p->getCurrGold());
+    }
     refreshExperience();
     show(panel9, false);
     return true;
@@ -169,7 +175,9 @@ void MenuControl::setGoldImgBtnVisible(bool visible) { show(goldBg, visible); }
 void MenuControl::setEXVisible(bool visible) { show(panelXp, visible); }
 
 void MenuControl::setRightBtnImg() {
-    if (rightBtn) rightBtn->loadTextureNormal("res/common/common_tankuang_shengji_4.png");
+    if (!rightBtn) return;
+    rightBtn->loadTextureNormal("res/common/common_tankuang_shengji_4.png");
+    keepRightBtnInFrame();
 }
 
 void MenuControl::setRightBtnOkImg() {
@@ -177,6 +185,16 @@ void MenuControl::setRightBtnOkImg() {
     Player* p = player();
     rightBtn->loadTextureNormal(p && p->languageFlag == 1 ? "res/UI_CH/common_tankuang_shengji_6.png"
                                                           : "res/UI_CH/common_tankuang_shengji_5.png");
+    keepRightBtnInFrame();
+}
+
+void MenuControl::keepRightBtnInFrame() {
+    // The confirm picture is twice as wide as the arrow: at the top of its pulse it would reach
+    // past the right edge, so it moves in as far as it needs; the arrow goes back home.
+    if (rightBtnHomeX < 0) rightBtnHomeX = rightBtn->getPositionX();
+    const float frameRight = Director::getInstance()->getWinSize().width - (panelXia ? panelXia->getPositionX() : 0);
+    const float half = rightBtn->getContentSize().width * ARROW_PULSE_MAX / 2;
+    rightBtn->setPositionX(std::min(rightBtnHomeX, frameRight - half - FRAME_MARGIN));
 }
 
 void MenuControl::setReturnBtnTouch() {
@@ -202,11 +220,9 @@ void MenuControl::setGoldsetTotalSum(int total) {
 }
 
 void MenuControl::setGoldTotalSum(int total) {
-    setGoldsetTotalSum(total);
-    if (Player* p = player()) {
-        p->totalGoldSum = total;
-        p->saveTotalGoldSum();
-    }
+    Player* p = player();
+    if (p) p->setCoins(total);
+    setGoldsetTotalSum(p ? p->getCurrGold() : total);
 }
 
 void MenuControl::setGenXinTotalSum(Ref* object) {
@@ -215,14 +231,14 @@ void MenuControl::setGenXinTotalSum(Ref* object) {
         STAGE_LOG_WARN("menu: \"%s\" without a coin total", notify::TOTAL_GLOB);
         return;
     }
-    setGoldTotalSum(total->value());
+    setGoldsetTotalSum(total->value());
 }
 
 // ---------------------------------------------------------------- touches
 
 void MenuControl::onLeftButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
         if (inVisit() && hooks_.LeftBtnCallBackFunc) hooks_.LeftBtnCallBackFunc();
@@ -231,7 +247,7 @@ void MenuControl::onLeftButtonClicked(Ref* sender, ui::TouchEventType type) {
 
 void MenuControl::onRightButtonClicked(Ref*, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         if (inVisit() && hooks_.RightBtnCallBackFunc) hooks_.RightBtnCallBackFunc();
     }
@@ -239,7 +255,7 @@ void MenuControl::onRightButtonClicked(Ref*, ui::TouchEventType type) {
 
 void MenuControl::onReturnButtonClicked(Ref*, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
     } else if (type == ui::TouchEventType::ENDED) {
         if (Player* p = player()) p->dialogFlags[0] = true; // the redo offer is armed
         std::weak_ptr<char> alive = life_;
@@ -275,9 +291,12 @@ void MenuControl::onReturnmess(int button, void*) {
         return;
     }
     RefPtr<MenuControl> keep(this);
+    // What the redo resets and what it costs are saved together.
+    Player::SaveBatch batch;
     redo();
     setRightBtnImg();
-    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(total));
+    p->setCoins(total);
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
 }
 
 void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
@@ -285,7 +304,7 @@ void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
         showMessageBoxID("Item2", AlertHandler([](int button, void*) {
                              if (button == MBCLICK_YES) SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
                          }),
@@ -295,7 +314,7 @@ void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
 
 void MenuControl::onLeftbackButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
@@ -311,7 +330,7 @@ void MenuControl::onCameraButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
         nox::NoxActions::ButtonActionyuan(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
-        playSound(14);
+        playSound(SOUND_EFFECT_CAMERA);
         const Size window = Director::getInstance()->getWinSize();
         auto* flash = LayerColor::create(Color4B(255, 255, 255, 255), window.width, window.height);
         if (!flash) return;
@@ -335,7 +354,7 @@ void MenuControl::cameraCallback() {
 
 void MenuControl::onSettingButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
-        playSound(14);
+        playSound(SOUND_EFFECT_CAMERA);
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         if (Node* node = asNode(sender)) node->setScale(1);
@@ -347,7 +366,7 @@ void MenuControl::onSettingButtonClicked(Ref* sender, ui::TouchEventType type) {
 void MenuControl::onLuckybackButtonClicked(Ref* sender, ui::TouchEventType type) {
     if (type == ui::TouchEventType::BEGAN) {
         if (UIManager::getInstance()->findForm(WID_SELECT) && hooks_.baoUiMask) hooks_.baoUiMask(false);
-        playSound(3);
+        playSound(SOUND_EFFECT_DIANJI);
         nox::NoxActions::ButtonAction(asNode(sender));
     } else if (type == ui::TouchEventType::ENDED) {
         NoxSDK::showPopAD("dial");

@@ -18,7 +18,8 @@ class TextAtlas;
 
 // The strip of counters and buttons laid over a salon screen: coins, experience and level, the
 // page arrows, redo, snapshot and the ways out of the visit. One class serves every screen; each
-// hides what it does not need. Every bar shows and saves the coin total that "TOTAL_GLOB" carries.
+// hides what it does not need. Every bar shows the coin total that "TOTAL_GLOB" carries; whoever
+// posts it has stored it.
 class MenuControl : public BaseControl {
 public:
     // What the bar asks of the screen it sits on. The room form and the visit scene fill these
@@ -35,6 +36,10 @@ public:
 
     static constexpr int REDO_PRICE = 100;
     static constexpr int FLASH_TAG = 100;
+    // The page arrows pulse between 1.1 and this scale.
+    static constexpr float ARROW_PULSE_MAX = 1.4f;
+    // Design units kept free between a pulsing arrow and the frame's edge.
+    static constexpr float FRAME_MARGIN = 4;
 
     static MenuControl* create();
     MenuControl();
@@ -60,15 +65,18 @@ public:
     // The next-page arrow shows its arrow, or the confirm button of a room's last page.
     void setRightBtnImg();
     void setRightBtnOkImg();
+    // Moves the next-page button in as far as its picture needs to stay in the frame.
+    void keepRightBtnInFrame();
     // The redo button takes touches exactly while the customer has been worked on.
     void setReturnBtnTouch();
     // The redo button greyed and deaf, whatever the customer's state (after a redo).
     void dimReturnBtn();
-    // Shows the total and makes it the player's saved coin total.
+    // Makes the total the player's coin total (through Player::setCoins) and shows it.
     void setGoldTotalSum(int total);
     // Shows the total only.
     void setGoldsetTotalSum(int total);
-    // "TOTAL_GLOB": the object is the new total (an IntRef).
+    // ("gengxin", update) "TOTAL_GLOB": shows the new total the object carries (an IntRef); the
+    // poster has stored it.
     void setGenXinTotalSum(stage::Ref* object);
     float getExPercent() const { return exPercent; }
     // What the counter shows for a total: its digits, at most "99999".
@@ -109,6 +117,7 @@ private:
     stage::Node* panelXia = nullptr;
     stage::Node* leftBtn = nullptr;
     stage::ui::Button* rightBtn = nullptr;
+    float rightBtnHomeX = -1; // the arrow's place in its layout
     stage::Node* panelReturn = nullptr;
     stage::ui::Button* returnBtn = nullptr;
     stage::Node* goldBg = nullptr;

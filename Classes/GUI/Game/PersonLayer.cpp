@@ -13,6 +13,7 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/Monster/MonsterFactory.h"
 #include "shell/Metrics.h"
@@ -53,7 +54,6 @@ constexpr int HAIR_ACCESSORY_TOOL = 12;
 constexpr int DYE_TOOL = 11;
 constexpr int LAST_WORN_TOOL = 42;
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 HairData* hairData() { return player() ? player()->hairData : nullptr; }
 
 Hair* hairRecord(int id) {
@@ -205,7 +205,7 @@ void PersonLayer::setPersonPosition(const Vec2& pos, float scale) {
 }
 
 void PersonLayer::MovePersonPosition(const Vec2& pos, float scale) {
-    if (room_ != ERoom_Dress || !skeleton_) return;
+    if ((room_ != ERoom_Dress && room_ != ERoom_FreeDress) || !skeleton_) return;
     const Vec2 to(skeleton_->getPositionX(), pos.y * NOX_SCALE_Y);
     skeleton_->runAction(Spawn::create(MoveTo::create(0.2f, to), ScaleTo::create(0.2f, scale)));
 }
@@ -398,6 +398,16 @@ SkeletonAnimation* PersonLayer::createDressSkeleton(Node* parent, float scale, c
     addPersonAnimation(skeleton);
     skeleton->setAnimation(0, animation, true);
     return skeleton;
+}
+
+SkeletonAnimation* PersonLayer::createWishFigure(Node* parent, float scale) {
+    SkeletonAnimation* figure = createDressSkeleton(parent, scale, "stand1");
+    if (!figure) return nullptr;
+    dressHair(figure);
+    Player* p = player();
+    const size_t n = std::min(p->vecitemPool.size(), p->vecitemsubPool.size());
+    for (size_t e = 0; e < n; ++e) onAnimationReplace(figure, p->vecitemsubPool[e]);
+    return figure;
 }
 
 void PersonLayer::addPersonAnimation(SkeletonAnimation* skeleton) {
@@ -779,7 +789,7 @@ void PersonLayer::applyHairTool(int toolId, int variantId) {
     const int s = p->hairScratch;
     std::vector<int> now = hair->readhair(s);
     if (now.size() <= HAIR_COLOR) return;
-    if (toolId >= 3 && toolId <= 10) {
+    if (tooltable::of(toolId).kind == ToolKind::XiuHair) {
         const std::vector<int> next = HairData::editedAttributes(toolId, now);
         hair->savehairAttribute(s, next[HAIR_TYPE], next[HAIR_LENGTH], next[HAIR_DIRECTION], next[HAIR_DABO]);
         hair->IntdatahairID(s);

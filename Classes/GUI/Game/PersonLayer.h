@@ -31,7 +31,11 @@ public:
     bool init() override;
 
     void setPersonPosition(const stage::Vec2& pos, float scale);
+    // Moves the dressing figure (the dress rooms only).
     void MovePersonPosition(const stage::Vec2& pos, float scale);
+    // Free play walks one customer through several rooms: the layer takes the room it is now in.
+    void followRoom(int room) { room_ = room; }
+    int getRoom() const { return room_; }
     void setPersonExpression(int expression);
 
     // One problem record to place and the panel it goes on ("Panel_monst" or "Panel_monst_fashi").
@@ -51,20 +55,28 @@ public:
     void addMakeupMonsterstask();
     void addDressMonsterstask();
 
+    // A blinking dressing figure of this customer with her current hair and the outfit she
+    // wishes for (the order card's), added to `parent`.
+    stage::SkeletonAnimation* createWishFigure(stage::Node* parent, float scale);
     void onAnimationReplace(stage::SkeletonAnimation* skeleton, int variantId);
     void onHidAnimation(int toolId);
     void onAnimationHairReplace(stage::SkeletonAnimation* skeleton, const std::string& image, int section);
 
     void RefreshRole();
     void RefreshEyeBall(const std::string& image);
+    // Gives her back the hair she arrived with (the hair room's redo).
     void PersonHair();
     void RefreshZangFa();
     void sethairDirty(bool visible);
+    // Shows the hair sprites once the hair is dry ("dry hair opacity"); the argument is unused.
     void RefreshDryHairOp(float);
     void setLeafOpacity(float p);
     void setWuziOpacity(float p);
+    // ("mo hair", wet hair) The wet-hair overlay "zangfa_01" goes when the drying reaches 0.9.
     void setMohairOpacity(float p);
+    // The completion sparkle over her ("create particle").
     void creatParticle();
+    // Shows or hides her shadow ("ying") under the skeleton.
     void setYing(bool visible);
     stage::RenderTexture* getPictureRender() override;
 

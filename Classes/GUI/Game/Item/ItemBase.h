@@ -2,6 +2,7 @@
 
 #include "GUI/Form/BaseControl.h"
 #include "GUI/Game/Item/ItemTypes.h"
+#include "GUI/Game/Monster/MonsterTool.h"
 #include "stage/base/Geometry.h"
 #include "stage/base/RefPtr.h"
 
@@ -13,6 +14,7 @@ class Item;
 class MonsterBase;
 class PersonLayer;
 class Player;
+struct ToolTraits;
 namespace stage {
 class DrawNode;
 class Sprite;
@@ -37,7 +39,7 @@ struct ItemFormCalls {
 //
 // The icon ("Image_" n) and its slot base ("Image_di_" n) stay children of the tool panel; the
 // tool itself is a node of the room form. Touch positions are read from the icon widget.
-class ItemBase : public BaseControl {
+class ItemBase : public BaseControl, public MonsterTool {
   public:
     static constexpr int FLY_HOME_TAG = 20001;
 
@@ -47,7 +49,7 @@ class ItemBase : public BaseControl {
 
     virtual void TouchBegin();
     virtual void TouchMove();
-    virtual void TouchEnd();
+    void TouchEnd() override;
     virtual void onItemTouch();
     virtual void onItemTrigger();
     virtual void onItemHit();
@@ -58,7 +60,8 @@ class ItemBase : public BaseControl {
     virtual void propUserEnd() {}
     virtual void setUserComplete() {}
     // A problem whose life is used up: the tool forgets it (the problem leaves the visit itself).
-    virtual void removeHitMonster(MonsterBase* problem);
+    void removeHitMonster(MonsterBase* problem) override;
+    void TargetEnd() override {}
     virtual void ItemShowImg();
     virtual void ItemShowAni();
     // A sub-menu entry was picked.
@@ -81,13 +84,17 @@ class ItemBase : public BaseControl {
     void CheckItemMoveRange(stage::Vec2& point);
     // Flashes a hair section and makes it the one the tool works on.
     void checkAction(stage::Sprite* sprite);
+    // ("update check") 0.1 s after a hair tool's trigger moved: finds the hair section under it.
     void uodateCheck(float dt);
+    // ("update clear") 0.5 s after the sponge or a mask painted: its coverage check.
     void updateclea(float dt);
     void stopEffectPlaying(float dt);
 
     void setFormCalls(ItemFormCalls calls) { formCalls_ = std::move(calls); }
 
-    EGameItemType getID() const { return id_; }
+    EGameItemType getID() const override { return id_; }
+    // What the tool table says about this tool.
+    const ToolTraits& traits() const;
     Item* getItem() const { return record_; }
     stage::ui::Widget* getIcon() const { return icon_.get(); }
     stage::Node* getBase() const { return base_.get(); }
@@ -123,6 +130,8 @@ class ItemBase : public BaseControl {
     stage::Vec2 penPoint(const stage::Vec2& touch) const;
     // The icon's parent: the tool panel.
     stage::Node* panel() const;
+    // Tells the room form a use happened (its onMReturnSatatus) and that icons need redrawing
+    // (its reflist); plays the customer's completion sparkle ("create particle").
     void onMReturnSatatus();
     void reflist();
     void creatParticle();
@@ -135,12 +144,14 @@ class ItemBase : public BaseControl {
     // Hair tools: sets the hair sprites back to their sections' colours, stopping their flashing.
     void restoreHairColours(stage::Sprite* except);
     stage::Color3B sectionColour(int section) const;
-    // Starts the hit animation's stroke over the picked hair section (hair tools on release).
-    void runHairStroke(std::function<void()> done);
+    // Starts the hit animation's stroke over the picked hair section (hair tools on release);
+    // `trigger` is the world point where the trigger area last met the hair.
+    void runHairStroke(const stage::Vec2& trigger, std::function<void()> done);
     void setPanelEnabled(bool enabled);
 
     stage::Sprite* hitSprite_ = nullptr; // child
     stage::RefPtr<stage::Sprite> hitHairSprite_;
+    stage::Vec2 hairTarget_; // world corner of the trigger area at the last hair check
     bool onHair_ = false;
     int dyeVariant_ = -1;
     int currentVariant_ = -1;

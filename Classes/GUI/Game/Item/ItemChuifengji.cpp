@@ -3,6 +3,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Monster.h"
 #include "Entity/Player.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
 #include "stage/core/Log.h"
@@ -36,7 +37,7 @@ bool ItemChuifengji::onTriggerMonster() {
         }
         setUse(EItemUse_Done);
         setState(id_, EGameItemState_CompleteUse);
-        setState(EItem_Jiandao, EGameItemState_Usable);
+        setState(traits().next, EGameItemState_Usable);
         creatParticle();
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "stage/core/Log.h"
 
 bool ItemGeneral::init() {
@@ -21,9 +22,11 @@ void ItemGeneral::TouchEnd() {
         setState(id_, EGameItemState_CompleteUse);
         STAGE_LOG_DEBUG("EItem_Haimian   %d m_pItem->getID()%d", player()->getItemUse(EItem_Haimian),
                         static_cast<int>(id_));
-        // The sponge hands over to the pimple squeezer; every other tool to the one after it.
-        setState(id_ == EItem_Haimian ? EItem_Jidou : id_ + 1, EGameItemState_Usable);
-        if ((id_ >= EItem_Xifaye2 && id_ <= EItem_MianmoOff) || id_ == EItem_Linyu) reflist();
+        // The next step (the sponge hands over to the pimple squeezer, every other tool to the one
+        // after it) becomes usable.
+        const ToolTraits& rules = traits();
+        if (rules.next >= 0) setState(rules.next, EGameItemState_Usable);
+        if (rules.redrawsWhenDone) reflist();
     }
     onItemRelease();
     flyHome();

@@ -2,6 +2,7 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "stage/core/Log.h"
 
@@ -37,12 +38,12 @@ void ItemQudou::updatedr(float) {
     if (id_ == EItem_Jidou && squeezed >= shown && getUse() != EItemUse_Done) {
         setUse(EItemUse_Done);
         creatParticle();
-        setState(EItem_Qudou, EGameItemState_Usable);
+        setState(traits().next, EGameItemState_Usable);
     }
     if (id_ == EItem_Qudou && dabbed > DABBED_ENOUGH && getUse() != EItemUse_Done) {
         setUse(EItemUse_Done);
         creatParticle();
-        setState(EItem_Mianmo, EGameItemState_Usable);
+        setState(traits().next, EGameItemState_Usable);
         unschedule("updatedr");
     }
 }

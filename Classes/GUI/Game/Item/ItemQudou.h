@@ -10,6 +10,8 @@ class ItemQudou : public ItemBase {
     bool init() override;
     bool onTriggerMonster() override;
     void TouchEnd() override;
+    // ("update dou", dou = pimple) every 0.2 s while a spot tool works: counts squeezed and
+    // dabbed spots and finishes the tool.
     void updatedr(float dt);
     const char* typeName() const override { return "ItemQudou"; }
 };

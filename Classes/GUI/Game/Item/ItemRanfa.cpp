@@ -31,7 +31,7 @@ void ItemRanfa::TouchEnd() {
     }
     onItemHit();
     setPanelEnabled(false);
-    runHairStroke([this] { OnRlease(); });
+    runHairStroke(hairTarget_, [this] { OnRlease(); });
 }
 
 void ItemRanfa::OnRlease() {

@@ -12,6 +12,7 @@ class ItemRanfa : public ItemBase {
     void TouchEnd() override;
     // A colour from the sub-menu: the bowl shows it; the use does not change.
     void RefreshItemAndMonsterImage(int variant) override;
+    // ("on release") The stroke over the section ended: the section takes the dye's colour.
     void OnRlease();
     const char* typeName() const override { return "ItemRanfa"; }
 };

@@ -2,6 +2,7 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Game/Item/ToolTable.h"
 
 bool ItemXifaye::init() {
     if (!ItemBase::init()) return false;
@@ -19,7 +20,7 @@ bool ItemXifaye::onTriggerMonster() {
 void ItemXifaye::TouchEnd() {
     if (getUse() == EItemUse_Done) {
         setState(id_, EGameItemState_CompleteUse);
-        setState(id_ + 1, EGameItemState_Usable);
+        setState(traits().next, EGameItemState_Usable);
         reflist();
     }
     onItemRelease();

@@ -39,7 +39,7 @@ void ItemXiuHair::TouchEnd() {
     }
     // No other tool starts while this one works on the hair.
     setPanelEnabled(false);
-    runHairStroke([this] { OnRlease(); });
+    runHairStroke(hairTarget_, [this] { OnRlease(); });
     onItemHit();
 }
 

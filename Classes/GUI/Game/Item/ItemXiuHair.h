@@ -12,7 +12,7 @@ class ItemXiuHair : public ItemBase {
     void TouchEnd() override;
     // The hair tools have no variants.
     void RefreshItemAndMonsterImage(int) override {}
-    // The stroke over the section ended: the section changes.
+    // ("on release") The stroke over the section ended: the section changes.
     void OnRlease();
     const char* typeName() const override { return "ItemXiuHair"; }
 };

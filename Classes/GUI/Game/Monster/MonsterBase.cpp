@@ -9,20 +9,6 @@
 
 using stage::Vec2;
 
-namespace {
-MonsterToolCalls& calls() {
-    static MonsterToolCalls instance;
-    return instance;
-}
-} // namespace
-
-void MonsterBase::setToolCalls(MonsterToolCalls c) {
-    calls() = std::move(c);
-}
-const MonsterToolCalls& MonsterBase::toolCalls() {
-    return calls();
-}
-
 MonsterBase::MonsterBase(Monster* record) : record_(record), life_(record ? record->DoneNum : 0) {}
 
 MonsterBase::~MonsterBase() = default;
@@ -41,7 +27,7 @@ bool MonsterBase::init() {
         // "Scale" is in tenths: 10 is the picture's natural size.
         picture_->setScale(static_cast<float>(record_->Scale) / 10.0f);
     }
-    STAGE_LOG_INFO("m_pMonster%d", record_->Type);
+    STAGE_LOG_DEBUG("m_pMonster%d", record_->Type);
     setContentSize(picture_ ? picture_->getContentSize() : stage::Size());
     return true;
 }
@@ -58,7 +44,7 @@ void MonsterBase::runReaction(stage::FiniteTimeAction* reaction) {
     picture_->runAction(sequence);
 }
 
-void MonsterBase::onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify) {
+void MonsterBase::onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify) {
     if (!picture_) return;
     notify_ = notify;
     tool_ = tool;
@@ -111,25 +97,25 @@ void MonsterBase::onHitComplete() {
     if (life_ > 0) return;
     if (picture_) picture_->setVisible(false);
     // Next frame: leaving the scene from inside the reaction would pull the node away under it.
-    ItemBase* tool = tool_;
+    MonsterTool* tool = tool_;
     runAction(stage::CallFunc::create([this, tool] {
-        if (tool && calls().removeHitMonster) calls().removeHitMonster(tool, this);
+        if (tool) tool->removeHitMonster(this);
         removeFromVisit();
     }));
-    if (notify_ && tool && calls().TargetEnd) calls().TargetEnd(tool);
+    if (notify_ && tool) tool->TargetEnd();
 }
 
 void MonsterBase::setToolUseDone() {
     Player* player = EntityMgr::getInstance()->getPlayer();
-    if (!tool_ || !player || !calls().getID) return;
-    player->setItemUse(calls().getID(tool_), 3);
+    if (!tool_ || !player) return;
+    player->setItemUse(tool_->getID(), EItemUse_Done);
 }
 
 void MonsterBase::onComplete() {
     if (picture_) picture_->setVisible(false);
     runAction(stage::Sequence::create(stage::DelayTime::create(0.5f),
                                       stage::CallFunc::create([this] { setToolUseDone(); })));
-    if (tool_ && calls().TouchEnd) calls().TouchEnd(tool_);
+    if (tool_) tool_->TouchEnd();
 }
 
 void MonsterBase::removeFromVisit() {

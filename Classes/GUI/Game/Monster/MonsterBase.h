@@ -1,14 +1,13 @@
 #pragma once
 
 #include "GUI/Form/BaseControl.h"
+#include "GUI/Game/Monster/MonsterTool.h"
 #include "GUI/Game/Monster/MonsterTypes.h"
 #include "stage/base/Geometry.h"
 #include "stage/base/RefPtr.h"
 
-#include <functional>
 #include <string>
 
-class ItemBase;
 class Monster;
 class MonsterBase;
 namespace stage {
@@ -17,18 +16,6 @@ class FiniteTimeAction;
 namespace stage::ui {
 class ImageView;
 }
-
-// What a problem asks of the tool that hit it. The tools fill these in once (a call left empty
-// is skipped); a problem never looks inside the tool.
-struct MonsterToolCalls {
-    // The problem's life is used up: the tool forgets it (the problem takes itself and its record
-    // out of the visit right after).
-    std::function<void(ItemBase*, MonsterBase*)> removeHitMonster;
-    std::function<void(ItemBase*)> TargetEnd;
-    std::function<void(ItemBase*)> TouchEnd;
-    // The tool's id: the index of its per-tool values in the Player.
-    std::function<int(ItemBase*)> getID;
-};
 
 // Something on the customer that a tool acts on, made from one problem record. The picture is a
 // child at the problem's origin; what a hit does depends on the tool's process id.
@@ -41,7 +28,7 @@ class MonsterBase : public BaseControl {
     ~MonsterBase() override;
 
     bool init() override;
-    virtual void onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify);
+    virtual void onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify);
     // Paints at a world point; whether the board was painted.
     virtual bool DrawBoard(const stage::Vec2& point);
     virtual void SetBrushOrEraser(bool brush);
@@ -61,7 +48,7 @@ class MonsterBase : public BaseControl {
 
     Monster* getMonster() const { return record_.get(); }
     stage::ui::ImageView* getPicture() const { return picture_; }
-    ItemBase* getItem() const { return tool_; }
+    MonsterTool* getItem() const { return tool_; }
     int getLife() const { return life_; }
     int getWashStage() const { return washStage_; }
     bool isNotify() const { return notify_; }
@@ -78,9 +65,6 @@ class MonsterBase : public BaseControl {
     // (so a rebuilt visit does not bring it back) and the node leaves the scene.
     void removeFromVisit();
 
-    static void setToolCalls(MonsterToolCalls calls);
-    static const MonsterToolCalls& toolCalls();
-
     const char* typeName() const override { return "MonsterBase"; }
 
   protected:
@@ -92,7 +76,7 @@ class MonsterBase : public BaseControl {
     std::string reference_;
     bool penDown_ = false;
     bool brush_ = false;
-    ItemBase* tool_ = nullptr;                // not owned
+    MonsterTool* tool_ = nullptr;             // not owned
     stage::ui::ImageView* picture_ = nullptr; // child
     // Kept alive here too: a finished problem outlives its place in the Player's list by a frame.
     stage::RefPtr<Monster> record_;

@@ -6,7 +6,7 @@
 
 using stage::Vec2;
 
-void MonsterChuifengji::onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify) {
+void MonsterChuifengji::onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify) {
     if (process != EHitProcess_Dry) {
         MonsterBase::onHitStart(tool, process, notify);
         return;

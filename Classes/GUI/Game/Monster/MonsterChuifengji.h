@@ -8,7 +8,7 @@ class MonsterChuifengji : public MonsterBase {
   public:
     using MonsterBase::MonsterBase;
     bool init() override { return MonsterBase::init(); }
-    void onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify) override;
+    void onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify) override;
     void RefreshMonster(bool show) override;
     // Runs down and fades, then pops up again.
     void ShowAutoDisappear();

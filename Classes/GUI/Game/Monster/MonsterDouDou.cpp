@@ -14,7 +14,7 @@ bool MonsterDouDou::init() {
     return true;
 }
 
-void MonsterDouDou::onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify) {
+void MonsterDouDou::onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify) {
     if (process != EHitProcess_Pop && process != EHitProcess_Fade) {
         MonsterBase::onHitStart(tool, process, notify);
         return;

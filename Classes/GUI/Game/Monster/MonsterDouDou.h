@@ -8,6 +8,6 @@ class MonsterDouDou : public MonsterBase {
   public:
     using MonsterBase::MonsterBase;
     bool init() override;
-    void onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify) override;
+    void onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify) override;
     const char* typeName() const override { return "MonsterDouDou"; }
 };

@@ -5,7 +5,7 @@
 
 using stage::Vec2;
 
-void MonsterPaomo::onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify) {
+void MonsterPaomo::onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify) {
     if (process != EHitProcess_Foam && process != EHitProcess_Rinse) {
         MonsterBase::onHitStart(tool, process, notify);
         return;

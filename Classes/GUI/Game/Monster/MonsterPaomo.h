@@ -8,7 +8,7 @@ class MonsterPaomo : public MonsterBase {
     using MonsterBase::MonsterBase;
     using MonsterBase::RefreshMonster;
     bool init() override { return MonsterBase::init(); }
-    void onHitStart(ItemBase* tool, EGameItemHitProcessId process, bool notify) override;
+    void onHitStart(MonsterTool* tool, EGameItemHitProcessId process, bool notify) override;
     // Rinses the foam away again when it shows; the wash stage stays.
     void initMonsterStatus() override;
     // Back at the origin, hidden, at full opacity: ready to be foamed again.

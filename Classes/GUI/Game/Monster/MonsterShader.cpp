@@ -157,7 +157,7 @@ void MonsterShader::initMonsterStatus() {
         else
             board_->ClearRenderTexture();
     }
-    STAGE_LOG_INFO("EMonster_Huichen %d", record_->Type);
+    STAGE_LOG_DEBUG("EMonster_Huichen %d", record_->Type);
 }
 
 unsigned MonsterShader::getColorWithImage(const stage::Image& image, int x, int y) {
@@ -180,7 +180,7 @@ std::optional<float> MonsterShader::coverage() {
 
 bool MonsterShader::check(paint::CoverageCheck which) {
     const std::optional<float> r = coverage();
-    STAGE_LOG_INFO("rate = %f\n", r ? static_cast<double>(*r) : 0.0);
+    STAGE_LOG_DEBUG("rate = %f", r ? static_cast<double>(*r) : 0.0);
     return paint::passesCoverageCheck(which, r);
 }
 

@@ -9,47 +9,35 @@
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
-#include "GUI/Game/Item/ItemFactory.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
-#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
 
 using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
-constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = 5;
-
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
 } // namespace
 
 HairForm::HairForm() : GameForm(WID_HAIR) {
-    for (int id = 0; id <= 12; ++id) toolList.push_back(id);
+    toolList.assign(std::begin(tooltable::HAIR_ROOM), std::end(tooltable::HAIR_ROOM));
     currentPage = 0;
 }
 
 bool HairForm::init() {
     if (!GameForm::init()) return false;
-    root = formlayout::load("hair.csb");
-    if (!root) return false;
-    addChild(root);
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    if (!loadRoomLayout("hair.csb")) return false;
     swipeEnabled = false;
-    toolPanel = formlayout::child(root, "Panel_daojulan");
-    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
-    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
 
     Player* p = player();
     createTools([p](ui::ImageView* icon, const Item& record) {
@@ -72,15 +60,7 @@ bool HairForm::init() {
 void HairForm::reflist() {
     Player* p = player();
     if (!p || !toolPanel) return;
-    for (size_t i = 0; i < toolList.size(); ++i) {
-        const int id = toolList[i];
-        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
-        if (!icon) continue;
-        const int state = p->getItemState(id);
-        if (state == 1) icon->setEnabled(false);
-        if (state == 0) icon->setEnabled(true);
-        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
-    }
+    refreshToolIcons(EGameItemState_Wait);
     if (Node* smile = toolPanel->findChildByName("Image_xiaoyan"))
         smile->setColor(p->readRoleLevel() < 19 ? Color3B(150, 150, 150) : Color3B::WHITE);
     for (int j = 0; j < 3; ++j) {
@@ -101,16 +81,11 @@ void HairForm::reflist() {
     }
 }
 
-// Where the tool panel stands when page `page` is on view (it keeps its height).
-Vec2 HairForm::pagePosition(int page) const {
-    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
-}
-
 void HairForm::turnTo(int page) {
     setSubMenuStatus(false);
     if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
     currentPage = page;
-    SoundManage::getInstance()->playSound(6);
+    SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
     initMonsterStatus();
     refreshPaopaoStatus();
 }
@@ -156,7 +131,7 @@ void HairForm::LeftBtnCallBackFunc(Node*) {
 }
 
 void HairForm::rest() {
-    if (auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON))) person->PersonHair();
+    if (auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON)) person->PersonHair();
     currentPage = 1;
     if (menu) {
         menu->setLeftBtnVisible(false);
@@ -174,24 +149,3 @@ void HairForm::initMonsterStatus() {
             for (const auto& monster : tool->getMonsters())
                 if (monster) monster->initMonsterStatus();
 }
-
-bool HairForm::onTouchBeginListener(Touch*) {
-    touchArmed = true;
-    return true;
-}
-
-void HairForm::onTouchMoveListener(Touch* touch) {
-    if (!touchArmed || !swipeEnabled || !ready) return;
-    touchStart = touch->getStartLocation();
-    touchMove = touch->getLocation();
-    const float dx = touch->getDelta().x;
-    if (dx < -SWIPE) {
-        touchArmed = false;
-        RightBtnCallBackFunc();
-    } else if (dx > SWIPE && currentPage != 1) {
-        touchArmed = false;
-        LeftBtnCallBackFunc();
-    }
-}
-
-void HairForm::onTouchEndListener(Touch*) {}

@@ -9,48 +9,36 @@
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/Item/ItemBase.h"
+#include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/Monster/MonsterBase.h"
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
+#include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
-#include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
 
 using namespace stage;
 
 namespace {
 
-constexpr float PAGE_WIDTH = 640;
-constexpr float TURN_TIME = 0.3f;
-constexpr float SWIPE = 50;
 constexpr int LAST_PAGE = MakeupForm::PAGES - 1;
 constexpr int CLEANING_TOOLS = 5;
 const Color3B GREY(150, 150, 150);
 
-Player* player() { return EntityMgr::getInstance()->getPlayer(); }
-
 } // namespace
 
 MakeupForm::MakeupForm() : GameForm(WID_MAKEUP) {
-    toolList = {14, 44, 15, 16, 17};
-    for (int id = 18; id <= 32; ++id) toolList.push_back(id);
+    toolList.assign(std::begin(tooltable::MAKEUP_ROOM), std::end(tooltable::MAKEUP_ROOM));
     currentPage = 0;
 }
 
 bool MakeupForm::init() {
     if (!GameForm::init()) return false;
-    root = formlayout::load("makeup.csb");
-    if (!root) return false;
-    addChild(root);
-    formlayout::scalePositionAndSize(formlayout::child(root, "Panel_menu_bg"));
-    if (Node* free = formlayout::child(root, "Panel_daojulan_free")) free->setVisible(false);
+    if (!loadRoomLayout("makeup.csb")) return false;
     swipeEnabled = false;
-    toolPanel = formlayout::child(root, "Panel_daojulan");
-    panelX = (visibleSize.width - PAGE_WIDTH) / 2;
-    if (toolPanel) toolPanel->setPosition(panelX, toolPanel->getPositionY() * NOX_SCALE_Y);
 
     Player* p = player();
     createTools([this, p](ui::ImageView* icon, const Item& record) {
@@ -86,15 +74,7 @@ bool MakeupForm::init() {
 void MakeupForm::reflist() {
     Player* p = player();
     if (!p || !toolPanel) return;
-    for (size_t i = 0; i < toolList.size(); ++i) {
-        const int id = toolList[i];
-        auto* icon = dynamic_cast<ui::Widget*>(toolPanel->findChildByName("Image_" + std::to_string(i + 1)));
-        if (!icon) continue;
-        const int state = p->getItemState(id);
-        if (state == 2) icon->setEnabled(false);
-        if (state == 0) icon->setEnabled(true);
-        if (p->GetItemStatusByID(id)) icon->setColor(Color3B::WHITE);
-    }
+    refreshToolIcons(EGameItemState_CompleteUse);
     const int held = m_pCurrItem ? m_pCurrItem->getID() : -1;
     for (int k = 1; k <= CLEANING_TOOLS; ++k) {
         const int id = toolList[static_cast<size_t>(k - 1)];
@@ -115,11 +95,6 @@ void MakeupForm::reflist() {
     if (currentPage == FIRST_FREE_PAGE && menu) menu->setRightBtnVisible(true);
 }
 
-// Where the tool panel stands when page `page` is on view (it keeps its height).
-Vec2 MakeupForm::pagePosition(int page) const {
-    return Vec2(panelX - PAGE_WIDTH * page, toolPanel ? toolPanel->getPositionY() : 0);
-}
-
 void MakeupForm::turnTo(int page) {
     setSubMenuStatus(false);
     const int from = currentPage;
@@ -127,7 +102,7 @@ void MakeupForm::turnTo(int page) {
     if (!toolPanel) return;
     toolPanel->runAction(Sequence::create({MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (from - page), 0)),
                                            CallFunc::create([this] {
-                                               SoundManage::getInstance()->playSound(6);
+                                               SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
                                                refreshPaopaoStatus();
                                            })}));
 }
@@ -183,24 +158,3 @@ void MakeupForm::initMonsterStatus(int) {
             for (const auto& monster : tool->getMonsters())
                 if (monster) monster->initMonsterStatus();
 }
-
-bool MakeupForm::onTouchBeginListener(Touch*) {
-    touchArmed = true;
-    return true;
-}
-
-void MakeupForm::onTouchMoveListener(Touch* touch) {
-    if (!touchArmed || !swipeEnabled || !ready) return;
-    touchStart = touch->getStartLocation();
-    touchMove = touch->getLocation();
-    const float dx = touch->getDelta().x;
-    if (dx < -SWIPE) {
-        touchArmed = false;
-        RightBtnCallBackFunc();
-    } else if (dx > SWIPE && currentPage != FIRST_FREE_PAGE) {
-        touchArmed = false;
-        LeftBtnCallBackFunc();
-    }
-}
-
-void MakeupForm::onTouchEndListener(Touch*) {}

@@ -2,10 +2,6 @@
 
 #include "GUI/Game/GameForm.h"
 
-namespace stage {
-class Touch;
-}
-
 // The makeup room: two face-cleaning pages played in order, then eight pages of makeup tools
 // used freely; the last page's OK opens the comparison.
 class MakeupForm : public GameForm {
@@ -23,20 +19,9 @@ public:
     void rest() override;
     void initMonsterStatus(int unused = 0);
 
-    bool onTouchBeginListener(stage::Touch* touch) override;
-    void onTouchMoveListener(stage::Touch* touch) override;
-    void onTouchEndListener(stage::Touch* touch) override;
-
-    bool isSwipeEnabled() const { return swipeEnabled; }
-
 private:
+    bool canSwipeBack() const override { return currentPage != FIRST_FREE_PAGE; }
     void turnTo(int page);
     void openComparison();
-    stage::Vec2 pagePosition(int page) const;
 
-    stage::Node* root = nullptr;
-    float panelX = 0;
-    bool touchArmed = false;
-    bool swipeEnabled = false;
-    stage::Vec2 touchStart, touchMove;
 };
