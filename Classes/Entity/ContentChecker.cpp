@@ -360,6 +360,31 @@ ContentReport checkContent() {
         // The check runs outside the frame loop, so nothing else drains the pool.
         stage::AutoreleasePool::drain();
     }
+    // The street's gift box: its three kinds fall and wait, its thud is an event, and its
+    // outline is what a touch is tested against.
+    {
+        const char* json = "res/common/box.json";
+        const std::string bytes = stage::FileUtils::getInstance()->getStringFromFile(json);
+        stage::RefPtr<stage::SkeletonData> box(
+            bytes.empty() ? nullptr : stage::SkeletonData::createWithJson(bytes.data(), bytes.size(), nullptr, 1, json));
+        if (!box) {
+            c.fault("%s: missing or unreadable", json);
+        } else {
+            const int slot = box->findSlot("collision");
+            const stage::Attachment* outline = slot >= 0 ? box->attachment(slot, "collision") : nullptr;
+            if (!outline || outline->type != stage::AttachmentType::BoundingBox)
+                c.fault("%s: no bounding box \"collision\" in slot \"collision\" (the box cannot be touched)", json);
+            for (int kind = 1; kind <= 3; ++kind)
+                for (const char* pattern : {"diaoluo_box0%d", "stand_box0%d"}) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, pattern, kind);
+                    if (!box->findAnimation(name)) c.fault("%s: no animation \"%s\"", json, name);
+                }
+            if (!box->findEvent("sound")) c.fault("%s: no event \"sound\"", json);
+        }
+        c.file("res/common/box.atlas", "the gift box");
+        stage::AutoreleasePool::drain();
+    }
     // Dirty-hair overlays, by the length of the front section.
     for (int length = 1; length <= 4; ++length)
         for (const char* pattern : {"res/hair/hair_zangfa_0%d.png", "res/hair/hair_hui_0%d.png",

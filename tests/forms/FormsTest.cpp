@@ -123,8 +123,6 @@ TEST(Factory, RefusesASecondFormOfAnOpenId) {
     first->removeFromParent();
     game.frames(1);
     EXPECT_NE(UIFactory::getInstance()->showDialogTextForm(1, 3), nullptr);
-    // Screens that are not in the game yet give nothing, and callers skip them.
-    EXPECT_EQ(UIFactory::getInstance()->showBaoForm(), nullptr);
 }
 
 TEST(Form, ADelayedButtonCannotBePressedAgainInTime) {

@@ -31,6 +31,8 @@ void generateHub(Output& out);
 void generateSplash(Output& out);
 void generateLucky(Output& out);
 void generateSettings(Output& out);
+void generateRewards(Output& out);
+void generateSignin(Output& out);
 void generateStudio(Output& out);
 void generateMiniGames(Output& out);
 void generateHitMouse(Output& out);

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     artgen::generateLucky(out);
     artgen::generateSplash(out);
     artgen::generateSettings(out);
+    artgen::generateRewards(out);
+    artgen::generateSignin(out);
     artgen::generateStudio(out);
     artgen::generateMiniGames(out);
     artgen::generateHitMouse(out);

@@ -484,6 +484,8 @@ def layouts():
     files.update(setting_layouts.layouts())
     import signin_layouts  # the daily sign-in card
     files.update(signin_layouts.layouts())
+    import reward_layouts  # the street's reward popups
+    files.update(reward_layouts.layouts())
     import studio_layouts  # the photo studio and its picture popups
     files.update(studio_layouts.layouts())
     import minigame_layouts  # the mini-games' frame and fishing

@@ -28,8 +28,9 @@ def day(i, c):
     x, y = slot_centre(i)
     n = i + 1
     return [
-        lg.sprite("Image_daojubg_%d" % n, "res/common/xuqiu_bg.png", (x, y), scale=0.85),
-        lg.image("Image_%d" % n, "res/submenu/icon_%d.png" % GIFTS[i], (x, y)),
+        lg.sprite("Image_daojubg_%d" % n, "res/signin/signin_day_%d.png" % n, (x, y)),
+        # Above the glow that marks today's gift, which the card puts just below the gift's z.
+        lg.image("Image_%d" % n, "res/submenu/icon_%d.png" % GIFTS[i], (x, y), z=2),
         lg.image("Image_duihao%d" % n, "res/common/common_check.png", (x + 34, y - 30), visible=False),
         lg.label("Text_%d" % n, c["day"] % n, (x, y - 66), size=22),
     ]
@@ -43,12 +44,12 @@ def signin(lang):
     ]
     for i in range(7):
         children += day(i, c)
-    # The empty track under the bar, so that the days signed show as the bar grows along it; the
-    # chests sit at day three and day seven of the bar.
-    children.append(lg.image("Image_jindutiao_bg", "res/result/result_bar_bg.png", (CARD_W / 2, 220), children=[
-        lg.node("LoadingBar", "LoadingBar_1", (210, 22), image="res/result/result_bar.png", percent=0),
-        lg.image("Image_gold1", "res/common/common_gold.png", (6 + 408 * 3 / 7, 22), touch=False),
-        lg.image("Image_gold2", "res/common/common_gold.png", (414, 22), touch=False),
+    # The empty trough under the bar, so that the days signed show as the bar grows along it; the
+    # chests sit at day three and day seven of the bar (400 wide, 4 in from the trough's ends).
+    children.append(lg.image("Image_jindutiao_bg", "res/signin/signin_bar_bg.png", (CARD_W / 2, 220), children=[
+        lg.node("LoadingBar", "LoadingBar_1", (204, 16), image="res/signin/signin_bar.png", percent=0),
+        lg.image("Image_gold1", "res/signin/signin_chest_1.png", (4 + 400 * 3 / 7, 30), touch=False),
+        lg.image("Image_gold2", "res/signin/signin_chest_2.png", (404, 36), touch=False),
     ]))
     children.append(lg.button("Button_get", "res/common/common_btn_pill_rose.png", (CARD_W / 2, 100),
                               pressed="res/common/common_btn_pill_rose_press.png", children=[
@@ -56,7 +57,7 @@ def signin(lang):
     ]))
     return lg.document([
         lg.veil("Panel_geceng"),
-        lg.image("Image_bg", "res/setting/setting_bg.png", (CX, CY), children=children),
+        lg.image("Image_bg", "res/signin/signin_bg.png", (CX, CY), children=children),
     ])
 
 

@@ -2,6 +2,7 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Form/BuySuccessForm.h"
 #include "GUI/Form/CongawardsForm.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/DialogTimeFrom.h"
@@ -9,20 +10,25 @@
 #include "GUI/Form/LoadingForm.h"
 #include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
+#include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Form/UIMask.h"
 #include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
+#include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
+#include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Random.h"
 #include "stage/core/Sprite.h"
+#include "stage/core/Touch.h"
+#include "stage/core/UserDefault.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/render/Renderer.h"
@@ -33,10 +39,13 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "stage/ui/Timeline.h"
+#include "toolkit/GTools.h"
 #include "toolkit/NoxActions.h"
 #include "toolkit/NoxLayout.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 using namespace stage;
 
@@ -74,6 +83,11 @@ constexpr float VISIT_DELAY = 0.5f;
 constexpr float UNLOCK_DELAY = 0.5f;
 constexpr int SIGNIN_SLOTS = 7;
 
+constexpr int GIFT_BOX_Z = 30;
+constexpr float GIFT_BOX_SCALE = 1.3f;
+constexpr int GIFT_BOX_KINDS = 3;
+constexpr const char* GIFT_COLLISION = "collision"; // both the slot's and the attachment's name
+constexpr int RATE_REWARD = 50;
 
 SkeletonAnimation* loadSkeleton(const std::string& name) {
     return SkeletonAnimation::create(name + ".json", name + ".atlas");
@@ -146,6 +160,10 @@ SelectForm::SelectForm() : Form(WID_SELECT) {
     NotificationCenter* centre = NotificationCenter::getInstance();
     centre->addObserver(this, notify::UPDATE_ROLE_NUM, [this](Ref*) { updatePerson(); });
     centre->addObserver(this, notify::DAY_TI, [this](Ref*) { onshowsignti(); });
+    centre->addObserver(this, notify::SELECT_BAO, [this](Ref*) { onHidebaoxiang(); });
+    centre->addObserver(this, notify::UIBAO_XIANG, [this](Ref*) { onbaoxiang(); });
+    centre->addObserver(this, notify::FINISH_BOX_WATCH_VIDEO, [this](Ref*) { FinishWatchVideo(); });
+    centre->addObserver(this, notify::RATE, [this](Ref*) { rewardrate(); });
 }
 
 SelectForm::~SelectForm() {
@@ -209,6 +227,8 @@ bool SelectForm::init() {
     }
 
     unLockRoomFunc();
+
+    countVisitForRating();
 
     if (p && p->roleId == -1) p->roleId = p->readroleid();
 
@@ -275,6 +295,7 @@ bool SelectForm::init() {
         }
 
     Unpdatecurr();
+    onbaoxiang();
 
     if (UIMask* mask = UIMask::create(TAG_MASK, false)) {
         mask->setOpacity(120);
@@ -282,7 +303,176 @@ bool SelectForm::init() {
         mask->setTag(TAG_MASK);
         root->addChild(mask, -1);
     }
+
+    setUpRateButton();
     return true;
+}
+
+// ---------------------------------------------------------------- rating
+
+void SelectForm::countVisitForRating() {
+    Player* p = player();
+    if (!p || p->rateCounter == -1 || p->readIsIgnoreRate()) return;
+    ++p->rateCounter;
+    const int step = p->readIsNumRate();
+    STAGE_LOG_DEBUG("pPlayer->readIsNumRate()%d", step);
+    const int last = static_cast<int>(std::size(RATE_THRESHOLDS)) - 1;
+    const int threshold = RATE_THRESHOLDS[std::clamp(step, 0, last)];
+    if (p->rateCounter < threshold) return;
+    if (Form* prompt = UIFactory::getInstance()->showVideoForm(0, 0)) addChild(prompt, 20);
+}
+
+void SelectForm::setUpRateButton() {
+    rateButton = formlayout::widget(root, "Img_Rate");
+    if (!rateButton) return;
+    RepeatButtonAction(rateButton);
+    // Kept at its height share of the street and at its distance from the right edge.
+    rateButton->setPositionY(rateButton->getPositionY() * NOX_SCALE_Y);
+    GTools::getInstance()->layoutRight(rateButton);
+    UserDefault* store = UserDefault::getInstance();
+    rateButton->setVisible(NoxSDK::getIsShowRate() && !store->getBoolForKey("rateclose", false) &&
+                           !store->getBoolForKey("ifratenever", false));
+    rateButton->setTouchEnabled(true);
+    rateButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
+        if (type == ui::TouchEventType::BEGAN) {
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
+            nox::NoxActions::ButtonAction(rateButton);
+        } else if (type == ui::TouchEventType::ENDED) {
+            rateButton->setScale(1);
+            delayExecute(this, 0.5f, [this] {
+                if (Form* card = UIFactory::getInstance()->showRateForm()) addChild(card, 10);
+            });
+            delayShowReddot(rateButton);
+        }
+    });
+    ui::Widget* close = formlayout::widget(rateButton, "Img_Close");
+    if (!close) return;
+    close->setTouchEnabled(true);
+    close->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
+        if (type != ui::TouchEventType::ENDED) return;
+        delayExecute(this, 0.2f, [this] {
+            rateButton->stopAllActions();
+            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
+            UserDefault* store = UserDefault::getInstance();
+            store->setBoolForKey("rateclose", true);
+            store->flush();
+            delayExecute(this, 0.5f, [this] { rateButton->setVisible(false); });
+        });
+    });
+}
+
+void SelectForm::rewardrate() {
+    UserDefault* store = UserDefault::getInstance();
+    // The host may report a rating more than once; it pays once.
+    const bool paidBefore = store->getBoolForKey("ifrate", false);
+    Player* p = player();
+    {
+        Player::SaveBatch batch;
+        store->setBoolForKey("ifrate", true);
+        store->setBoolForKey("ifratenever", true);
+        // Paid with the marks in one transaction, before the popup shows it.
+        if (!paidBefore && p) p->addCoins(RATE_REWARD);
+        store->flush();
+    }
+    if (rateButton) rateButton->setVisible(false);
+    if (paidBefore || !p) return;
+    delayExecute(this, 0.1f, [this] { BuySuccessForm::showPaidCoins(this, 10, RATE_REWARD); });
+}
+
+// ---------------------------------------------------------------- gift box
+
+SkeletonAnimation* SelectForm::giftBox() const {
+    return root ? dynamic_cast<SkeletonAnimation*>(root->getChildByTag(TAG_GIFT_BOX)) : nullptr;
+}
+
+void SelectForm::onbaoxiang() {
+    schedule([this](float dt) { DropGiftTimer(dt); }, GIFT_POLL, "DropGiftTimer");
+}
+
+void SelectForm::DropGiftTimer(float) {
+    if (NoxSDK::isVideoFlag() || UIManager::getInstance()->findForm(WID_VIDEO) || giftBox() || !root) return;
+    uint32_t r = randomU32();
+    while (r == 4294967295u)
+        r = randomU32();
+    const int kind = static_cast<int>(r / 1431655765u) + 1;
+    if (!(NoxSDK::getisIncludeAd() && NoxSDK::getisShowJiLi() &&
+          (NoxSDK::hasAwardVideoGiftAd() || NoxSDK::hasAwardINTERSTITIALGiftAd())))
+        return;
+    SkeletonAnimation* box = SkeletonAnimation::create(std::string(GIFT_BOX_SKELETON) + ".json",
+                                                       std::string(GIFT_BOX_SKELETON) + ".atlas", GIFT_BOX_SCALE);
+    const int slot = box ? box->skeleton().data()->findSlot(GIFT_COLLISION) : -1;
+    const Attachment* outline = slot >= 0 ? box->skeleton().getAttachment(slot, GIFT_COLLISION) : nullptr;
+    if (!box || !outline || outline->type != AttachmentType::BoundingBox) {
+        // Without its outline a box could never be touched: none drops while this street shows.
+        if (box) STAGE_LOG_WARN("hub: %s.json has no \"%s\" outline; no gift box drops", GIFT_BOX_SKELETON, GIFT_COLLISION);
+        unschedule("DropGiftTimer");
+        return;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "diaoluo_box0%d", std::clamp(kind, 1, GIFT_BOX_KINDS));
+    box->setAnimation(0, name, false);
+    std::snprintf(name, sizeof name, "stand_box0%d", std::clamp(kind, 1, GIFT_BOX_KINDS));
+    box->addAnimation(0, name, true);
+    if (boxAnchor) box->setPosition(boxAnchor->getPosition());
+    box->setTag(TAG_GIFT_BOX);
+    box->setName("gift_box"); // for scripts that tap it
+    root->addChild(box, GIFT_BOX_Z);
+    box->setEventListener([this](int, const std::string&, const SkeletonEvent& event) {
+        if (event.data) onGiftBoxEvent(event.data->name);
+    });
+    giftBoxOutline = Polygon();
+    unschedule("DropGiftTimer");
+}
+
+void SelectForm::onGiftBoxEvent(const std::string& event) {
+    if (event != "sound") return;
+    delayExecute(this, 0.2f, [this] {
+        takeGiftOutline();
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_LIWUDIAOLUO);
+        if (giftTouchListening) return;
+        Node* panel = formlayout::child(root, "Panel_1");
+        if (!panel) return;
+        giftTouchListening = true;
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](Touch* touch, Event* e) { return onTouchBeginListener(touch, e); };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, panel);
+    });
+}
+
+void SelectForm::takeGiftOutline() {
+    SkeletonAnimation* box = giftBox();
+    if (!box) return;
+    SkeletonBounds bounds;
+    bounds.update(box->skeleton());
+    const Polygon* outline = bounds.findPolygon(GIFT_COLLISION);
+    giftBoxOutline = outline ? *outline : Polygon();
+}
+
+bool SelectForm::onTouchBeginListener(Touch* touch, Event*) {
+    SkeletonAnimation* box = giftBox();
+    if (!box || !touch) return true;
+    if (!giftBoxOutline.containsPoint(box->convertToNodeSpace(touch->getStartLocation()))) return true;
+    NoxSDK::ShowUmEvent("GIFT_UM");
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("shopItem", 2);
+    store->flush();
+    if (Form* offer = UIFactory::getInstance()->showFreeCoinForm()) addChild(offer, 10);
+    return true;
+}
+
+void SelectForm::onHidebaoxiang() {
+    if (SkeletonAnimation* box = giftBox()) box->removeFromParentAndCleanup(true);
+    giftBoxOutline = Polygon();
+}
+
+void SelectForm::FinishWatchVideo() {
+    scheduleOnce([this](float) { updatefinish(); }, 0.1f, "updatefinish");
+}
+
+void SelectForm::updatefinish() {
+    if (Scene* scene = Director::getInstance()->getRunningScene())
+        if (Form* pick = UIFactory::getInstance()->showBaoForm()) scene->addChild(pick, 20);
 }
 
 void SelectForm::circlebtnTexiao() {

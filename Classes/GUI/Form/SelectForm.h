@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/Form/Form.h"
+#include "stage/skeleton/SkeletonBounds.h"
 #include "stage/ui/Widget.h"
 
 #include <array>
@@ -9,6 +10,8 @@
 
 class MenuControl;
 namespace stage {
+class Event;
+class Touch;
 class SkeletonAnimation;
 class ParticleSystem;
 } // namespace stage
@@ -25,6 +28,10 @@ class SelectForm : public Form {
     static constexpr int TAG_PADLOCK = 3000;   // + building 1..3
     static constexpr int TAG_GIFT_BOX = 90000;
     static constexpr int TAG_MASK = 445;
+    static constexpr float GIFT_POLL = 5; // seconds between the gift box's checks
+    static constexpr const char* GIFT_BOX_SKELETON = "res/common/box";
+    // The rating prompt opens once this many visits were counted at the prompt's step (0..7).
+    static constexpr int RATE_THRESHOLDS[8] = {3, 5, 10, 15, 20, 25, 30, 35};
 
     SelectForm();
     ~SelectForm() override;
@@ -50,6 +57,19 @@ class SelectForm : public Form {
     void playGoldSound();
     stage::RenderTexture* getPictureRender() override;
 
+    // The gift box and the rating prompt.
+    void DropGiftTimer(float dt);
+    bool onTouchBeginListener(stage::Touch* touch, stage::Event* event);
+    void onHidebaoxiang();
+    void onbaoxiang();
+    void FinishWatchVideo();
+    void updatefinish();
+    void rewardrate();
+    // The gift box on the street, or null.
+    stage::SkeletonAnimation* giftBox() const;
+    const stage::Polygon& giftOutline() const { return giftBoxOutline; }
+    stage::ui::Widget* getRateButton() const { return rateButton; }
+
     void onHairButtonClicked(stage::Ref* sender, stage::ui::TouchEventType type);
     void onMakeupButtonClicked(stage::Ref* sender, stage::ui::TouchEventType type);
     void onDressButtonClicked(stage::Ref* sender, stage::ui::TouchEventType type);
@@ -69,6 +89,10 @@ class SelectForm : public Form {
     void unlockRoom(int building);
     void refreshSigninDot(bool fromNotification);
     void circlebtnTexiao();
+    void countVisitForRating();
+    void setUpRateButton();
+    void onGiftBoxEvent(const std::string& event);
+    void takeGiftOutline();
     // Shared handling of the four buildings at the end of a touch.
     void startVisit(int building);
     int customerCount(int building) const;
@@ -85,5 +109,8 @@ class SelectForm : public Form {
     stage::SkeletonAnimation* promotionAnimation = nullptr;
     stage::ParticleSystem* promotionParticle = nullptr;
     MenuControl* menuControl = nullptr;
+    stage::ui::Widget* rateButton = nullptr;
+    stage::Polygon giftBoxOutline;
+    bool giftTouchListening = false;
     bool visitStarting = false;
 };

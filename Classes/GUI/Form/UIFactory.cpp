@@ -1,5 +1,6 @@
 #include "GUI/Form/UIFactory.h"
 
+#include "GUI/Form/BuySuccessForm.h"
 #include "GUI/Form/ComparisonFrom.h"
 #include "GUI/Form/CongawardsForm.h"
 #include "GUI/Form/CongratulationForm.h"
@@ -8,18 +9,22 @@
 #include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/DialogTimeFrom.h"
+#include "GUI/Form/FreeCoin.h"
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GUI/Form/LogoForm.h"
+#include "GUI/Form/Rate.h"
 #include "GUI/Form/MagazineForm.h"
 #include "GUI/Form/PhotoForm.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/SettingForm.h"
 #include "GUI/Form/SigninForm.h"
 #include "GUI/Form/TaskForm.h"
+#include "GUI/Form/UIBaoForm.h"
 #include "GUI/Form/UIAchievement.h"
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
+#include "GUI/Form/VideoForm.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/CameraForm.h"
 #include "GUI/Game/Room/DressForm.h"
@@ -78,9 +83,14 @@ MagazineForm* UIFactory::showMagazineForm(Form* first, Form* second) {
     return show<MagazineForm>(WID_MAGAZINE, first, second);
 }
 
-// Screens that are not in the game yet.
-Form* UIFactory::showVideoForm(int, int) { return nullptr; }
-Form* UIFactory::showBaoForm() { return nullptr; }
+Form* UIFactory::showVideoForm(int kind, int id) { return show<VideoForm>(WID_VIDEO, kind, id); }
+Form* UIFactory::showBaoForm() { return show<UIBaoForm>(WID_BAO); }
+Form* UIFactory::showFreeCoinForm() { return show<FreeCoin>(WID_FREE_COIN); }
+Form* UIFactory::showRateForm() { return show<Rate>(WID_RATE); }
+BuySuccessForm* UIFactory::showBuySuccessForm(const std::string& picture, int textureSource, float scale,
+                                              std::function<void(BuySuccessForm*)> callback, int number) {
+    return show<BuySuccessForm>(WID_BUY_SUCCESS, picture, textureSource, scale, std::move(callback), number);
+}
 
 Form* UIFactory::showMessgeBox(const MessageBoxArg& arg) {
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();

@@ -2,6 +2,9 @@
 
 #include "toolkit/NoxSingleton.h"
 
+#include <functional>
+#include <string>
+
 struct MessageBoxArg;
 class Form;
 class LogoForm;
@@ -17,6 +20,7 @@ class DialogTimeFrom;
 class ComparisonFrom;
 class CongratulationForm;
 class CongawardsForm;
+class BuySuccessForm;
 class HairForm;
 class CameraForm;
 class MagazineForm;
@@ -34,8 +38,7 @@ class Node;
 
 // The one place forms are made. Each operation returns null when a form of its id is already
 // open (or when the form cannot be built); otherwise a new, initialised, autoreleased form that
-// the caller adds to a parent. Forms whose screens are not in the game yet always give null, and
-// every caller skips a null form.
+// the caller adds to a parent. Every caller skips a null form.
 class UIFactory : public nox::Singleton<UIFactory> {
 public:
     LogoForm* showLogoForm();
@@ -67,6 +70,11 @@ public:
     DialogItemFrom* showDialogItemForm(int toolId);
     DialogTimeFrom* showDialogTimeForm(int building);
     Form* showBaoForm();
+    Form* showFreeCoinForm();
+    Form* showRateForm();
+    // The reward popup; the callback runs once it is built.
+    BuySuccessForm* showBuySuccessForm(const std::string& picture, int textureSource, float scale,
+                                       std::function<void(BuySuccessForm*)> callback, int number);
     Form* showLuckyForm();
     UIAchievement* showAchievementForm();
     // Always builds a box (Yes/No when the type is not 0) and adds it to the running scene at
