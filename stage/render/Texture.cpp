@@ -212,7 +212,8 @@ void Texture::setLinearFilter(bool linear) {
     if (sdl_) SDL_SetTextureScaleMode(sdl_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-bool Texture::makeGpuCopy() {
+bool Texture::prepareForDraw() {
+    if (sdl_) return true;
     if (!openRenderer()) return false;
     if (target_) {
         sdl_ = SDL_CreateTexture(openRenderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
