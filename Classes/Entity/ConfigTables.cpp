@@ -16,6 +16,7 @@
 
 #include "Entity/Player.h"
 #include "GUI/Game/GameRoom.h"
+#include "GUI/Game/Monster/MonsterTypes.h"
 #include "stage/core/Log.h"
 #include "toolkit/NoxString.h"
 #include "toolkit/NoxUtils.h"
@@ -25,6 +26,44 @@
 #include "stage/base/Json.h"
 
 namespace {
+
+// A table copied over and over would say each of its damaged records again, tens of thousands of
+// lines for one fault. Each reading of a table says the first LIMIT lines about its records and
+// counts the rest in one closing line.
+class RecordLines {
+  public:
+    static constexpr int LIMIT = 20;
+    explicit RecordLines(const char* table) : table_(table), outer_(current_) { current_ = this; }
+    ~RecordLines() {
+        current_ = outer_;
+        if (unsaid_) STAGE_LOG_WARN("%s: %d more lines about its records left out", table_, unsaid_);
+    }
+    RecordLines(const RecordLines&) = delete;
+    RecordLines& operator=(const RecordLines&) = delete;
+
+    // Whether the next line about a record is said (always, outside the reading of a table).
+    static bool take() {
+        if (!current_) return true;
+        if (current_->said_ < LIMIT) {
+            ++current_->said_;
+            return true;
+        }
+        ++current_->unsaid_;
+        return false;
+    }
+
+  private:
+    static inline RecordLines* current_ = nullptr;
+    const char* table_;
+    RecordLines* outer_;
+    int said_ = 0;
+    int unsaid_ = 0;
+};
+
+#define RECORD_WARN(...)                                                                                     \
+    do {                                                                                                     \
+        if (RecordLines::take()) STAGE_LOG_WARN(__VA_ARGS__);                                                \
+    } while (0)
 
 // Reads the keys of one record, remembering which ones were missing or of the wrong type.
 class Fields {
@@ -64,8 +103,8 @@ public:
     // One line per damaged record.
     void report(int id) const {
         if (!badKeys_.empty())
-            STAGE_LOG_WARN("%s: record %d has missing or wrong-typed keys:%s (defaults used)", table_, id,
-                           badKeys_.c_str());
+            RECORD_WARN("%s: record %d has missing or wrong-typed keys:%s (defaults used)", table_, id,
+                        badKeys_.c_str());
     }
 
 private:
@@ -86,12 +125,12 @@ private:
 // The id of an element, or false (with one log line) when the element cannot be a record.
 bool recordId(const rapidjson::Value& element, const char* idKey, const char* table, size_t index, int& id) {
     if (!element.IsObject()) {
-        STAGE_LOG_WARN("%s: element %zu is not an object (skipped)", table, index);
+        RECORD_WARN("%s: element %zu is not an object (skipped)", table, index);
         return false;
     }
     auto it = element.FindMember(idKey);
     if (it == element.MemberEnd() || !it->value.IsInt()) {
-        STAGE_LOG_WARN("%s: element %zu has no integer \"%s\" (skipped)", table, index, idKey);
+        RECORD_WARN("%s: element %zu has no integer \"%s\" (skipped)", table, index, idKey);
         return false;
     }
     id = it->value.GetInt();
@@ -269,17 +308,18 @@ void fillTable(std::map<int, stage::RefPtr<R>>& records, const rapidjson::Value&
     records.clear();
     if (fileOrder) fileOrder->clear();
     if (!isTable(json, table)) return;
+    RecordLines lines(table);
     for (rapidjson::SizeType i = 0; i < json.Size(); ++i) {
         auto record = makeRecord<R>(json[i], idKey, table, i);
         if (!record) continue;
         int id = 0;
         recordId(json[i], idKey, table, i, id);
         if (id < ids.first || id > ids.last) {
-            STAGE_LOG_WARN("%s: id %d is outside %d to %d (skipped)", table, id, ids.first, ids.last);
+            RECORD_WARN("%s: id %d is outside %d to %d (skipped)", table, id, ids.first, ids.last);
             continue;
         }
         if (records.count(id)) {
-            STAGE_LOG_WARN("%s: id %d appears again; the first record is kept", table, id);
+            RECORD_WARN("%s: id %d appears again; the first record is kept", table, id);
             continue;
         }
         if (fileOrder) fileOrder->push_back(record.get());
@@ -353,6 +393,7 @@ RandomData* RandomDataList::getRandomDataByID(int id) const { return findRecord(
 void HairList::initHairList(const rapidjson::Value& json) {
     groups_.clear();
     if (!isTable(json, "Hair.json")) return;
+    RecordLines lines("Hair.json");
     for (rapidjson::SizeType i = 0; i < json.Size(); ++i) {
         int scene = 0;
         if (!recordId(json[i], "Scence", "Hair.json", i, scene)) continue;
@@ -389,9 +430,51 @@ Hair* HairList::gethairs(int type, int direction, int length, int dabo) const {
     return nullptr;
 }
 
+namespace {
+
+// Problems the table keeps but no visit can finish: the first of each fault and how many share it,
+// said in one line per fault once the table is read (a table shifted as a whole says so once).
+struct UnusableProblems {
+    struct Fault {
+        int count = 0;
+        unsigned element = 0;
+        int value = 0;
+        void add(unsigned at, int v) {
+            if (count++ == 0) element = at, value = v;
+        }
+    };
+    Fault kind;
+    Fault tool;
+
+    void check(const Monster& m, unsigned element) {
+        if (m.Type < EMonster_None || m.Type > EMonster_Max) kind.add(element, m.Type);
+        for (int id : m.ItemType)
+            if (id < 0 || id >= Player::ITEM_COUNT) {
+                tool.add(element, id);
+                break;
+            }
+    }
+    void report() const {
+        if (kind.count)
+            STAGE_LOG_WARN(
+                "Monster0.json: %d problems have a type outside %d to %d (first element %u, type %d); they "
+                "are made plain problems, which the room's tools may never finish",
+                kind.count, EMonster_None, EMonster_Max, kind.element, kind.value);
+        if (tool.count)
+            STAGE_LOG_WARN(
+                "Monster0.json: %d problems name tools outside 0 to %d (first element %u, tool %d); no "
+                "tool acts on those ids",
+                tool.count, Player::ITEM_COUNT - 1, tool.element, tool.value);
+    }
+};
+
+} // namespace
+
 void MonsterList::initMonsterList(const rapidjson::Value& json) {
     rooms_.clear();
     if (!isTable(json, "Monster0.json")) return;
+    UnusableProblems unusable;
+    RecordLines lines("Monster0.json");
     for (rapidjson::SizeType i = 0; i < json.Size(); ++i) {
         const rapidjson::Value& element = json[i];
         int room = 0;
@@ -400,7 +483,7 @@ void MonsterList::initMonsterList(const rapidjson::Value& json) {
             !recordId(element, "Type", "Monster0.json", i, type))
             continue;
         if (room < ERoom_Hair || room > ERoom_FreeDress) {
-            STAGE_LOG_WARN("Monster0.json: element %u names room %d, which is no room (skipped)", i, room);
+            RECORD_WARN("Monster0.json: element %u names room %d, which is no room (skipped)", i, room);
             continue;
         }
         stage::RefPtr<Monster> monster(new Monster());
@@ -411,8 +494,10 @@ void MonsterList::initMonsterList(const rapidjson::Value& json) {
         readRecord(*monster, fields);
         fields.report(monster->ID);
         STAGE_LOG_DEBUG("monsterValueID%d", monster->ID);
+        unusable.check(*monster, i);
         rooms_[room][type].push_back(std::move(monster));
     }
+    unusable.report();
 }
 MonsterList::TypeMap* MonsterList::getMonsterType(int room) {
     auto it = rooms_.find(room);

@@ -462,5 +462,7 @@ ContentReport checkContent() {
         }
     }
     for (const std::string& line : checkMiniGameContent()) c.report.faults.push_back(line);
+    // What the mini-games' check made is only autoreleased; a check run alone has no frame after it.
+    stage::AutoreleasePool::drain();
     return c.report;
 }

@@ -120,12 +120,17 @@ void Player::releaseMonsterList() {
 
 int Player::readTotalGoldSum() {
     totalGoldSum = readInt(KEY_GOLD, -1);
-    if (totalGoldSum == -1 && commonDataList) {
-        if (CommonData* start = commonDataList->getCommonDataByID(1)) totalGoldSum = start->DefaultValue;
-        // A table with records but not this one is damaged (an empty one starts nobody with coins).
-        else if (!commonDataList->records().empty())
-            STAGE_LOG_WARN("commonData.json: no record 1 (the starting coins); the total stays unset");
+    if (totalGoldSum != -1) return totalGoldSum;
+    if (CommonData* start = commonDataList ? commonDataList->getCommonDataByID(1) : nullptr) {
+        totalGoldSum = start->DefaultValue;
+        return totalGoldSum;
     }
+    // A table with records but not this one is damaged (a missing file said so already). Without
+    // the starting coins the total starts at none, never at -1: the bar would show it and the
+    // first payout would lose a coin to it.
+    if (commonDataList && !commonDataList->records().empty())
+        STAGE_LOG_WARN("commonData.json: no record 1 (the starting coins); the total starts at 0");
+    totalGoldSum = 0;
     return totalGoldSum;
 }
 void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }

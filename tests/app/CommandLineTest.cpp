@@ -108,4 +108,22 @@ TEST(Script, FailingLinesNameTheirLineNumber) {
     EXPECT_NE(folder.find("is a folder, not a script"), std::string::npos) << folder;
 }
 
+// The content check is a run of its own, without a frame loop: it leaves nothing behind either
+// (the sanitizer build fails on a leak).
+TEST(CommandLine, CheckingTheContentAloneIsClean) {
+    const std::string dir = testsupport::makeTempDir();
+    const std::string command =
+        testsupport::binDir() + "/tressmoor --headless --data-dir " + dir + "/data --check-content 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("0 faults, 0 placeholders left"), std::string::npos) << output;
+}
+
 } // namespace

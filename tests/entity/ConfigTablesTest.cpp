@@ -9,6 +9,9 @@
 
 #include "stage/base/Json.h"
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 template <typename T> stage::RefPtr<T> tableFrom(const char* path, const std::string& json) {
@@ -61,6 +64,68 @@ TEST_F(ConfigTables, UnusableIdsAndTextAreSaidOnce) {
     EXPECT_EQ(room.count(), 1);
     EXPECT_EQ(monsters->getMonsterType(2147483647), nullptr);
     EXPECT_NE(monsters->getMonsters(0, 0), nullptr);
+}
+
+// The shipped problem table shifted as a whole: problem ids the game never looks up stay silent,
+// kinds and tools the game does not have are said in one line each, however many problems share them.
+TEST_F(ConfigTables, ProblemsNoToolCanFinishAreSaidInOneLine) {
+    const rapidjson::Document* shipped = JsonReader::instance()->open(ConfigDataCenter::MONSTER);
+    ASSERT_TRUE(shipped->IsArray());
+    ASSERT_GT(shipped->Size(), 1u);
+    { MonsterList plain(*shipped); } // the shipped table says nothing
+    struct Case {
+        const char* what;
+        std::function<void(rapidjson::Value&, rapidjson::Document::AllocatorType&)> shift;
+        const char* line; // null: nothing to say
+    };
+    const Case cases[] = {
+        {"problem ids to INT_MAX",
+         [](rapidjson::Value& m, auto&) { m["ID"] = 2147483647 - 6 + m["ID"].GetInt(); }, nullptr},
+        {"problem ids negative", [](rapidjson::Value& m, auto&) { m["ID"] = -m["ID"].GetInt(); }, nullptr},
+        {"types to INT_MAX",
+         [](rapidjson::Value& m, auto&) { m["Type"] = 2147483647 - 25 + m["Type"].GetInt(); },
+         "problems have a type outside -1 to 26 (first element 0, type 2147483622)"},
+        {"types negative", [](rapidjson::Value& m, auto&) { m["Type"] = m["Type"].GetInt() - 1000; },
+         "problems have a type outside -1 to 26 (first element 0, type -1000)"},
+        {"tools to INT_MAX",
+         [](rapidjson::Value& m, auto& alloc) { m["ItemType"].SetString("{2147483647,2147483646}", alloc); },
+         "problems name tools outside 0 to 44 (first element 0, tool 2147483647)"},
+        {"tools negative", [](rapidjson::Value& m, auto& alloc) { m["ItemType"].SetString("{0,-2}", alloc); },
+         "problems name tools outside 0 to 44 (first element 0, tool -2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rapidjson::Document table;
+        table.CopyFrom(*shipped, table.GetAllocator());
+        for (auto& m : table.GetArray())
+            c.shift(m, table.GetAllocator());
+        std::optional<testsupport::ExpectLog> guard;
+        if (c.line)
+            guard.emplace(std::string("Monster0.json: ") + std::to_string(table.Size()) + " " + c.line);
+        MonsterList monsters(table);
+        if (guard) EXPECT_EQ(guard->count(), 1);
+        size_t kept = 0;
+        for (const auto& [room, types] : monsters.rooms())
+            for (const auto& [type, list] : types)
+                kept += list.size();
+        EXPECT_EQ(kept, table.Size()); // the problems are still made
+    }
+}
+
+// A table copied over and over names its first faults and counts the rest, on each reading.
+TEST_F(ConfigTables, ACopiedTableSaysItsFirstLinesAndCountsTheRest) {
+    std::string json = "[";
+    for (int i = 0; i < 1000; ++i)
+        json += std::string(i ? "," : "") + R"({"Level":1,"Experience":0,"MaxEX":5,"MaxGlob":9})";
+    json += "]";
+    for (int reading = 0; reading < 2; ++reading) {
+        testsupport::ExpectLog again("Level.json: id 1 appears again");
+        testsupport::ExpectLog rest("Level.json: 979 more lines about its records left out");
+        auto levels = tableFrom<LevelList>("Level.json", json);
+        EXPECT_EQ(levels->records().size(), 1u);
+        EXPECT_EQ(again.count(), 20);
+        EXPECT_EQ(rest.count(), 1);
+    }
 }
 
 TEST_F(ConfigTables, DamagedFilesGiveTheFallbackAndOneLine) {

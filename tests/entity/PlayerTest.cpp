@@ -45,11 +45,15 @@ TEST_F(PlayerRecord, FirstStartUsesTheConfiguredDefaults) {
     EXPECT_EQ(player->getCurrRole()->ID, 2);
 }
 
-TEST_F(PlayerRecord, WithoutStartingCoinsTheTotalStaysUnset) {
+// Without the starting coins the total starts at 0, never at an unset -1 that a payout would add to.
+TEST_F(PlayerRecord, WithoutStartingCoinsTheTotalStartsAtNone) {
     useTable(ConfigDataCenter::COMMON_DATA, R"([{"ID":2,"DefaultValue":7,"Price":0}])");
-    testsupport::ExpectLog guard("no record 1 (the starting coins)");
-    EXPECT_EQ(startPlayer()->getCurrGold(), -1);
+    testsupport::ExpectLog guard("no record 1 (the starting coins); the total starts at 0");
+    Player* player = startPlayer();
+    EXPECT_EQ(player->getCurrGold(), 0);
     EXPECT_GE(guard.count(), 1);
+    player->addCoins(55);
+    EXPECT_EQ(player->getCurrGold(), 55);
 }
 
 TEST_F(PlayerRecord, LevelRisesOnlyAboveTheNextThresholdAndOneAtATime) {

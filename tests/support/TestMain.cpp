@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "stage/audio/AudioEngine.h"
 #include "stage/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -71,5 +72,8 @@ int main(int argc, char** argv) {
     stage::setAssertListener([](const std::string& message) {
         if (!testsupport::matchExpected(message)) ADD_FAILURE() << "unexpected assertion: " << message;
     });
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The audio device's thread is gone before the leak checker stops every thread at exit.
+    stage::AudioEngine::end();
+    return result;
 }
