@@ -115,6 +115,27 @@ void sendEmail(const std::vector<HostArg>& args) {
 // There is no social network to share to, so no share ever completes and the host pays no gift.
 void share() { STAGE_LOG_DEBUG("share: the desktop has no social network to share to"); }
 
+// The host pages the settings card opens on a phone. The desktop has none of them: the player
+// is told so on a card instead of a button that seems to do nothing.
+struct PageNotice {
+    const char* method;
+    const char* chinese;
+    const char* english;
+};
+constexpr PageNotice PAGE_NOTICES[] = {
+    {"comment", "谢谢你！这台电脑上没有可以评分的商店页面。",
+     "Thank you! There is no store page to rate on this computer."},
+    {"showParentsMail", "这台电脑上没有家长页面。", "There is no parents' page on this computer."},
+    {"showfacebook", "这台电脑上没有社区页面。", "There is no friends' page on this computer."},
+};
+
+void showPageNotice(const PageNotice& notice) {
+    STAGE_LOG_DEBUG("%s: no such page on the desktop", notice.method);
+    const bool chinese = gameIsChinese();
+    if (!desktop::showCard(desktop::createNoticeCard(chinese ? notice.chinese : notice.english, chinese)))
+        STAGE_LOG_DEBUG("desktop host: %s while a card shows (ignored)", notice.method);
+}
+
 void exitAD() {
     stage::Node* card = desktop::createQuitCard(gameIsChinese(), [](bool yes) {
         if (!yes) return;
@@ -146,12 +167,9 @@ void installDesktopHost(const stage::Options& options) {
     }
 
     regVoid("share", "()V", [](const std::vector<HostArg>&) { share(); });
-    regVoid("comment", "()V",
-            [](const std::vector<HostArg>&) { STAGE_LOG_DEBUG("comment: the desktop has no store page to rate on"); });
-    regVoid("showParentsMail", "()V",
-            [](const std::vector<HostArg>&) { STAGE_LOG_DEBUG("showParentsMail: no parents' page on the desktop"); });
-    regVoid("showfacebook", "()V",
-            [](const std::vector<HostArg>&) { STAGE_LOG_DEBUG("showfacebook: no social page on the desktop"); });
+    for (const PageNotice& notice : PAGE_NOTICES) {
+        regVoid(notice.method, "()V", [notice](const std::vector<HostArg>&) { showPageNotice(notice); });
+    }
     regVoid("sendEmail", "(Ljava/lang/String;)V", sendEmail);
     reg("getCaptureImgPath", "()Ljava/lang/String;", [](const std::vector<HostArg>&) {
         return HostResult(desktop::newPicturePath(picturesFolder(), stage::Clock::now()));

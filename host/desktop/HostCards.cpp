@@ -189,6 +189,30 @@ Node* createQuitCard(bool chinese, std::function<void(bool yes)> answered) {
     return dim;
 }
 
+Node* createNoticeCard(const std::string& message, bool chinese) {
+    Node* card = nullptr;
+    LayerColor* dim = createBackdrop("NoticeCard", Size(440, 280), card);
+    const Size size = card->getContentSize();
+    auto* text = label(message, 32, PLUM);
+    text->setName("message");
+    text->setTextAreaSize(Size(380, 110));
+    text->setTextHorizontalAlignment(TextAlign::Center);
+    text->setPosition(size.width / 2, size.height - 90);
+    card->addChild(text);
+    Node* ok = pill("ok", MINT, chinese ? "好的" : "OK");
+    ok->setPosition(size.width / 2, 62);
+    card->addChild(ok);
+
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](Touch*, Event*) { return true; };
+    touches->onTouchEnded = [dim, ok](Touch* touch, Event*) {
+        if (ok->getWorldBounds().containsPoint(touch->getLocation())) closeCard(dim);
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, dim);
+    return dim;
+}
+
 bool showCard(Node* card) {
     if (!card || isCardShowing()) return false;
     Director::getInstance()->setNotificationNode(card);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace stage {
 class Node;
@@ -15,6 +16,8 @@ namespace desktop {
 stage::Node* createRewardCard(float seconds, bool chinese, std::function<void()> finished);
 // "Leave Tressmoor?" with Yes and No; the card goes before `answered` runs.
 stage::Node* createQuitCard(bool chinese, std::function<void(bool yes)> answered);
+// A short message (already in the game's language) with one OK button that closes the card.
+stage::Node* createNoticeCard(const std::string& message, bool chinese);
 
 // Shows `card` over the game unless another card is showing (then false).
 bool showCard(stage::Node* card);

@@ -6,6 +6,7 @@
 #include "stage/app/Options.h"
 #include "stage/core/EventDispatcher.h"
 #include "stage/render/Image.h"
+#include "stage/ui/Text.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -250,6 +251,39 @@ TEST_F(DesktopHost, LanguageComesFromTheFirstLocaleVariableSet) {
     for (const Case& c : cases)
         EXPECT_EQ(desktop::languageFromLocale(c.all, c.messages, c.lang), c.expected)
             << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
+}
+
+// The settings card's rating, parents' and social buttons open pages the desktop lacks: each says
+// so on a card in the game's language, OK closes it, and nothing is paid or stored.
+TEST_F(DesktopHost, PagesTheDesktopLacksAreExplainedOnACard) {
+    struct Case {
+        void (*call)();
+        const char* word; // a part of the English message
+    } cases[] = {
+        {NoxSDK::comment, "rate"}, {NoxSDK::showParentsMail, "parents"}, {NoxSDK::showfacebook, "friends"}};
+    player()->totalGoldSum = 100;
+    for (const int flag : {0, 1}) {
+        player()->languageFlag = flag;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.word) + (flag ? " zh" : " en"));
+            c.call();
+            auto* message =
+                dynamic_cast<stage::ui::Text*>(stage::ScriptRunner::findVisibleNode("NoticeCard/message"));
+            ASSERT_NE(message, nullptr);
+            const std::string text = message->getString();
+            if (flag)
+                EXPECT_EQ(text.find(c.word), std::string::npos) << text;
+            else
+                EXPECT_NE(text.find(c.word), std::string::npos) << text;
+            // A second ask while the card shows opens no second card.
+            c.call();
+            tap(centreOf("NoticeCard/message")); // beside the button: the card stays
+            EXPECT_TRUE(desktop::isCardShowing());
+            tap(centreOf("NoticeCard/ok"));
+            EXPECT_FALSE(desktop::isCardShowing());
+        }
+    }
+    EXPECT_EQ(player()->totalGoldSum, 100);
 }
 
 TEST_F(DesktopHost, QuitCardAsksAndYesEndsTheGameAfterTheKeptCallback) {

@@ -320,6 +320,23 @@ TEST(DialogTime, FinishingTheWaitFillsTheBuilding) {
     EXPECT_EQ(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
 }
 
+// The gift button is the optional advert's place: it shows, and takes touches, only while the
+// host has that advert to show.
+TEST(Home, TheGiftButtonShowsOnlyWithAnAdvertToShow) {
+    for (const bool advert : {false, true}) {
+        testsupport::FakeHost host;
+        host.answer("canShowOptAD", advert);
+        GameSession game;
+        game.seconds(4.0f);
+        ASSERT_EQ(game.scene(), ESCENE_HOME);
+        auto* gift = dynamic_cast<ui::Widget*>(game.find("Button_game"));
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(gift->isVisible(), advert);
+        EXPECT_EQ(gift->isTouchEnabled(), advert);
+        EXPECT_EQ(host.calls("showOptAD").size(), advert ? 1u : 0u);
+    }
+}
+
 TEST(Home, OnlyATapInsideTheStartButtonStartsAndOnlyOnce) {
     GameSession game;
     game.seconds(3.2f);

@@ -1,7 +1,7 @@
 // No button a player should reach may leave the frame, on the narrowest and the widest shapes the
 // layouts fill. The first test walks every screen-sized layout under res/ (so new forms are
-// covered as they land) placed the way the forms place them; the second walks the screens of a
-// visit through the real game.
+// covered as they land) placed the way the forms place them; the others walk the pages of the
+// hair, makeup and dress rooms through the real game.
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
@@ -11,7 +11,10 @@
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
+#include "GUI/Game/Room/DressForm.h"
 #include "GUI/Game/Room/HairForm.h"
+#include "GUI/Game/Room/MakeupForm.h"
+#include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "stage/app/ScriptRunner.h"
@@ -126,19 +129,36 @@ std::vector<std::string> outsideOnScreen() {
     return out;
 }
 
+// Opens a visit that starts in the given room, with every tool unlocked and the order card gone.
+GameForm* openRoom(testsupport::GameSession& game, int room, int form) {
+    UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", 50);
+    EntityMgr::getInstance()->getPlayer()->startRoom = room;
+    SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
+    game.frames(2);
+    if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
+    return dynamic_cast<GameForm*>(UIManager::getInstance()->findForm(form));
+}
+
+// The room's current page, checked; then the right arrow turns it while it is not the last.
+void checkPages(testsupport::GameSession& game, GameForm* room, const char* name, int first, int last) {
+    const Size frame = Director::getInstance()->getWinSize();
+    for (int page = first; page <= last; ++page) {
+        ASSERT_EQ(room->getCurrentPage(), page) << name;
+        for (const std::string& fault : outsideOnScreen())
+            ADD_FAILURE() << name << " page " << page << " in " << frame.width << "x" << frame.height << ": "
+                          << fault;
+        if (page < last) room->RightBtnCallBackFunc(nullptr);
+        game.seconds(0.6f);
+    }
+}
+
 // Every page of the hair room, the last one with its OK, at both shapes.
 TEST(OffScreen, EveryPageOfTheHairRoomKeepsItsButtonsInTheFrame) {
     for (const Size& window : WINDOWS) {
         testsupport::GameSession game(1766400000, window);
-        const Size frame = Director::getInstance()->getWinSize();
-        UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", 50);
-        Player* player = EntityMgr::getInstance()->getPlayer();
-        player->startRoom = ERoom_Hair;
-        SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
-        game.frames(2);
-        if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
-        auto* room = dynamic_cast<GameForm*>(UIManager::getInstance()->findForm(WID_HAIR));
+        GameForm* room = openRoom(game, ERoom_Hair, WID_HAIR);
         ASSERT_NE(room, nullptr);
+        Player* player = EntityMgr::getInstance()->getPlayer();
         // The washing page, finished with the dryer in hand: the room turns to page 1.
         for (int id : {0, 1, 2})
             player->setItemState(id, EGameItemState_CompleteUse);
@@ -146,15 +166,36 @@ TEST(OffScreen, EveryPageOfTheHairRoomKeepsItsButtonsInTheFrame) {
         player->setItemState(2, EGameItemState_CompleteUse);
         room->reflist();
         game.seconds(0.5f);
-        ASSERT_EQ(room->getCurrentPage(), 1);
-        for (int page = 1; page <= 5; ++page) {
-            ASSERT_EQ(room->getCurrentPage(), page);
-            for (const std::string& fault : outsideOnScreen())
-                ADD_FAILURE() << "page " << page << " in " << frame.width << "x" << frame.height << ": "
-                              << fault;
-            if (page < 5) room->RightBtnCallBackFunc(nullptr);
-            game.seconds(0.6f);
-        }
+        checkPages(game, room, "hair", 1, 5);
+    }
+}
+
+// The makeup room's first cleaning page, then (a visit started over lands there) every makeup
+// page up to the last one with its OK.
+TEST(OffScreen, EveryPageOfTheMakeupRoomKeepsItsButtonsInTheFrame) {
+    for (const Size& window : WINDOWS) {
+        testsupport::GameSession game(1766400000, window);
+        Player* player = EntityMgr::getInstance()->getPlayer();
+        player->customerWorkedOn = false;
+        GameForm* room = openRoom(game, ERoom_Makeup, WID_MAKEUP);
+        ASSERT_NE(room, nullptr);
+        checkPages(game, room, "makeup", 0, 0);
+        player->customerWorkedOn = true;
+        ASSERT_NE(GameScene::running(), nullptr);
+        GameScene::running()->resetGame();
+        game.frames(2);
+        room = dynamic_cast<GameForm*>(UIManager::getInstance()->findForm(WID_MAKEUP));
+        ASSERT_NE(room, nullptr);
+        checkPages(game, room, "makeup", MakeupForm::FIRST_FREE_PAGE, MakeupForm::PAGES - 1);
+    }
+}
+
+TEST(OffScreen, EveryPageOfTheDressRoomKeepsItsButtonsInTheFrame) {
+    for (const Size& window : WINDOWS) {
+        testsupport::GameSession game(1766400000, window);
+        GameForm* room = openRoom(game, ERoom_Dress, WID_DRESS);
+        ASSERT_NE(room, nullptr);
+        checkPages(game, room, "dress", 0, DressForm::PAGES - 1);
     }
 }
 

@@ -766,7 +766,8 @@ void listIcon(Output& out, const std::string& path, const std::string& name, Rgb
     cairo_clip(cr);
     picture(cr);
     cairo_restore(cr);
-    const double size = std::min(30.0, 30.0 * 150 / std::max(1.0, textWidth(cr, name, 30)));
+    // The name keeps clear of the card's edge (its white outline included).
+    const double size = std::min(30.0, 30.0 * 128 / std::max(1.0, textWidth(cr, name, 30)));
     text(cr, name, 88, 184, size, pal::white, 5);
     out.save(p, path);
 }

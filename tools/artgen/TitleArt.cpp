@@ -188,7 +188,8 @@ void loadingSkeleton(Output& out) {
     for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("logo/loading") + ext);
 }
 
-void splash(Output& out) {
+// The studio's splash; the Chinese game shows its own with the Chinese name and line.
+void splash(Output& out, bool chinese) {
     Picture p(520, 560);
     cairo_t* cr = p.cr();
     ellipse(cr, 260, 230, 190, 190);
@@ -200,9 +201,11 @@ void splash(Output& out) {
                 i % 2 ? pal::sky : pal::sunshine);
     }
     snip::whole(cr, 248, 352, 1.35);
-    rainbowWord(cr, letters("Tressmoor"), 260, 470, 84);
-    text(cr, "games for little stylists", 260, 532, 26, pal::plum);
-    out.save(p, "imgs/xinzeng/ShapImage.png");
+    // The Chinese glyphs stand taller than the Latin letters: a little smaller, the line lower.
+    rainbowWord(cr, letters(chinese ? "美发小屋" : "Tressmoor"), 260, chinese ? 466 : 470, chinese ? 76 : 84);
+    text(cr, chinese ? "小小发型师的游戏" : "games for little stylists", 260, chinese ? 536 : 532, 26,
+         pal::plum);
+    out.save(p, chinese ? "UI_CH/ShapImage.png" : "imgs/xinzeng/ShapImage.png");
 }
 
 void homeBackground(Output& out) {
@@ -692,7 +695,8 @@ void generateTitle(Output& out) {
     loadingText(out, "Loading", "logo/logo_loading.png");
     loadingText(out, "加载中", "UI_CH/logo_loading.png");
     loadingSkeleton(out);
-    splash(out);
+    splash(out, false);
+    splash(out, true);
     homeBackground(out);
     coverSkeleton(out);
     startSkeleton(out);

@@ -32,7 +32,8 @@ def day(i, c):
         # Above the glow that marks today's gift, which the card puts just below the gift's z.
         lg.image("Image_%d" % n, "res/submenu/icon_%d.png" % GIFTS[i], (x, y), z=2),
         lg.image("Image_duihao%d" % n, "res/common/common_check.png", (x + 34, y - 30), visible=False),
-        lg.label("Text_%d" % n, c["day"] % n, (x, y - 66), size=22),
+        # Under the 124-high day card, clear of its edge.
+        lg.label("Text_%d" % n, c["day"] % n, (x, y - 78), size=22),
     ]
 
 

@@ -158,7 +158,11 @@ void HomeForm::updateicon(float) {
     if (!game) return;
     formlayout::scalePosition(game);
     game->setTouchEnabled(false);
-    if (NoxSDK::CanShowOptAD()) {
+    // The gift is only the optional advert's place: without an advert to show it would be a
+    // button that does nothing, so it shows only with one.
+    const bool advert = NoxSDK::CanShowOptAD();
+    game->setVisible(advert);
+    if (advert) {
         game->setTouchEnabled(true);
         Size size = game->getContentSize();
         NoxSDK::showOptAD(game->getPositionX(), game->getPositionY() - 20, size.width, size.height);

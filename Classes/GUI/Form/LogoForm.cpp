@@ -67,7 +67,10 @@ bool LogoForm::init() {
     }
     auto* cover = LayerColor::create(Color4B(255, 255, 255, 255), visibleSize.width, visibleSize.height);
     addChild(cover, 1);
-    if (auto* splash = Sprite::create("imgs/xinzeng/ShapImage.png")) {
+    // The studio's splash, in the player's language.
+    const Player* player = EntityMgr::getInstance()->getPlayer();
+    const bool chinese = player && player->languageFlag == 1;
+    if (auto* splash = Sprite::create(chinese ? "UI_CH/ShapImage.png" : "imgs/xinzeng/ShapImage.png")) {
         splash->setPosition(visibleSize.width / 2, visibleSize.height / 2);
         cover->addChild(splash);
     }
