@@ -52,7 +52,8 @@ std::vector<std::string> logoscreen::firstPictures(int languageFlag) {
                                       "res/logo/loading_dot_mint.png",
                                       "res/logo/loading_dot_lavender.png",
                                       "res/particle/particle_sparkle.png",
-                                      "res/imgs/xinzeng/ShapImage.png"};
+                                      languageFlag == 1 ? "res/UI_CH/ShapImage.png"
+                                                        : "res/imgs/xinzeng/ShapImage.png"};
     if (languageFlag == 1) names.push_back("res/UI_CH/logo_loading.png");
     return names;
 }
