@@ -3,6 +3,7 @@
 #include "Entity/ContentChecker.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Form/LogoForm.h"
 #include "platform/NoxSDK.h"
 #include "shell/AppDelegate.h"
 #include "shell/Demo.h"
@@ -25,6 +26,8 @@ int checkContentAndReport() {
     std::printf("%zu faults, %zu placeholders left\n", report.faults.size(), report.placeholders.size());
     return report.faults.empty() ? 0 : 1;
 }
+
+std::vector<std::string> firstPictures(int languageFlag) { return logoscreen::firstPictures(languageFlag); }
 
 int languageFlag() {
     const Player* p = player();

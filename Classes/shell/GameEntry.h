@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stage {
 class Application;
@@ -16,6 +17,9 @@ namespace game {
 // A language the player asked for on the command line (`pinned`) wins over the one stored in the
 // settings; the locale's guess does not.
 std::unique_ptr<stage::Application> makeApplication(int languageFlag, bool pinned);
+
+// The pictures of the first screen in that language, for decoding while the view comes up.
+std::vector<std::string> firstPictures(int languageFlag);
 
 // `--check-content`: loads every table, checks what they name without opening any screen and
 // prints each fault and placeholder left. 0 when there is no fault.

@@ -48,7 +48,12 @@ int main(int argc, char** argv) {
             demoData = options.dataDir = pattern;
         }
     }
+    const bool languageAsked = !options.lang.empty();
+    const std::string language = languageAsked ? options.lang : desktop::userLanguage();
     stage::Runner runner(options);
+    // The logo's pictures decode while the view comes up.
+    if (!options.checkContent && options.view.empty())
+        runner.setFirstPictures(game::firstPictures(language == "zh" ? 1 : 0));
     if (!runner.setUp(error)) {
         std::fprintf(stderr, "tressmoor: %s\n", error.c_str());
         return 1;
@@ -69,8 +74,6 @@ int main(int argc, char** argv) {
         const std::string dir = options.demo;
         runner.setHeadlessTask([dir](stage::Runner& r) { return game::runDemo(r, dir); });
     }
-    const bool languageAsked = !options.lang.empty();
-    const std::string language = languageAsked ? options.lang : desktop::userLanguage();
     const auto app = game::makeApplication(language == "zh" ? 1 : 0, languageAsked);
     const int code = runner.run(*app);
     if (!demoData.empty()) {

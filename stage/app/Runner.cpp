@@ -16,6 +16,7 @@
 #include "stage/core/UserDefault.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/TextureCache.h"
 
 #include <SDL.h>
 
@@ -56,7 +57,7 @@ void honourStopSignal() {
 
 Runner::Runner(const Options& options) : options_(options) {}
 
-Runner::~Runner() = default;
+Runner::~Runner() { TextureCache::getInstance()->endPrefetch(); }
 
 std::string Runner::findResourceDirectory(const std::string& requested) {
     if (!requested.empty()) return requested;
@@ -106,6 +107,7 @@ bool Runner::setUp(std::string& error) {
         Clock::useReal(options_.time);
     if (options_.seedGiven) seedEngine(static_cast<uint32_t>(options_.seed));
 
+    if (!firstPictures_.empty()) TextureCache::getInstance()->prefetch(firstPictures_);
     GLView::setHeadless(options_.headless);
     if (!options_.headless && !options_.sizeGiven) loadWindowPlace();
     // The host makes the view, so the game keeps the size given on the command line.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stage {
 
@@ -29,6 +30,9 @@ public:
     // (the demo, the viewer). Return the exit code.
     using HeadlessTask = std::function<int(Runner&)>;
     void setHeadlessTask(HeadlessTask task) { task_ = std::move(task); }
+    // Pictures the first screen shows: setUp starts decoding them on a worker before it brings
+    // the view up, so the two overlap. Call before setUp.
+    void setFirstPictures(std::vector<std::string> names) { firstPictures_ = std::move(names); }
 
     // One simulated frame of 1/60 s; drawn unless --fast.
     void stepFrame();
@@ -55,6 +59,7 @@ private:
     WindowPlace place_;
     HeadlessTask task_;
     std::unique_ptr<DataFolderLock> lock_;
+    std::vector<std::string> firstPictures_;
 };
 
 } // namespace stage

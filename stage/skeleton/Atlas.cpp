@@ -4,6 +4,7 @@
 #include "stage/core/Log.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture.h"
+#include "stage/render/TextureCache.h"
 
 #include <charconv>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace {
 Texture* loadPageTexture(const std::string& path) {
     if (!FileUtils::getInstance()->isFileExist(path)) return nullptr;
     Image image;
-    if (!image.loadFile(path)) return nullptr;
+    if (!TextureCache::getInstance()->takePrefetched(path, image) && !image.loadFile(path)) return nullptr;
     return Texture::createWithImage(image, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "stage/base/RefPtr.h"
 #include "stage/core/FileUtils.h"
+#include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/SpriteSheet.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +68,42 @@ TEST_F(Caches, MissingOrBrokenImageGivesNullAndOneLine) {
     EXPECT_EQ(TextureCache::getInstance()->addImage("res/img/broken.png"), nullptr);
     EXPECT_EQ(guard.count(), 1);
     EXPECT_EQ(TextureCache::getInstance()->size(), 0u);
+}
+
+TEST_F(Caches, PrefetchedPicturesLoadAsWithoutTheHeadStart) {
+    std::filesystem::copy_file(fixture("sheet.png"), temp + "/img/a.png");
+    writeFile(temp + "/img/broken.png", "\x89PNG not really");
+    Image plain;
+    ASSERT_TRUE(plain.loadFile("res/img/a.png"));
+    TextureCache* cache = TextureCache::getInstance();
+    // A name that does not resolve is left alone: only addImage reports it.
+    cache->prefetch({"res/img/a.png", "res/img/broken.png", "res/img/none.png"});
+    EXPECT_EQ(cache->prefetchedCount(), 2u);
+    Texture* a = cache->addImage("res/img/a.png", true);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->hasPixels());
+    EXPECT_EQ(a->width(), plain.width());
+    EXPECT_EQ(a->height(), plain.height());
+    EXPECT_TRUE(std::equal(plain.data(), plain.data() + plain.width() * plain.height() * 4, a->pixels()->data()));
+    {
+        testsupport::ExpectLog guard("unreadable image: ");
+        EXPECT_EQ(cache->addImage("res/img/broken.png"), nullptr);
+        EXPECT_EQ(guard.count(), 1);
+    }
+    EXPECT_EQ(cache->prefetchedCount(), 0u);
+    testsupport::ExpectLog guard("missing image: res/img/none.png");
+    EXPECT_EQ(cache->addImage("res/img/none.png"), nullptr);
+    EXPECT_EQ(guard.count(), 1);
+}
+
+TEST_F(Caches, PrefetchedPicturesNobodyAsksForAreDropped) {
+    std::filesystem::copy_file(fixture("sheet.png"), temp + "/img/a.png");
+    TextureCache* cache = TextureCache::getInstance();
+    cache->prefetch({"res/img/a.png"});
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->prefetchedCount(), 0u);
+    // Loaded afresh, as if never prefetched.
+    EXPECT_NE(cache->addImage("res/img/a.png"), nullptr);
 }
 
 TEST_F(Caches, PurgeDropsOnlyTexturesNobodyElseHolds) {

@@ -354,3 +354,43 @@ TEST_F(HeadlessRenderer, TrimmedPicturesDrawTheSamePixelsAsTheirWholeCanvas) {
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST(SpriteQuad, FollowsFlipsAndFrameChangesAfterDrawing) {
+    // A sprite keeps its quad between frames: every change must show in the next one, exactly as
+    // a sprite made fresh in that state draws it.
+    RefPtr<Texture> texture = solidTexture(40, 20, {255, 255, 255, 255});
+    RefPtr<SpriteFrame> part =
+        SpriteFrame::create(texture.get(), Rect(4, 2, 10, 12), false, Vec2(3, -2), Size(20, 16));
+    RefPtr<SpriteFrame> turned =
+        SpriteFrame::create(texture.get(), Rect(20, 0, 12, 8), true, Vec2(), Size(8, 12));
+    struct Step {
+        SpriteFrame* frame;
+        bool flipX, flipY;
+    } steps[] = {{part.get(), false, false}, {part.get(), true, false},   {part.get(), true, true},
+                 {turned.get(), true, true}, {turned.get(), false, true}, {part.get(), false, false}};
+    RefPtr<Sprite> kept = Sprite::createWithTexture(texture.get());
+    for (const Step& step : steps) {
+        kept->setSpriteFrame(step.frame);
+        kept->setFlippedX(step.flipX);
+        kept->setFlippedY(step.flipY);
+        RefPtr<Sprite> fresh = Sprite::createWithTexture(texture.get());
+        fresh->setSpriteFrame(step.frame);
+        fresh->setFlippedX(step.flipX);
+        fresh->setFlippedY(step.flipY);
+        Sprite::Quad a, b;
+        ASSERT_TRUE(kept->quad(a));
+        ASSERT_TRUE(fresh->quad(b));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(a.pos[i], b.pos[i])
+                << "corner " << i << (step.flipX ? " flipX" : "") << (step.flipY ? " flipY" : "");
+            EXPECT_EQ(a.uv[i], b.uv[i]) << "corner " << i;
+        }
+    }
+    kept->setTexture(nullptr);
+    Sprite::Quad none;
+    EXPECT_FALSE(kept->quad(none));
+    kept = nullptr;
+    part = turned = nullptr;
+    texture = nullptr;
+    AutoreleasePool::drain();
+}

@@ -1,3 +1,4 @@
+#include "GUI/Form/LogoForm.h"
 #include "minigames/MiniGTools.h"
 #include "shell/AppDelegate.h"
 #include "shell/Metrics.h"
@@ -7,6 +8,7 @@
 #include "stage/core/FileUtils.h"
 #include "stage/core/GLView.h"
 #include "stage/core/UserDefault.h"
+#include "stage/render/TextureCache.h"
 #include "support/TestSupport.h"
 #include "toolkit/NoxLayout.h"
 
@@ -103,6 +105,27 @@ TEST_F(Startup, RequestingTheCurrentSceneDoesNotRebuildIt) {
     Director::getInstance()->mainLoop(1.0f / 60, false);
     EXPECT_EQ(SceneManager::getInstance()->getCurrentStatus(), ESCENE_SELECT);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), SceneManager::getInstance()->getCurrentScene());
+}
+
+TEST_F(Startup, TheLogoPicturesDecodedAheadAreAllDrawn) {
+    // A picture on the list that the logo screen no longer loads would sit decoded for nothing.
+    for (int languageFlag : {0, 1}) {
+        Director::getInstance()->reset();
+        SceneManager::destroyInstance();
+        UserDefault::destroyInstance();
+        TextureCache::getInstance()->removeAll();
+        UserDefault::setStorePath(dir + "/UserDefault.sqlite");
+        Clock::useSimulated(1773140400);
+        // As at start-up: the game has not set its search paths yet.
+        FileUtils::getInstance()->setSearchPaths({});
+        const std::vector<std::string> names = logoscreen::firstPictures(languageFlag);
+        TextureCache::getInstance()->prefetch(names);
+        EXPECT_EQ(TextureCache::getInstance()->prefetchedCount(), names.size());
+        AppDelegate app(languageFlag);
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        Director::getInstance()->mainLoop(1.0f / 60, false);
+        EXPECT_EQ(TextureCache::getInstance()->prefetchedCount(), 0u) << "language " << languageFlag;
+    }
 }
 
 } // namespace

@@ -43,6 +43,21 @@ void logoscreen::fillLoadingPanels(Node* root) {
             sprite->setTexture("UI_CH/logo_loading.png");
 }
 
+std::vector<std::string> logoscreen::firstPictures(int languageFlag) {
+    // Named from the resource folder: they are resolved before the game sets its search paths.
+    std::vector<std::string> names = {"res/logo/logo_bg.png",
+                                      "res/logo/loading.png",
+                                      "res/logo/logo_loading.png",
+                                      "res/logo/loading_dot_rose.png",
+                                      "res/logo/loading_dot_mint.png",
+                                      "res/logo/loading_dot_lavender.png",
+                                      "res/particle/particle_sparkle.png",
+                                      languageFlag == 1 ? "res/UI_CH/ShapImage.png"
+                                                        : "res/imgs/xinzeng/ShapImage.png"};
+    if (languageFlag == 1) names.push_back("res/UI_CH/logo_loading.png");
+    return names;
+}
+
 bool LogoForm::init() {
     if (!Form::init()) return false;
     Node* root = formlayout::load("res/logo.csb");

@@ -2,6 +2,9 @@
 
 #include "GUI/Form/Form.h"
 
+#include <string>
+#include <vector>
+
 // The splash shown once at start-up; after 3 s it leads to the home screen.
 class LogoForm : public Form {
 public:
@@ -9,3 +12,8 @@ public:
     bool init() override;
     void goHome(float dt);
 };
+
+namespace logoscreen {
+// The pictures the logo screen draws in its first frame, in the given language.
+std::vector<std::string> firstPictures(int languageFlag);
+} // namespace logoscreen
