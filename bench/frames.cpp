@@ -39,9 +39,12 @@ int main(int argc, char** argv) {
                 script = TRESSMOOR_SOURCE_RES "/../tests/scripts/hair_visit.txt";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--size") size = argv[i + 1];
-        else if (flag == "--res") res = argv[i + 1];
-        else if (flag == "--script") script = argv[i + 1];
+        if (flag == "--size")
+            size = argv[i + 1];
+        else if (flag == "--res")
+            res = argv[i + 1];
+        else if (flag == "--script")
+            script = argv[i + 1];
     }
     char pattern[] = "/tmp/tressmoor-frames-XXXXXX";
     const char* dir = mkdtemp(pattern);
@@ -51,10 +54,12 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string scriptCopy = std::string(dir) + "/visit.txt";
     std::filesystem::copy_file(script, scriptCopy);
-    const std::string args[] = {"bench_frames", "--headless", "--size", size, "--res", res, "--data-dir", data,
-                                "--time", "1766400000", "--seed", "7", "--script", scriptCopy};
+    const std::string args[] = {"bench_frames", "--headless", "--size", size,         "--res",  res,
+                                "--data-dir",   data,         "--time", "1766400000", "--seed", "7",
+                                "--script",     scriptCopy};
     std::vector<const char*> argvOut;
-    for (const std::string& a : args) argvOut.push_back(a.c_str());
+    for (const std::string& a : args)
+        argvOut.push_back(a.c_str());
     stage::Options options;
     std::string error;
     if (!stage::parseOptions(static_cast<int>(argvOut.size()), argvOut.data(), options, error)) {
@@ -90,13 +95,15 @@ int main(int argc, char** argv) {
         (builds ? building : steady).push_back(frames[i].ms);
     }
     const double median = percentile(steady, 0.5);
-    const long over = std::count_if(steady.begin(), steady.end(), [median](double ms) { return ms > 3 * median; });
+    const long over =
+        std::count_if(steady.begin(), steady.end(), [median](double ms) { return ms > 3 * median; });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("script exit %d, %zu frames at %s\n", code, frames.size(), size.c_str());
     std::printf("steady frames: median %.3f ms, p95 %.3f ms, worst %.3f ms, %ld over 3 x median (%.2f%%)\n",
                 median, percentile(steady, 0.95), percentile(steady, 1.0), over,
-                steady.empty() ? 0.0 : 100.0 * static_cast<double>(over) / static_cast<double>(steady.size()));
+                steady.empty() ? 0.0
+                               : 100.0 * static_cast<double>(over) / static_cast<double>(steady.size()));
     std::printf("scene-building frames: %zu, worst %.3f ms\n", building.size(), percentile(building, 1.0));
     std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::error_code ignored;

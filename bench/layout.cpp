@@ -17,7 +17,8 @@ namespace {
 
 // 40 panels of 9 children each: buttons, images, atlases, bars and plain nodes, no pictures.
 std::string largeLayout() {
-    std::string s = R"({"layout": 1, "size": [640, 960], "root": {"type": "Node", "name": "Scene", "children": [)";
+    std::string s =
+        R"({"layout": 1, "size": [640, 960], "root": {"type": "Node", "name": "Scene", "children": [)";
     for (int p = 0; p < 40; ++p) {
         if (p) s += ",";
         s += R"({"type": "Panel", "name": "Panel_)" + std::to_string(p) +
@@ -31,7 +32,8 @@ std::string largeLayout() {
         }
         s += "]}";
     }
-    s += R"(]}, "animations": [{"name": "a", "frames": 60, "tracks": [{"node": "Panel_3/Item_2", "property": "position",
+    s +=
+        R"(]}, "animations": [{"name": "a", "frames": 60, "tracks": [{"node": "Panel_3/Item_2", "property": "position",
           "keys": [{"f": 0, "v": [0, 0]}, {"f": 60, "v": [10, 10]}]}]}]})";
     return s;
 }
@@ -59,8 +61,12 @@ void build(benchmark::State& state, bool cold) {
     }
 }
 
-void BM_LayoutCold(benchmark::State& state) { build(state, true); }
-void BM_LayoutWarm(benchmark::State& state) { build(state, false); }
+void BM_LayoutCold(benchmark::State& state) {
+    build(state, true);
+}
+void BM_LayoutWarm(benchmark::State& state) {
+    build(state, false);
+}
 
 } // namespace
 

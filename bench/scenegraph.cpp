@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,7 +35,8 @@ double medianFrameMs(const std::function<void()>& frame) {
     std::vector<double> rounds;
     for (int r = 0; r < ROUNDS; ++r) {
         const auto start = std::chrono::steady_clock::now();
-        for (int f = 0; f < FRAMES; ++f) frame();
+        for (int f = 0; f < FRAMES; ++f)
+            frame();
         const auto end = std::chrono::steady_clock::now();
         rounds.push_back(std::chrono::duration<double, std::milli>(end - start).count() / FRAMES);
     }
@@ -43,14 +44,17 @@ double medianFrameMs(const std::function<void()>& frame) {
     return rounds[rounds.size() / 2];
 }
 
-float place(int i, int span) { return static_cast<float>((i * 37) % (span - QUAD)); }
+float place(int i, int span) {
+    return static_cast<float>((i * 37) % (span - QUAD));
+}
 
 constexpr int ROTATED = 2000, ROTATED_FRAMES = 20;
 int rotatedRuns = 15;
 
 double frameMs(const std::function<void()>& frame) {
     const auto start = std::chrono::steady_clock::now();
-    for (int f = 0; f < ROTATED_FRAMES; ++f) frame();
+    for (int f = 0; f < ROTATED_FRAMES; ++f)
+        frame();
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(end - start).count() / ROTATED_FRAMES;
 }
@@ -66,7 +70,9 @@ double spread(std::vector<double> v) {
     return v[v.size() * 3 / 4] - v[v.size() / 4];
 }
 
-float angleOf(int i, int frame) { return static_cast<float>((i * 13 + frame * 3) % 360); }
+float angleOf(int i, int frame) {
+    return static_cast<float>((i * 13 + frame * 3) % 360);
+}
 
 void rotatedRow(stage::Renderer* renderer, stage::Director* director, stage::Texture* texture) {
     director->reset();
@@ -86,14 +92,16 @@ void rotatedRow(stage::Renderer* renderer, stage::Director* director, stage::Tex
     int frame = 0;
     const auto sceneFrame = [&] {
         ++frame;
-        for (int i = 0; i < ROTATED; ++i) sprites[static_cast<size_t>(i)]->setRotation(angleOf(i, frame));
+        for (int i = 0; i < ROTATED; ++i)
+            sprites[static_cast<size_t>(i)]->setRotation(angleOf(i, frame));
         director->mainLoop(1.0f / 60, true);
         finishFrame(r);
     };
     std::vector<SDL_Vertex> vertices(static_cast<size_t>(ROTATED) * 4);
     std::vector<int> indices;
     for (int i = 0; i < ROTATED; ++i)
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(i * 4 + k);
+        for (int k : {0, 1, 2, 0, 2, 3})
+            indices.push_back(i * 4 + k);
     const auto geometryFrame = [&] {
         ++frame;
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -166,7 +174,8 @@ int main(int argc, char** argv) {
     director->setDesignResolutionSize(W, H);
     stage::Image image(QUAD, QUAD);
     for (int y = 0; y < QUAD; ++y)
-        for (int x = 0; x < QUAD; ++x) image.setPixel(x, y, static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 5), 200, 255);
+        for (int x = 0; x < QUAD; ++x)
+            image.setPixel(x, y, static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 5), 200, 255);
     stage::Texture* texture = stage::Texture::createWithImage(image, false);
     texture->retain();
     std::printf("%8s %14s %14s %8s\n", "sprites", "scene ms", "raw SDL ms", "ratio");
@@ -197,7 +206,8 @@ int main(int argc, char** argv) {
             vertices.push_back({{x + QUAD, y}, c, {1, 0}});
             vertices.push_back({{x + QUAD, y + QUAD}, c, {1, 1}});
             vertices.push_back({{x, y + QUAD}, c, {0, 1}});
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(base + k);
         }
         SDL_Renderer* r = renderer->sdlRenderer();
         texture->prepareForDraw();

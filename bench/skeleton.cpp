@@ -1,6 +1,7 @@
 // Loading a skeleton and posing it each frame: a 20-bone chain figure with three animations; the
 // same figure as an armature, posed each frame, for comparison; and the game's largest skeleton
 // under res/, loaded, and updated and drawn through the headless renderer.
+#include "stage/skeleton/Skeleton.h"
 #include "stage/armature/ArmatureData.h"
 #include "stage/base/Ref.h"
 #include "stage/base/RefPtr.h"
@@ -10,7 +11,6 @@
 #include "stage/core/Scene.h"
 #include "stage/render/Renderer.h"
 #include "stage/skeleton/AnimationState.h"
-#include "stage/skeleton/Skeleton.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/skeleton/SkeletonData.h"
 
@@ -105,7 +105,8 @@ std::string figureArmatureJson() {
 void BM_ArmatureFrame(benchmark::State& state) {
     stage::setLogLevel(stage::LogLevel::Error);
     const std::string json = figureArmatureJson();
-    stage::RefPtr<stage::ArmatureData> data(stage::ArmatureData::createWithJson(json.data(), json.size(), "bench"));
+    stage::RefPtr<stage::ArmatureData> data(
+        stage::ArmatureData::createWithJson(json.data(), json.size(), "bench"));
     if (!data) {
         state.SkipWithError("armature unreadable");
         return;
@@ -134,7 +135,8 @@ std::string largestSkeleton() {
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator(TRESSMOOR_SOURCE_RES, ec)) {
         const fs::path& path = entry.path();
-        if (path.extension() != ".json" || !fs::exists(fs::path(path).replace_extension(".atlas"), ec)) continue;
+        if (path.extension() != ".json" || !fs::exists(fs::path(path).replace_extension(".atlas"), ec))
+            continue;
         std::ifstream in(path);
         const std::string head((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (head.find("\"bones\"") == std::string::npos) continue;

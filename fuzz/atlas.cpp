@@ -1,8 +1,8 @@
 // Text atlas from arbitrary bytes: a null result or consistent regions, never a crash.
+#include "stage/skeleton/Atlas.h"
 #include "stage/base/Ref.h"
 #include "stage/base/RefPtr.h"
 #include "stage/core/Log.h"
-#include "stage/skeleton/Atlas.h"
 
 #include <cstddef>
 #include <cstdint>

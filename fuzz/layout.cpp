@@ -22,13 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     {
         stage::RefPtr<stage::Node> root = stage::ui::LayoutReader::createNodeFromString(text, "fuzz");
-        stage::RefPtr<stage::ui::Timeline> timeline = stage::ui::LayoutReader::createTimelineFromString(text, "fuzz");
+        stage::RefPtr<stage::ui::Timeline> timeline =
+            stage::ui::LayoutReader::createTimelineFromString(text, "fuzz");
         if (root && timeline) {
             root->runAction(timeline.get());
             timeline->gotoFrameAndPause(3);
             // Play the first animation a little, if there is one.
             timeline->play("animation0");
-            for (int i = 0; i < 8; ++i) timeline->step(0.25f);
+            for (int i = 0; i < 8; ++i)
+                timeline->step(0.25f);
             root->stopAllActions();
         }
     }

@@ -175,7 +175,9 @@ void GraphicsBoard::unite(paint::PixelBox& into, const paint::PixelBox& box) {
     into.y1 = std::max(into.y1, box.y1);
 }
 
-void GraphicsBoard::touch(const paint::PixelBox& box) { unite(dirty_, box); }
+void GraphicsBoard::touch(const paint::PixelBox& box) {
+    unite(dirty_, box);
+}
 
 void GraphicsBoard::refresh() {
     if (dirty_.empty() || !composeRow_) return;

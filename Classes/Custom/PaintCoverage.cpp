@@ -3,10 +3,10 @@
 #include "stage/render/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <array>
 
 namespace paint {
 
@@ -15,7 +15,8 @@ namespace {
 inline unsigned drawn(const uint8_t* pixel) {
     uint32_t word;
     std::memcpy(&word, pixel, 4);
-    return static_cast<unsigned>((std::endian::native == std::endian::little ? word >> 24 : word & 0xFFu) != 0);
+    return static_cast<unsigned>((std::endian::native == std::endian::little ? word >> 24 : word & 0xFFu) !=
+                                 0);
 }
 } // namespace
 
@@ -30,11 +31,13 @@ CoverageCount countCoverage(const PaintLayer& layer, const stage::Image& referen
     for (int j = 0; j < h; ++j) {
         const uint8_t* ref = reference.data() + static_cast<size_t>(j) * reference.width() * 4;
         unsigned opaque = 0, painted = 0;
-        for (int i = 0; i < w; ++i) opaque += drawn(ref + static_cast<size_t>(i) * 4);
+        for (int i = 0; i < w; ++i)
+            opaque += drawn(ref + static_cast<size_t>(i) * 4);
         if (j < paintedH) {
             const uint8_t* paint = layer.rgba.data() + static_cast<size_t>(j) * layer.width * 4;
             for (int i = 0; i < paintedW; ++i)
-                painted += drawn(ref + static_cast<size_t>(i) * 4) & drawn(paint + static_cast<size_t>(i) * 4);
+                painted +=
+                    drawn(ref + static_cast<size_t>(i) * 4) & drawn(paint + static_cast<size_t>(i) * 4);
         }
         count.opaque += static_cast<int>(opaque);
         count.painted += static_cast<int>(painted);

@@ -38,7 +38,8 @@ namespace {
 // ceil(2^24 / a): for every numerator below 2^16, (n m) >> 24 is n / a exactly, without dividing.
 constexpr std::array<uint32_t, 256> RECIPROCALS = [] {
     std::array<uint32_t, 256> table{};
-    for (uint32_t a = 1; a < 256; ++a) table[a] = ((1u << 24) + a - 1) / a;
+    for (uint32_t a = 1; a < 256; ++a)
+        table[a] = ((1u << 24) + a - 1) / a;
     return table;
 }();
 
@@ -56,7 +57,8 @@ Rgba unpremultiply(Rgba p) {
 
 namespace {
 
-template <ComposeKernel KERNEL> void composeRow(const uint8_t* picture, const uint8_t* paint, uint8_t* out, int n) {
+template <ComposeKernel KERNEL>
+void composeRow(const uint8_t* picture, const uint8_t* paint, uint8_t* out, int n) {
     for (int i = 0; i < n; ++i, picture += 4, paint += 4, out += 4) {
         const Rgba o = KERNEL({picture[0], picture[1], picture[2], picture[3]},
                               unpremultiply({paint[0], paint[1], paint[2], paint[3]}));

@@ -18,7 +18,9 @@ uint8_t PaintLayer::alphaAt(int x, int y) const {
     return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
 }
 
-Rgba PaintLayer::straightAt(int x, int y) const { return unpremultiply(at(x, y)); }
+Rgba PaintLayer::straightAt(int x, int y) const {
+    return unpremultiply(at(x, y));
+}
 
 void fillLayer(PaintLayer& layer, Rgba c) {
     for (size_t i = 0; i + 3 < layer.rgba.size(); i += 4) {
@@ -56,7 +58,8 @@ namespace {
 // the brush alpha for every byte of its pixel; a transparent brush texel (all zero, keep 255)
 // leaves its pixel as it was. Plain loops over bytes, so the compiler vectorises them.
 void paintRun(uint8_t* d, const uint8_t* s, const uint8_t* keep, size_t bytes) {
-    for (size_t i = 0; i < bytes; ++i) d[i] = static_cast<uint8_t>(std::min(255u, s[i] + unsigned{mul255(d[i], keep[i])}));
+    for (size_t i = 0; i < bytes; ++i)
+        d[i] = static_cast<uint8_t>(std::min(255u, s[i] + unsigned{mul255(d[i], keep[i])}));
 }
 // 255 minus each brush pixel's alpha, into all four bytes of that pixel.
 void spreadKeep(const uint8_t* brush, uint8_t* keep, size_t pixels) {
@@ -69,7 +72,8 @@ void spreadKeep(const uint8_t* brush, uint8_t* keep, size_t pixels) {
     }
 }
 void eraseRun(uint8_t* d, const uint8_t* keep, size_t bytes) {
-    for (size_t i = 0; i < bytes; ++i) d[i] = mul255(d[i], keep[i]);
+    for (size_t i = 0; i < bytes; ++i)
+        d[i] = mul255(d[i], keep[i]);
 }
 } // namespace
 
@@ -100,7 +104,8 @@ PixelBox stampBrush(PaintLayer& layer, const BrushStamp& brush, stage::Vec2 cent
     }
     // At scale 1 a row of the box reads one straight run of brush texels.
     bool straight = true;
-    for (size_t i = 1; i < n && straight; ++i) straight = texelX[i] == texelX[i - 1] + 1;
+    for (size_t i = 1; i < n && straight; ++i)
+        straight = texelX[i] == texelX[i - 1] + 1;
     brushBytes.resize(n * 4);
     keepBytes.resize(n * 4);
     for (int y = box.y0; y < box.y1; ++y) {
@@ -109,13 +114,16 @@ PixelBox stampBrush(PaintLayer& layer, const BrushStamp& brush, stage::Vec2 cent
         const uint8_t* brushRow = &brush.rgba[static_cast<size_t>(ty) * brush.width * 4];
         const uint8_t* source = brushRow + static_cast<size_t>(texelX[0]) * 4;
         if (!straight) {
-            for (size_t i = 0; i < n; ++i) std::memcpy(&brushBytes[i * 4], brushRow + static_cast<size_t>(texelX[i]) * 4, 4);
+            for (size_t i = 0; i < n; ++i)
+                std::memcpy(&brushBytes[i * 4], brushRow + static_cast<size_t>(texelX[i]) * 4, 4);
             source = brushBytes.data();
         }
         spreadKeep(source, keepBytes.data(), n);
         uint8_t* row = &layer.rgba[(static_cast<size_t>(y) * layer.width + static_cast<size_t>(box.x0)) * 4];
-        if (blend == StampBlend::Paint) paintRun(row, source, keepBytes.data(), n * 4);
-        else eraseRun(row, keepBytes.data(), n * 4);
+        if (blend == StampBlend::Paint)
+            paintRun(row, source, keepBytes.data(), n * 4);
+        else
+            eraseRun(row, keepBytes.data(), n * 4);
     }
     return box;
 }

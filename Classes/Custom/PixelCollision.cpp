@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 #include <vector>
 
 PixelCollision* PixelCollision::getInstance() {
@@ -58,8 +58,10 @@ inline unsigned hits(unsigned alphaA, unsigned alphaB) {
 
 // The alpha byte (the fourth in memory) of an RGBA pixel read as one word.
 inline unsigned alphaOfWord(uint32_t pixel) {
-    if constexpr (std::endian::native == std::endian::little) return pixel >> 24;
-    else return pixel & 0xFFu;
+    if constexpr (std::endian::native == std::endian::little)
+        return pixel >> 24;
+    else
+        return pixel & 0xFFu;
 }
 
 // Neither rotated nor skewed: a world column maps to one texel column, a world row to one row.
@@ -112,7 +114,8 @@ bool overlapSeparable(const SpriteTexels& a, const stage::AffineTransform& world
                 hit |= hits(alphaOfWord(pixelA), alphaOfWord(pixelB));
             }
         } else {
-            for (size_t i = 0; i < n; ++i) hit |= hits(alphaA[offA[i]], alphaB[offB[i]]);
+            for (size_t i = 0; i < n; ++i)
+                hit |= hits(alphaA[offA[i]], alphaB[offB[i]]);
         }
         if (hit) return true;
     }

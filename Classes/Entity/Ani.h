@@ -10,7 +10,7 @@
 
 // An animation resource ("Ani.json"): a timeline file or a skeleton and the animation in it.
 class Ani : public stage::Ref {
-public:
+  public:
     int ID = 0;
     int Spine = 0;
     std::string FilePath;
@@ -19,7 +19,7 @@ public:
 };
 
 class AniList : public stage::Ref {
-public:
+  public:
     explicit AniList(const rapidjson::Value& json) { initAniList(json); }
     ~AniList() override { releaseAniList(); }
 
@@ -28,6 +28,6 @@ public:
     void releaseAniList() { records_.clear(); }
     const std::map<int, stage::RefPtr<Ani>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<Ani>> records_;
 };

@@ -9,14 +9,14 @@
 
 // A general constant ("commonData.json"); id 1 is the starting coin total.
 class CommonData : public stage::Ref {
-public:
+  public:
     int ID = 0;
     int DefaultValue = 0;
     int Price = 0;
 };
 
 class CommonDataList : public stage::Ref {
-public:
+  public:
     explicit CommonDataList(const rapidjson::Value& json) { initCommonDataList(json); }
     ~CommonDataList() override { releaseCommonDataList(); }
 
@@ -25,6 +25,6 @@ public:
     void releaseCommonDataList() { records_.clear(); }
     const std::map<int, stage::RefPtr<CommonData>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<CommonData>> records_;
 };

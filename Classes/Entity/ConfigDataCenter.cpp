@@ -8,24 +8,48 @@
 #include "stage/base/Json.h"
 
 namespace {
-rapidjson::Value& openDocument(const char* path) { return *JsonReader::instance()->open(path); }
+rapidjson::Value& openDocument(const char* path) {
+    return *JsonReader::instance()->open(path);
+}
 } // namespace
 
 ConfigDataCenter::~ConfigDataCenter() {
     if (JsonReader::hasInstance()) JsonReader::instance()->purgeAll();
 }
 
-rapidjson::Value& ConfigDataCenter::CommonData() { return openDocument(COMMON_DATA); }
-rapidjson::Value& ConfigDataCenter::ItemSubMenu() { return openDocument(ITEM_SUB_MENU); }
-rapidjson::Value& ConfigDataCenter::item() { return openDocument(ITEM); }
-rapidjson::Value& ConfigDataCenter::animation() { return openDocument(ANI); }
-rapidjson::Value& ConfigDataCenter::role() { return openDocument(ROLE); }
-rapidjson::Value& ConfigDataCenter::RandomData() { return openDocument(RANDOM_DATA); }
-rapidjson::Value& ConfigDataCenter::Lucky() { return openDocument(LUCKY); }
-rapidjson::Value& ConfigDataCenter::monster(int) { return openDocument(MONSTER); }
-rapidjson::Value& ConfigDataCenter::Level() { return openDocument(LEVEL); }
-rapidjson::Value& ConfigDataCenter::Hair() { return openDocument(HAIR); }
-rapidjson::Value& ConfigDataCenter::RoleSpine() { return openDocument(ROLE_SPINE); }
+rapidjson::Value& ConfigDataCenter::CommonData() {
+    return openDocument(COMMON_DATA);
+}
+rapidjson::Value& ConfigDataCenter::ItemSubMenu() {
+    return openDocument(ITEM_SUB_MENU);
+}
+rapidjson::Value& ConfigDataCenter::item() {
+    return openDocument(ITEM);
+}
+rapidjson::Value& ConfigDataCenter::animation() {
+    return openDocument(ANI);
+}
+rapidjson::Value& ConfigDataCenter::role() {
+    return openDocument(ROLE);
+}
+rapidjson::Value& ConfigDataCenter::RandomData() {
+    return openDocument(RANDOM_DATA);
+}
+rapidjson::Value& ConfigDataCenter::Lucky() {
+    return openDocument(LUCKY);
+}
+rapidjson::Value& ConfigDataCenter::monster(int) {
+    return openDocument(MONSTER);
+}
+rapidjson::Value& ConfigDataCenter::Level() {
+    return openDocument(LEVEL);
+}
+rapidjson::Value& ConfigDataCenter::Hair() {
+    return openDocument(HAIR);
+}
+rapidjson::Value& ConfigDataCenter::RoleSpine() {
+    return openDocument(ROLE_SPINE);
+}
 
 rapidjson::Value& ConfigDataCenter::messageBox() {
     static rapidjson::Value none;

@@ -8,7 +8,7 @@
 
 // The configuration files under res/Config, each parsed on first use and kept by the JsonReader.
 class ConfigDataCenter : public nox::Singleton<ConfigDataCenter> {
-public:
+  public:
     static constexpr const char* COMMON_DATA = "res/Config/commonData.json";
     static constexpr const char* ITEM_SUB_MENU = "res/Config/ItemSubMenu.json";
     static constexpr const char* ITEM = "res/Config/Item.json";
@@ -42,7 +42,7 @@ public:
     // One text of messageBox(), or "" (with a log line) when the key is missing.
     std::string messageText(const char* key);
 
-private:
+  private:
     friend class nox::Singleton<ConfigDataCenter>;
     ConfigDataCenter() = default;
 };

@@ -67,37 +67,50 @@ class RecordLines {
 
 // Reads the keys of one record, remembering which ones were missing or of the wrong type.
 class Fields {
-public:
+  public:
     Fields(const rapidjson::Value& object, const char* table) : object_(object), table_(table) {}
 
     void read(const char* key, int& out) {
-        if (const auto* v = find(key); v && v->IsInt()) out = v->GetInt();
-        else bad(key);
+        if (const auto* v = find(key); v && v->IsInt())
+            out = v->GetInt();
+        else
+            bad(key);
     }
     void read(const char* key, bool& out) {
-        if (const auto* v = find(key); v && v->IsInt()) out = v->GetInt() != 0;
-        else if (v && v->IsBool()) out = v->GetBool();
-        else bad(key);
+        if (const auto* v = find(key); v && v->IsInt())
+            out = v->GetInt() != 0;
+        else if (v && v->IsBool())
+            out = v->GetBool();
+        else
+            bad(key);
     }
     // Text that is not UTF-8 cannot be drawn or compared: it keeps the default.
     void read(const char* key, std::string& out) {
         const auto* v = find(key);
-        std::string text = v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : std::string();
-        if (v && v->IsString() && nox::NoxString::isUtf8(text)) out = std::move(text);
-        else bad(key);
+        std::string text =
+            v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : std::string();
+        if (v && v->IsString() && nox::NoxString::isUtf8(text))
+            out = std::move(text);
+        else
+            bad(key);
     }
     void read(const char* key, std::vector<int>& out) {
         if (const auto* v = find(key); v && v->IsString())
             out = nox::NoxUtils::SplitStringToInt(v->GetString(), ",");
-        else bad(key);
+        else
+            bad(key);
     }
     void read(const char* key, stage::Vec2& out) {
-        if (const auto* v = find(key); v && v->IsString()) out = nox::NoxUtils::toPoint(v->GetString());
-        else bad(key);
+        if (const auto* v = find(key); v && v->IsString())
+            out = nox::NoxUtils::toPoint(v->GetString());
+        else
+            bad(key);
     }
     void read(const char* key, stage::Rect& out) {
-        if (const auto* v = find(key); v && v->IsString()) out = nox::NoxUtils::toRect(v->GetString());
-        else bad(key);
+        if (const auto* v = find(key); v && v->IsString())
+            out = nox::NoxUtils::toRect(v->GetString());
+        else
+            bad(key);
     }
 
     // One line per damaged record.
@@ -107,7 +120,7 @@ public:
                         badKeys_.c_str());
     }
 
-private:
+  private:
     const rapidjson::Value* find(const char* key) const {
         auto it = object_.FindMember(key);
         return it == object_.MemberEnd() ? nullptr : &it->value;
@@ -271,19 +284,38 @@ void readRecord(RandomData& r, Fields& f) {
     f.read("DressPooltao", r.DressPooltao);
 }
 
-void setId(CommonData& r, int id) { r.ID = id; }
-void setId(Level& r, int id) { r.LevelID = id; }
-void setId(Item& r, int id) { r.ID = id; }
-void setId(ItemSubMenu& r, int id) { r.ID = id; }
-void setId(Ani& r, int id) { r.ID = id; }
-void setId(Role& r, int id) { r.ID = id; }
-void setId(RoleSpine& r, int id) { r.ID = id; }
-void setId(Lucky& r, int id) { r.ID = id; }
-void setId(RandomData& r, int id) { r.ID = id; }
+void setId(CommonData& r, int id) {
+    r.ID = id;
+}
+void setId(Level& r, int id) {
+    r.LevelID = id;
+}
+void setId(Item& r, int id) {
+    r.ID = id;
+}
+void setId(ItemSubMenu& r, int id) {
+    r.ID = id;
+}
+void setId(Ani& r, int id) {
+    r.ID = id;
+}
+void setId(Role& r, int id) {
+    r.ID = id;
+}
+void setId(RoleSpine& r, int id) {
+    r.ID = id;
+}
+void setId(Lucky& r, int id) {
+    r.ID = id;
+}
+void setId(RandomData& r, int id) {
+    r.ID = id;
+}
 
 // Makes the record of one element, or null when the element has no usable id.
 template <typename R>
-stage::RefPtr<R> makeRecord(const rapidjson::Value& element, const char* idKey, const char* table, size_t index) {
+stage::RefPtr<R> makeRecord(const rapidjson::Value& element, const char* idKey, const char* table,
+                            size_t index) {
     int id = 0;
     if (!recordId(element, idKey, table, index, id)) return nullptr;
     stage::RefPtr<R> record(new R());
@@ -337,17 +369,25 @@ template <typename R> R* findRecord(const std::map<int, stage::RefPtr<R>>& recor
 void CommonDataList::initCommonDataList(const rapidjson::Value& json) {
     fillTable(records_, json, "ID", "commonData.json");
 }
-CommonData* CommonDataList::getCommonDataByID(int id) const { return findRecord(records_, id); }
+CommonData* CommonDataList::getCommonDataByID(int id) const {
+    return findRecord(records_, id);
+}
 
-void LevelList::initLevelList(const rapidjson::Value& json) { fillTable(records_, json, "Level", "Level.json"); }
-Level* LevelList::getLevelByID(int level) const { return findRecord(records_, level); }
+void LevelList::initLevelList(const rapidjson::Value& json) {
+    fillTable(records_, json, "Level", "Level.json");
+}
+Level* LevelList::getLevelByID(int level) const {
+    return findRecord(records_, level);
+}
 
 void ItemList::initItemList(const rapidjson::Value& json) {
     levelResult_.clear();
     // Tool ids index the player's per-tool arrays.
     fillTable<Item>(records_, json, "ID", "Item.json", nullptr, IdRange{0, Player::ITEM_COUNT - 1});
 }
-Item* ItemList::getItemByID(int id) const { return findRecord(records_, id); }
+Item* ItemList::getItemByID(int id) const {
+    return findRecord(records_, id);
+}
 std::vector<Item*>& ItemList::getItemBylevel(int level) {
     for (int id = 0; id < static_cast<int>(records_.size()); ++id) {
         Item* item = getItemByID(id);
@@ -363,32 +403,51 @@ void ItemList::releaseItemList() {
 
 void ItemSubMenuList::initItemSubMenuList(const rapidjson::Value& json) {
     fillTable(records_, json, "ID", "ItemSubMenu.json");
-    for (const auto& [id, record] : records_) STAGE_LOG_DEBUG("ItemSubMenuID%d", id);
+    for (const auto& [id, record] : records_)
+        STAGE_LOG_DEBUG("ItemSubMenuID%d", id);
 }
-ItemSubMenu* ItemSubMenuList::getItemSubMenuByID(int id) const { return findRecord(records_, id); }
+ItemSubMenu* ItemSubMenuList::getItemSubMenuByID(int id) const {
+    return findRecord(records_, id);
+}
 
-void AniList::initAniList(const rapidjson::Value& json) { fillTable(records_, json, "ID", "Ani.json"); }
-Ani* AniList::getAniByID(int id) const { return findRecord(records_, id); }
+void AniList::initAniList(const rapidjson::Value& json) {
+    fillTable(records_, json, "ID", "Ani.json");
+}
+Ani* AniList::getAniByID(int id) const {
+    return findRecord(records_, id);
+}
 
-void RoleList::initRoleList(const rapidjson::Value& json) { fillTable(records_, json, "ID", "Role.json"); }
-Role* RoleList::getRoleByID(int id) const { return findRecord(records_, id); }
+void RoleList::initRoleList(const rapidjson::Value& json) {
+    fillTable(records_, json, "ID", "Role.json");
+}
+Role* RoleList::getRoleByID(int id) const {
+    return findRecord(records_, id);
+}
 
 void RoleSpineList::initRoleSpineList(const rapidjson::Value& json) {
     fillTable(records_, json, "ID", "Role_spine.json", &fileOrder_);
 }
-RoleSpine* RoleSpineList::getRoleSpineByID(int id) const { return findRecord(records_, id); }
+RoleSpine* RoleSpineList::getRoleSpineByID(int id) const {
+    return findRecord(records_, id);
+}
 void RoleSpineList::releaseRoleSpineList() {
     fileOrder_.clear();
     records_.clear();
 }
 
-void LuckyList::initLuckyList(const rapidjson::Value& json) { fillTable(records_, json, "ID", "Lucky.json"); }
-Lucky* LuckyList::getLuckyByID(int id) const { return findRecord(records_, id); }
+void LuckyList::initLuckyList(const rapidjson::Value& json) {
+    fillTable(records_, json, "ID", "Lucky.json");
+}
+Lucky* LuckyList::getLuckyByID(int id) const {
+    return findRecord(records_, id);
+}
 
 void RandomDataList::initRandomDataList(const rapidjson::Value& json) {
     fillTable(records_, json, "ID", "RandomData.json");
 }
-RandomData* RandomDataList::getRandomDataByID(int id) const { return findRecord(records_, id); }
+RandomData* RandomDataList::getRandomDataByID(int id) const {
+    return findRecord(records_, id);
+}
 
 void HairList::initHairList(const rapidjson::Value& json) {
     groups_.clear();

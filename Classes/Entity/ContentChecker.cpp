@@ -44,10 +44,12 @@ template <typename T> stage::RefPtr<T> build(rapidjson::Value& json) {
     return table;
 }
 
-bool contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool contains(const std::vector<int>& list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 class Checker {
-public:
+  public:
     ContentReport report;
 
     void fault(const char* format, ...) __attribute__((format(printf, 2, 3))) {
@@ -85,7 +87,8 @@ public:
             if (name.empty()) fault("%s: no file named", where.c_str());
             return;
         }
-        if (pendingTimelines_.insert(name).second) report.placeholders.push_back(name + " (timeline not made yet)");
+        if (pendingTimelines_.insert(name).second)
+            report.placeholders.push_back(name + " (timeline not made yet)");
     }
     void optionalFile(const std::string& name, const std::string& where) {
         if (name != "NA") file(name, where);
@@ -95,7 +98,9 @@ public:
     std::set<std::string> pendingTimelines_;
 };
 
-std::string at(const char* table, int id) { return std::string(table) + " " + std::to_string(id); }
+std::string at(const char* table, int id) {
+    return std::string(table) + " " + std::to_string(id);
+}
 
 } // namespace
 
@@ -130,7 +135,8 @@ ContentReport checkContent() {
             c.fault("%s: a tool with variants needs at least two \"IconResID\" entries", where.c_str());
         for (int sid : item->IconResID) {
             const ItemSubMenu* entry = subs->getItemSubMenuByID(sid);
-            if (!entry) c.fault("%s: variant %d missing from ItemSubMenu.json", where.c_str(), sid);
+            if (!entry)
+                c.fault("%s: variant %d missing from ItemSubMenu.json", where.c_str(), sid);
             else if (entry->Item_id != id && sid != 169)
                 c.fault("%s: variant %d belongs to tool %d", where.c_str(), sid, entry->Item_id);
         }
@@ -142,7 +148,8 @@ ContentReport checkContent() {
         for (int code : item->SoundID)
             if (code != -1 && (code < 0 || code % 100 > 49 || code / 100 > 1))
                 c.fault("%s: sound code %d is not a sound", where.c_str(), code);
-        if (item->IsMultiple == 0 && item->UnlockLevel > 0 && (item->UnlockCoins.empty() || item->UnlockCoins[0] <= 0))
+        if (item->IsMultiple == 0 && item->UnlockLevel > 0 &&
+            (item->UnlockCoins.empty() || item->UnlockCoins[0] <= 0))
             c.fault("%s: a tool bought with coins needs a price", where.c_str());
     }
     // What the code decides by tool (the tool table) and the item table must agree on.
@@ -173,7 +180,8 @@ ContentReport checkContent() {
         c.optionalFile(entry->Image, where + " Image");
         c.optionalFile(entry->ItemImage, where + " ItemImage");
         c.optionalFile(entry->MissionIcon, where + " MissionIcon");
-        if (entry->Lock != -1 && entry->Price <= 0) c.fault("%s: a locked entry needs a price", where.c_str());
+        if (entry->Lock != -1 && entry->Price <= 0)
+            c.fault("%s: a locked entry needs a price", where.c_str());
         if (entry->Item_id != -1 && !items->getItemByID(entry->Item_id))
             c.fault("%s: owning tool %d missing", where.c_str(), entry->Item_id);
         for (int rid : entry->SpineID)
@@ -199,14 +207,16 @@ ContentReport checkContent() {
             const ItemSubMenu* entry = subs->getItemSubMenuByID(dye->IconResID[i]);
             if (!entry) continue;
             if (entry->TextureResType != static_cast<int>(i) || entry->LockLeve < lastLevel)
-                c.fault("Item.json tool 11: dyes must be colours 0, 1, 2, ... by rising level (entry %d)", entry->ID);
+                c.fault("Item.json tool 11: dyes must be colours 0, 1, 2, ... by rising level (entry %d)",
+                        entry->ID);
             lastLevel = entry->LockLeve;
         }
     }
     if (const Item* chooser = items->getItemByID(43))
         for (size_t i = 0; i < chooser->IconResID.size(); ++i)
             if (const ItemSubMenu* entry = subs->getItemSubMenuByID(chooser->IconResID[i]);
-                entry && (entry->TextureResType != static_cast<int>(i) || !roles->getRoleByID(entry->TextureResType)))
+                entry &&
+                (entry->TextureResType != static_cast<int>(i) || !roles->getRoleByID(entry->TextureResType)))
                 c.fault("Item.json tool 43: model %d must name customer %zu", entry->ID, i);
     const std::tuple<int, int> dialogs[] = {{230, 5}, {231, 10}, {232, 15}};
     for (auto [sid, level] : dialogs) {
@@ -218,7 +228,8 @@ ContentReport checkContent() {
         if (!subs->getItemSubMenuByID(sid)) c.fault("ItemSubMenu.json entry %d missing", sid);
     for (int sid : SIGNIN_GIFTS) {
         const ItemSubMenu* entry = subs->getItemSubMenuByID(sid);
-        if (!entry || entry->Lock == -1) c.fault("ItemSubMenu.json entry %d: a sign-in gift must be lockable", sid);
+        if (!entry || entry->Lock == -1)
+            c.fault("ItemSubMenu.json entry %d: a sign-in gift must be lockable", sid);
     }
     if (const ItemSubMenu* top = subs->getItemSubMenuByID(97); !top || top->Item_id != 33)
         c.fault("ItemSubMenu.json entry 97: the everyday top belongs to tool 33");
@@ -233,13 +244,14 @@ ContentReport checkContent() {
     for (const auto& [room, types] : monsters->rooms()) {
         for (const auto& [type, list] : types) {
             for (const auto& m : list) {
-                const std::string where =
-                    "Monster0.json room " + std::to_string(room) + " type " + std::to_string(type) + " id " +
-                    std::to_string(m->ID);
+                const std::string where = "Monster0.json room " + std::to_string(room) + " type " +
+                                          std::to_string(type) + " id " + std::to_string(m->ID);
                 if (!problemIds.insert({room, type, m->ID}).second)
                     c.fault("%s: the id appears twice in its room and type", where.c_str());
-                if (m->GraphicsBoardMode >= 0) c.file(m->DefaultPic, where + " DefaultPic");
-                else c.optionalFile(m->DefaultPic, where + " DefaultPic");
+                if (m->GraphicsBoardMode >= 0)
+                    c.file(m->DefaultPic, where + " DefaultPic");
+                else
+                    c.optionalFile(m->DefaultPic, where + " DefaultPic");
                 c.optionalFile(m->BrushImg, where + " BrushImg");
                 for (int tool : m->ItemType)
                     if (!items->getItemByID(tool)) c.fault("%s: tool %d missing", where.c_str(), tool);
@@ -247,7 +259,8 @@ ContentReport checkContent() {
                     c.fault("%s: \"DoneNum\" must be above 0 or -1", where.c_str());
                 if (room == 0 && type == 0) foamLengths.insert(m->ProcessId.begin(), m->ProcessId.end());
                 if (room == 2 && (type == 12 || (type >= 16 && type <= 25)))
-                    for (int tool : m->ItemType) dressTools.insert(tool);
+                    for (int tool : m->ItemType)
+                        dressTools.insert(tool);
                 if (type != 0 && type != 2 && contains(m->ItemType, 0))
                     c.fault("%s: only foam answers the shampoo", where.c_str());
                 if (type != 2 && contains(m->ItemType, 2))
@@ -256,7 +269,8 @@ ContentReport checkContent() {
         }
     }
     for (int length : {2, 3, 4})
-        if (!foamLengths.count(length)) c.fault("Monster0.json room 0: no foam for arrival length %d", length);
+        if (!foamLengths.count(length))
+            c.fault("Monster0.json room 0: no foam for arrival length %d", length);
     for (int tool = 0; tool < tooltable::COUNT; ++tool)
         if (tooltable::of(tool).room == ERoom_Dress && !dressTools.count(tool))
             c.fault("Monster0.json room 2: no worn item for tool %d", tool);
@@ -275,15 +289,17 @@ ContentReport checkContent() {
     std::vector<std::vector<int>> pending;
     std::set<std::vector<int>> reached;
     for (int d = 1; d <= 3; ++d)
-        for (int length = 1; length <= 4; ++length) pending.push_back({d, length, 1, 0});
+        for (int length = 1; length <= 4; ++length)
+            pending.push_back({d, length, 1, 0});
     while (!pending.empty()) {
         std::vector<int> state = pending.back();
         pending.pop_back();
         if (!reached.insert(state).second) continue;
         if (!hairs->gethairs(state[HAIR_TYPE], state[HAIR_DIRECTION], state[HAIR_LENGTH], state[HAIR_DABO]))
-            c.fault("Hair.json: no hair for direction %d length %d type %d curl %d", state[0], state[1], state[2],
-                    state[3]);
-        for (int tool = 3; tool <= 10; ++tool) pending.push_back(HairData::editedAttributes(tool, state));
+            c.fault("Hair.json: no hair for direction %d length %d type %d curl %d", state[0], state[1],
+                    state[2], state[3]);
+        for (int tool = 3; tool <= 10; ++tool)
+            pending.push_back(HairData::editedAttributes(tool, state));
     }
     for (int d = 1; d <= 3; ++d) {
         bool early = false;
@@ -320,8 +336,8 @@ ContentReport checkContent() {
             continue;
         }
         const std::string where = at("Role.json customer", rid);
-        for (const std::string* picture : {&r->Body_up, &r->Body_down, &r->Yanbai, &r->Eyeball, &r->Spa_Toufa,
-                                           &r->Toufa, &r->CloseEye})
+        for (const std::string* picture :
+             {&r->Body_up, &r->Body_down, &r->Yanbai, &r->Eyeball, &r->Spa_Toufa, &r->Toufa, &r->CloseEye})
             c.file(*picture, where);
     }
     for (int rid : {26, 27, 28, 48, 49, 50, 51, 52})
@@ -340,14 +356,17 @@ ContentReport checkContent() {
         const char* json = "res/person/spine/renwu.json";
         const std::string bytes = stage::FileUtils::getInstance()->getStringFromFile(json);
         stage::RefPtr<stage::SkeletonData> skeleton(
-            bytes.empty() ? nullptr : stage::SkeletonData::createWithJson(bytes.data(), bytes.size(), nullptr, 1, json));
+            bytes.empty()
+                ? nullptr
+                : stage::SkeletonData::createWithJson(bytes.data(), bytes.size(), nullptr, 1, json));
         if (!skeleton) {
             c.fault("%s: missing or unreadable", json);
         } else {
             for (const RoleSpine* s : spines->inFileOrder()) {
                 const int slot = skeleton->findSlot(s->BslotName);
                 if (slot < 0)
-                    c.fault("%s: no slot \"%s\" (Role_spine.json slot %d)", json, s->BslotName.c_str(), s->ID);
+                    c.fault("%s: no slot \"%s\" (Role_spine.json slot %d)", json, s->BslotName.c_str(),
+                            s->ID);
                 else if (!skeleton->attachment(slot, s->attachmentName))
                     c.fault("%s: slot \"%s\" has no attachment \"%s\" (Role_spine.json slot %d)", json,
                             s->BslotName.c_str(), s->attachmentName.c_str(), s->ID);
@@ -366,14 +385,17 @@ ContentReport checkContent() {
         const char* json = "res/common/box.json";
         const std::string bytes = stage::FileUtils::getInstance()->getStringFromFile(json);
         stage::RefPtr<stage::SkeletonData> box(
-            bytes.empty() ? nullptr : stage::SkeletonData::createWithJson(bytes.data(), bytes.size(), nullptr, 1, json));
+            bytes.empty()
+                ? nullptr
+                : stage::SkeletonData::createWithJson(bytes.data(), bytes.size(), nullptr, 1, json));
         if (!box) {
             c.fault("%s: missing or unreadable", json);
         } else {
             const int slot = box->findSlot("collision");
             const stage::Attachment* outline = slot >= 0 ? box->attachment(slot, "collision") : nullptr;
             if (!outline || outline->type != stage::AttachmentType::BoundingBox)
-                c.fault("%s: no bounding box \"collision\" in slot \"collision\" (the box cannot be touched)", json);
+                c.fault("%s: no bounding box \"collision\" in slot \"collision\" (the box cannot be touched)",
+                        json);
             for (int kind = 1; kind <= 3; ++kind)
                 for (const char* pattern : {"diaoluo_box0%d", "stand_box0%d"}) {
                     char name[32];
@@ -387,8 +409,8 @@ ContentReport checkContent() {
     }
     // Dirty-hair overlays, by the length of the front section.
     for (int length = 1; length <= 4; ++length)
-        for (const char* pattern : {"res/hair/hair_zangfa_0%d.png", "res/hair/hair_hui_0%d.png",
-                                    "res/hair/hair_shuye_0%d.png"}) {
+        for (const char* pattern :
+             {"res/hair/hair_zangfa_0%d.png", "res/hair/hair_hui_0%d.png", "res/hair/hair_shuye_0%d.png"}) {
             char name[64];
             std::snprintf(name, sizeof name, pattern, length);
             c.file(name, "dirty-hair overlay");
@@ -410,9 +432,12 @@ ContentReport checkContent() {
                 for (int sid : item->IconResID) {
                     const ItemSubMenu* entry = subs->getItemSubMenuByID(sid);
                     any |= entry && entry->LockLeve <= level &&
-                           std::find(std::begin(NEVER_WISHED), std::end(NEVER_WISHED), sid) == std::end(NEVER_WISHED);
+                           std::find(std::begin(NEVER_WISHED), std::end(NEVER_WISHED), sid) ==
+                               std::end(NEVER_WISHED);
                 }
-                if (!any) c.fault("RandomData.json %s: tool %d has no variant to wish at level %d", name, tool, level);
+                if (!any)
+                    c.fault("RandomData.json %s: tool %d has no variant to wish at level %d", name, tool,
+                            level);
             }
             if (!open) c.fault("RandomData.json %s: no tool open by level %d", name, openBy);
         };
@@ -431,12 +456,14 @@ ContentReport checkContent() {
 
     for (int id = 1; id <= 5; ++id) {
         const Lucky* prize = luckies->getLuckyByID(id);
-        if (!prize) c.fault("Lucky.json: prize %d missing", id);
+        if (!prize)
+            c.fault("Lucky.json: prize %d missing", id);
         else if (prize->type != 0 && !(prize->type == 1 && prize->Price == 235))
             c.fault("Lucky.json prize %d: coins (type 0) or the reset item (type 1, price 235)", id);
     }
     if (!commons->getCommonDataByID(1)) c.fault("commonData.json: the starting coins (id 1) missing");
-    for (const auto& [id, ani] : anis->records()) c.timeline(ani->FilePath, at("Ani.json animation", id));
+    for (const auto& [id, ani] : anis->records())
+        c.timeline(ani->FilePath, at("Ani.json animation", id));
     // The rooms' layouts: a visit whose room cannot be built is refused at the street.
     for (int room : {ERoom_Hair, ERoom_Makeup, ERoom_Dress}) {
         const std::string file = std::string("res/") + roomLayout(room);
@@ -446,7 +473,8 @@ ContentReport checkContent() {
         }
         rapidjson::Document doc;
         doc.Parse(stage::FileUtils::getInstance()->getStringFromFile(file).c_str());
-        if (doc.HasParseError() || !doc.IsObject()) c.fault("room %d: %s is not a layout", room, file.c_str());
+        if (doc.HasParseError() || !doc.IsObject())
+            c.fault("room %d: %s is not a layout", room, file.c_str());
     }
 
     const rapidjson::Value& texts = *JsonReader::instance()->open(ConfigDataCenter::MESSAGE_BOX);
@@ -461,7 +489,8 @@ ContentReport checkContent() {
                 c.fault("messageBox.json: language %u has no text \"%s\"", language, key);
         }
     }
-    for (const std::string& line : checkMiniGameContent()) c.report.faults.push_back(line);
+    for (const std::string& line : checkMiniGameContent())
+        c.report.faults.push_back(line);
     // What the mini-games' check made is only autoreleased; a check run alone has no frame after it.
     stage::AutoreleasePool::drain();
     return c.report;

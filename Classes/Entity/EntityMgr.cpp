@@ -2,7 +2,9 @@
 
 #include "Entity/Player.h"
 
-EntityMgr::~EntityMgr() { clearPlayer(); }
+EntityMgr::~EntityMgr() {
+    clearPlayer();
+}
 
 Player* EntityMgr::createPlayer() {
     if (!player_) {

@@ -11,7 +11,7 @@
 
 // A hair picture for one combination of direction, length, style and curl ("Hair.json").
 class Hair : public stage::Ref {
-public:
+  public:
     int ID = 0;
     std::string name;
     std::string Image;
@@ -27,7 +27,7 @@ public:
 
 // Hair records grouped by "Scence" in file order; the lookups search group 0, first match wins.
 class HairList : public stage::Ref {
-public:
+  public:
     explicit HairList(const rapidjson::Value& json) { initHairList(json); }
     ~HairList() override { releaseHairList(); }
 
@@ -37,6 +37,6 @@ public:
     void releaseHairList() { groups_.clear(); }
     const std::vector<stage::RefPtr<Hair>>* group(int scene) const;
 
-private:
+  private:
     std::map<int, std::vector<stage::RefPtr<Hair>>> groups_;
 };

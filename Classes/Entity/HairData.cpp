@@ -8,14 +8,18 @@
 namespace {
 
 constexpr stage::Color3B HAIR_COLORS[] = {
-    {78, 33, 33},    {87, 40, 24},   {114, 58, 17},  {255, 206, 69},  {255, 89, 94},
-    {255, 125, 56},  {248, 87, 138}, {255, 194, 242}, {222, 223, 226},
+    {78, 33, 33},   {87, 40, 24},   {114, 58, 17},   {255, 206, 69},  {255, 89, 94},
+    {255, 125, 56}, {248, 87, 138}, {255, 194, 242}, {222, 223, 226},
 };
 
 // A uniform draw in [0, 1) from the 31-bit generator.
-double unitDraw() { return static_cast<double>(stage::lrand48()) / 2147483648.0; }
+double unitDraw() {
+    return static_cast<double>(stage::lrand48()) / 2147483648.0;
+}
 
-bool validSection(int s) { return s >= 0 && s < HairData::SECTIONS; }
+bool validSection(int s) {
+    return s >= 0 && s < HairData::SECTIONS;
+}
 
 } // namespace
 
@@ -24,7 +28,9 @@ stage::Color3B HairData::hairColor(int index) {
     return {0, 0, 0};
 }
 
-int HairData::getRand(int a, int b) { return a + static_cast<int>(unitDraw() * (b - a + 1)); }
+int HairData::getRand(int a, int b) {
+    return a + static_cast<int>(unitDraw() * (b - a + 1));
+}
 
 void HairData::readbiao() {
     removehairdata();
@@ -40,7 +46,8 @@ void HairData::readbiao() {
         current.push_back(attributes);
         target.push_back(attributes);
     }
-    for (int s = 0; s < SECTIONS; ++s) hairVector(current[static_cast<size_t>(s)]);
+    for (int s = 0; s < SECTIONS; ++s)
+        hairVector(current[static_cast<size_t>(s)]);
 }
 
 int HairData::sectionIndex(int s) const {
@@ -76,8 +83,12 @@ int getId(const std::vector<int>& ids, int s) {
 }
 } // namespace
 
-void HairData::savehairtype(int s, int k, int v) { setAttribute(current, s, k, v); }
-void HairData::savehairbiaotype(int s, int k, int v) { setAttribute(target, s, k, v); }
+void HairData::savehairtype(int s, int k, int v) {
+    setAttribute(current, s, k, v);
+}
+void HairData::savehairbiaotype(int s, int k, int v) {
+    setAttribute(target, s, k, v);
+}
 
 void HairData::savehairAttribute(int s, int style, int length_, int direction, int curl) {
     setAttribute(current, s, HAIR_DIRECTION, direction);
@@ -92,19 +103,30 @@ void HairData::saveBiaohairAttribute(int s, int style, int length_, int directio
     setAttribute(target, s, HAIR_DABO, curl);
 }
 
-void HairData::sethairid(int s, int id) { setId(currentIds, s, id); }
-void HairData::setbiaoid(int s, int id) { setId(targetIds, s, id); }
-int HairData::gethairid(int s) const { return getId(currentIds, s); }
-int HairData::getbiaoid(int s) const { return getId(targetIds, s); }
-int HairData::getinitialid(int s) const { return getId(initialIds, s); }
+void HairData::sethairid(int s, int id) {
+    setId(currentIds, s, id);
+}
+void HairData::setbiaoid(int s, int id) {
+    setId(targetIds, s, id);
+}
+int HairData::gethairid(int s) const {
+    return getId(currentIds, s);
+}
+int HairData::getbiaoid(int s) const {
+    return getId(targetIds, s);
+}
+int HairData::getinitialid(int s) const {
+    return getId(initialIds, s);
+}
 
 int HairData::recordId(const std::vector<int>& attributes) const {
     if (attributes.size() < 4 || !player_ || !player_->hairList) return 0;
     const Hair* hair = player_->hairList->gethairs(attributes[HAIR_TYPE], attributes[HAIR_DIRECTION],
                                                    attributes[HAIR_LENGTH], attributes[HAIR_DABO]);
     if (!hair) {
-        STAGE_LOG_WARN("Hair.json: no hair for direction %d length %d type %d curl %d", attributes[HAIR_DIRECTION],
-                       attributes[HAIR_LENGTH], attributes[HAIR_TYPE], attributes[HAIR_DABO]);
+        STAGE_LOG_WARN("Hair.json: no hair for direction %d length %d type %d curl %d",
+                       attributes[HAIR_DIRECTION], attributes[HAIR_LENGTH], attributes[HAIR_TYPE],
+                       attributes[HAIR_DABO]);
         return 0;
     }
     return hair->ID;
@@ -130,7 +152,8 @@ void HairData::IntdatabiaoID(int s) {
 namespace {
 std::string jsonList(const std::vector<int>& values) {
     std::string out = "[";
-    for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    for (size_t i = 0; i < values.size(); ++i)
+        out += (i ? "," : "") + std::to_string(values[i]);
     return out + "]";
 }
 } // namespace
@@ -175,15 +198,24 @@ std::vector<int> HairData::editedAttributes(int toolId, std::vector<int> a) {
         if (length_ < 4) ++length_;
         curl = 0;
         break;
-    case 6: style = 2; break;
-    case 7: style = 3; break;
-    case 8: style = 4; break;
+    case 6:
+        style = 2;
+        break;
+    case 7:
+        style = 3;
+        break;
+    case 8:
+        style = 4;
+        break;
     case 9:
         style = 5;
         curl = 0;
         break;
-    case 10: style = 6; break;
-    default: break;
+    case 10:
+        style = 6;
+        break;
+    default:
+        break;
     }
     return a;
 }

@@ -14,7 +14,7 @@ enum EHairAttribute { HAIR_DIRECTION = 0, HAIR_LENGTH = 1, HAIR_TYPE = 2, HAIR_D
 // vector [direction, length, style, curl, colour], now, at arrival and as wished, plus the head
 // accessory worn and wished (sub-menu ids, -1 none).
 class HairData {
-public:
+  public:
     static constexpr int SECTIONS = 5;
     static constexpr int COLOR_COUNT = 30;
 
@@ -72,7 +72,7 @@ public:
     std::vector<std::vector<int>> target;
     std::vector<int> targetIds;
 
-private:
+  private:
     int recordId(const std::vector<int>& attributes) const;
     int sectionIndex(int s) const;
 

@@ -12,7 +12,7 @@
 
 // A tool of a salon room ("Item.json"); the id is also the index of the player's per-tool arrays.
 class Item : public stage::Ref {
-public:
+  public:
     int ID = 0;
     int scene = 0;
     std::string Image;
@@ -43,7 +43,7 @@ public:
 };
 
 class ItemList : public stage::Ref {
-public:
+  public:
     explicit ItemList(const rapidjson::Value& json) { initItemList(json); }
     ~ItemList() override { releaseItemList(); }
 
@@ -55,7 +55,7 @@ public:
     void releaseItemList();
     const std::map<int, stage::RefPtr<Item>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<Item>> records_;
     std::vector<Item*> levelResult_;
 };

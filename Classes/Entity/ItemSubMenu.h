@@ -11,7 +11,7 @@
 
 // A variant of a tool: a colour, a style, a piece of clothing ("ItemSubMenu.json").
 class ItemSubMenu : public stage::Ref {
-public:
+  public:
     int ID = 0;
     std::string Icon;
     std::string Image;
@@ -33,7 +33,7 @@ public:
 };
 
 class ItemSubMenuList : public stage::Ref {
-public:
+  public:
     explicit ItemSubMenuList(const rapidjson::Value& json) { initItemSubMenuList(json); }
     ~ItemSubMenuList() override { releaseItemSubMenuList(); }
 
@@ -42,6 +42,6 @@ public:
     void releaseItemSubMenuList() { records_.clear(); }
     const std::map<int, stage::RefPtr<ItemSubMenu>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<ItemSubMenu>> records_;
 };

@@ -38,6 +38,10 @@ rapidjson::Document* JsonReader::parse(const std::string& path, const std::strin
     return slot.get();
 }
 
-bool JsonReader::purge(const std::string& path) { return documents_.erase(path) > 0; }
+bool JsonReader::purge(const std::string& path) {
+    return documents_.erase(path) > 0;
+}
 
-void JsonReader::purgeAll() { documents_.clear(); }
+void JsonReader::purgeAll() {
+    documents_.clear();
+}

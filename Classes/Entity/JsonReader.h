@@ -12,7 +12,7 @@
 // parse gives a null-valued document (one log line), which every table reads as empty; it stays
 // cached, so the file is not tried again.
 class JsonReader : public nox::Singleton<JsonReader> {
-public:
+  public:
     ~JsonReader() override;
 
     rapidjson::Document* open(const std::string& path);
@@ -21,7 +21,7 @@ public:
     bool purge(const std::string& path);
     void purgeAll();
 
-private:
+  private:
     friend class nox::Singleton<JsonReader>;
     JsonReader();
     rapidjson::Document* parse(const std::string& path, const std::string& text);

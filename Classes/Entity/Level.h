@@ -10,7 +10,7 @@
 // A step of the level curve ("Level.json"). "Experience" is the total that must be exceeded to
 // reach this level.
 class Level : public stage::Ref {
-public:
+  public:
     int LevelID = 0; // key "Level"
     int Experience = 0;
     int MaxEX = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class LevelList : public stage::Ref {
-public:
+  public:
     explicit LevelList(const rapidjson::Value& json) { initLevelList(json); }
     ~LevelList() override { releaseLevelList(); }
 
@@ -27,6 +27,6 @@ public:
     void releaseLevelList() { records_.clear(); }
     const std::map<int, stage::RefPtr<Level>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<Level>> records_;
 };

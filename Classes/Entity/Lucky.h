@@ -11,7 +11,7 @@
 
 // A prize of the lucky wheel ("Lucky.json").
 class Lucky : public stage::Ref {
-public:
+  public:
     int ID = 0;
     int type = 0;
     std::string Name;
@@ -20,7 +20,7 @@ public:
 };
 
 class LuckyList : public stage::Ref {
-public:
+  public:
     explicit LuckyList(const rapidjson::Value& json) { initLuckyList(json); }
     ~LuckyList() override { releaseLuckyList(); }
 
@@ -29,6 +29,6 @@ public:
     void releaseLuckyList() { records_.clear(); }
     const std::map<int, stage::RefPtr<Lucky>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<Lucky>> records_;
 };

@@ -12,7 +12,7 @@
 
 // A problem on the customer: foam, a spot, a painted region, a worn item ("Monster0.json").
 class Monster : public stage::Ref {
-public:
+  public:
     int SceneID = 0;
     int Type = 0;
     std::vector<int> ItemType;
@@ -35,7 +35,7 @@ public:
 
 // Problems by room, then by type, each list in file order.
 class MonsterList : public stage::Ref {
-public:
+  public:
     using Problems = std::vector<stage::RefPtr<Monster>>;
     using TypeMap = std::map<int, Problems>;
 
@@ -50,6 +50,6 @@ public:
     void releaseMonsterList() { rooms_.clear(); }
     const std::map<int, TypeMap>& rooms() const { return rooms_; }
 
-private:
+  private:
     std::map<int, TypeMap> rooms_;
 };

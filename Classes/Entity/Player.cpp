@@ -19,8 +19,8 @@
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Scheduler.h"
 #include "stage/core/UserDefault.h"
-#include "toolkit/NoxString.h"
 #include "toolkit/Notifications.h"
+#include "toolkit/NoxString.h"
 
 #include <algorithm>
 #include <limits>
@@ -33,10 +33,16 @@ constexpr int FACEBOOK_GIFT_REWARD = 120;
 constexpr const char* KEY_LEVEL = "ROLE_LEVEL";
 constexpr const char* KEY_LEVEL_EX = "ROLE_LEVEL_EX";
 
-stage::UserDefault* store() { return stage::UserDefault::getInstance(); }
+stage::UserDefault* store() {
+    return stage::UserDefault::getInstance();
+}
 
-int readInt(const char* key, int defaultValue = 0) { return store()->getIntegerForKey(key, defaultValue); }
-bool readBool(const char* key, bool defaultValue = false) { return store()->getBoolForKey(key, defaultValue); }
+int readInt(const char* key, int defaultValue = 0) {
+    return store()->getIntegerForKey(key, defaultValue);
+}
+bool readBool(const char* key, bool defaultValue = false) {
+    return store()->getBoolForKey(key, defaultValue);
+}
 void saveInt(const char* key, int value) {
     store()->setIntegerForKey(key, value);
     store()->flush();
@@ -45,7 +51,9 @@ void saveBool(const char* key, bool value) {
     store()->setBoolForKey(key, value);
     store()->flush();
 }
-std::string keyWithId(const char* prefix, int id) { return prefix + nox::NoxString::int2String(id); }
+std::string keyWithId(const char* prefix, int id) {
+    return prefix + nox::NoxString::int2String(id);
+}
 
 template <typename T> void drop(T*& table) {
     if (table) {
@@ -55,12 +63,15 @@ template <typename T> void drop(T*& table) {
     }
 }
 
-bool validTool(int toolId) { return toolId >= 0 && toolId < Player::ITEM_COUNT; }
+bool validTool(int toolId) {
+    return toolId >= 0 && toolId < Player::ITEM_COUNT;
+}
 
 } // namespace
 
 Player::~Player() {
-    if (stage::Director::getInstance()->getScheduler()) stage::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    if (stage::Director::getInstance()->getScheduler())
+        stage::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     releaseTables();
 }
 
@@ -133,9 +144,13 @@ int Player::readTotalGoldSum() {
     totalGoldSum = 0;
     return totalGoldSum;
 }
-void Player::saveTotalGoldSum() { saveInt(KEY_GOLD, totalGoldSum); }
+void Player::saveTotalGoldSum() {
+    saveInt(KEY_GOLD, totalGoldSum);
+}
 
-bool Player::hasStoredCoins() { return store()->hasKey(KEY_GOLD); }
+bool Player::hasStoredCoins() {
+    return store()->hasKey(KEY_GOLD);
+}
 
 int Player::saturate(long long value) {
     return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
@@ -146,8 +161,12 @@ void Player::setCoins(long long total) {
     saveTotalGoldSum();
 }
 
-Player::SaveBatch::SaveBatch() { store()->beginBatch(); }
-Player::SaveBatch::~SaveBatch() { store()->endBatch(); }
+Player::SaveBatch::SaveBatch() {
+    store()->beginBatch();
+}
+Player::SaveBatch::~SaveBatch() {
+    store()->endBatch();
+}
 
 int Player::readRoleLevel() {
     int level = readInt(KEY_LEVEL, 0);
@@ -159,12 +178,18 @@ void Player::saveRoleLevel() {
     if (level >= MAX_LEVEL) return;
     const Level* next = levelList ? levelList->getLevelByID(level + 1) : nullptr;
     // Without the next step of the curve there is nothing to reach.
-    if (next && readCurrLevelEX() > next->Experience) saveInt(KEY_LEVEL, level + 1);
-    else saveInt(KEY_LEVEL, level);
+    if (next && readCurrLevelEX() > next->Experience)
+        saveInt(KEY_LEVEL, level + 1);
+    else
+        saveInt(KEY_LEVEL, level);
 }
 
-int Player::readCurrLevelEX() { return readInt(KEY_LEVEL_EX, 0); }
-void Player::saveCurrLevelEX(int add) { saveInt(KEY_LEVEL_EX, saturate(static_cast<long long>(readCurrLevelEX()) + add)); }
+int Player::readCurrLevelEX() {
+    return readInt(KEY_LEVEL_EX, 0);
+}
+void Player::saveCurrLevelEX(int add) {
+    saveInt(KEY_LEVEL_EX, saturate(static_cast<long long>(readCurrLevelEX()) + add));
+}
 
 void Player::readRoomLockStatus() {
     makeupRoomOpen = readBool("MakeupLock");
@@ -178,53 +203,147 @@ void Player::saveRoomLockStatus() {
     store()->flush();
 }
 
-int Player::readroleid() { return readInt("role_id"); }
-void Player::saveroleid(int id) { saveInt("role_id", id); }
-int Player::readHairNumber() { return readInt("HAIR_NUMBER"); }
-void Player::saveHairNumber(int n) { saveInt("HAIR_NUMBER", n); }
-int Player::readMakeupNumber() { return readInt("MAKEUP_NUMBER"); }
-void Player::saveMakeupNumber(int n) { saveInt("MAKEUP_NUMBER", n); }
-int Player::readDressNumber() { return readInt("DRESS_NUMBER"); }
-void Player::saveDressNumber(int n) { saveInt("DRESS_NUMBER", n); }
-int Player::readtimePerson() { return readInt("TIME_PERSON_JILU"); }
-void Player::savetimePerson(int t) { saveInt("TIME_PERSON_JILU", t); }
-int Player::readtimeLuckySunm() { return readInt("TIME_LUCKYJILU"); }
-void Player::savetimeLuckySunm(int t) { saveInt("TIME_LUCKYJILU", t); }
-int Player::readtiemstrhairRoom() { return readInt("strhairRoom"); }
-void Player::savetimestrhairRoom(int v) { saveInt("strhairRoom", v); }
-int Player::readtiemstrMakeupRoom() { return readInt("strMakeupRoom"); }
-void Player::savetimestrMakeupRoom(int v) { saveInt("strMakeupRoom", v); }
-int Player::readtiemstrdressRoom() { return readInt("strdressRoom"); }
-void Player::savetimestrdressRoom(int v) { saveInt("strdressRoom", v); }
-int Player::readPersonNum() { return readInt("PERSON_UNVIDEO_NUM"); }
-void Player::savePersonNum(int n) { saveInt("PERSON_UNVIDEO_NUM", n); }
-bool Player::readLuckyRate() { return readBool("LUCKY_RATE"); }
-void Player::saveLuckyRate(bool b) { saveBool("LUCKY_RATE", b); }
-bool Player::readLuckyemail() { return readBool("LUCKY_EMAIL"); }
-void Player::saveLuckyemail(bool b) { saveBool("LUCKY_EMAIL", b); }
-int Player::readIsNumRate() { return readInt("IsNumRate", 1); }
-void Player::saveIsNumRate(int n) { saveInt("IsNumRate", n); }
-bool Player::readIsIgnoreRate() { return readBool("IsIgnoreRate"); }
-void Player::saveIsIgnoreRate(bool b) { saveBool("IsIgnoreRate", b); }
-bool Player::readIsShowTiaojiaoAni() { return readBool("IsShowTiaojiaoAni"); }
-void Player::saveIsShowTiaojiaoAni() { saveBool("IsShowTiaojiaoAni", true); }
-int Player::readResetItemSunm() { return readInt("strResetSunm"); }
-void Player::saveResetItemSunm(int n) { saveInt("strResetSunm", n); }
-int Player::readSignInDays() { return readInt("SigninDays"); }
-void Player::saveSignInDays(int n) { saveInt("SigninDays", n); }
-int Player::readSigninDate() { return readInt("SigninDate"); }
-void Player::saveSigninDate(int t) { saveInt("SigninDate", t); }
-bool Player::readIsGetSignInDays(int day) { return readBool(keyWithId("IsGetSigninDays", day).c_str()); }
-void Player::saveIsGetSignInDays(int day, bool b) { saveBool(keyWithId("IsGetSigninDays", day).c_str(), b); }
-bool Player::readphotoReward() { return readInt("strPhotoReward") != 0; }
-void Player::savephotoReward() { saveInt("strPhotoReward", 1); }
-bool Player::GetSubMenuItemStatusByID(int id) { return readBool(keyWithId("SubmenuItem", id).c_str()); }
-void Player::SetSubMenuItemStatusByID(int id, bool b) { saveBool(keyWithId("SubmenuItem", id).c_str(), b); }
-bool Player::GetItemStatusByID(int id) { return readBool(keyWithId("strItem", id).c_str()); }
-void Player::SetItemStatusByID(int id, bool b) { saveBool(keyWithId("strItem", id).c_str(), b); }
-int Player::readLuckyID(int id) { return readInt(keyWithId("lucky", id).c_str()); }
-bool Player::readFacebookGift() { return readBool("FACEBOOK_GIFT"); }
-void Player::saveFacebookGift(bool b) { saveBool("FACEBOOK_GIFT", b); }
+int Player::readroleid() {
+    return readInt("role_id");
+}
+void Player::saveroleid(int id) {
+    saveInt("role_id", id);
+}
+int Player::readHairNumber() {
+    return readInt("HAIR_NUMBER");
+}
+void Player::saveHairNumber(int n) {
+    saveInt("HAIR_NUMBER", n);
+}
+int Player::readMakeupNumber() {
+    return readInt("MAKEUP_NUMBER");
+}
+void Player::saveMakeupNumber(int n) {
+    saveInt("MAKEUP_NUMBER", n);
+}
+int Player::readDressNumber() {
+    return readInt("DRESS_NUMBER");
+}
+void Player::saveDressNumber(int n) {
+    saveInt("DRESS_NUMBER", n);
+}
+int Player::readtimePerson() {
+    return readInt("TIME_PERSON_JILU");
+}
+void Player::savetimePerson(int t) {
+    saveInt("TIME_PERSON_JILU", t);
+}
+int Player::readtimeLuckySunm() {
+    return readInt("TIME_LUCKYJILU");
+}
+void Player::savetimeLuckySunm(int t) {
+    saveInt("TIME_LUCKYJILU", t);
+}
+int Player::readtiemstrhairRoom() {
+    return readInt("strhairRoom");
+}
+void Player::savetimestrhairRoom(int v) {
+    saveInt("strhairRoom", v);
+}
+int Player::readtiemstrMakeupRoom() {
+    return readInt("strMakeupRoom");
+}
+void Player::savetimestrMakeupRoom(int v) {
+    saveInt("strMakeupRoom", v);
+}
+int Player::readtiemstrdressRoom() {
+    return readInt("strdressRoom");
+}
+void Player::savetimestrdressRoom(int v) {
+    saveInt("strdressRoom", v);
+}
+int Player::readPersonNum() {
+    return readInt("PERSON_UNVIDEO_NUM");
+}
+void Player::savePersonNum(int n) {
+    saveInt("PERSON_UNVIDEO_NUM", n);
+}
+bool Player::readLuckyRate() {
+    return readBool("LUCKY_RATE");
+}
+void Player::saveLuckyRate(bool b) {
+    saveBool("LUCKY_RATE", b);
+}
+bool Player::readLuckyemail() {
+    return readBool("LUCKY_EMAIL");
+}
+void Player::saveLuckyemail(bool b) {
+    saveBool("LUCKY_EMAIL", b);
+}
+int Player::readIsNumRate() {
+    return readInt("IsNumRate", 1);
+}
+void Player::saveIsNumRate(int n) {
+    saveInt("IsNumRate", n);
+}
+bool Player::readIsIgnoreRate() {
+    return readBool("IsIgnoreRate");
+}
+void Player::saveIsIgnoreRate(bool b) {
+    saveBool("IsIgnoreRate", b);
+}
+bool Player::readIsShowTiaojiaoAni() {
+    return readBool("IsShowTiaojiaoAni");
+}
+void Player::saveIsShowTiaojiaoAni() {
+    saveBool("IsShowTiaojiaoAni", true);
+}
+int Player::readResetItemSunm() {
+    return readInt("strResetSunm");
+}
+void Player::saveResetItemSunm(int n) {
+    saveInt("strResetSunm", n);
+}
+int Player::readSignInDays() {
+    return readInt("SigninDays");
+}
+void Player::saveSignInDays(int n) {
+    saveInt("SigninDays", n);
+}
+int Player::readSigninDate() {
+    return readInt("SigninDate");
+}
+void Player::saveSigninDate(int t) {
+    saveInt("SigninDate", t);
+}
+bool Player::readIsGetSignInDays(int day) {
+    return readBool(keyWithId("IsGetSigninDays", day).c_str());
+}
+void Player::saveIsGetSignInDays(int day, bool b) {
+    saveBool(keyWithId("IsGetSigninDays", day).c_str(), b);
+}
+bool Player::readphotoReward() {
+    return readInt("strPhotoReward") != 0;
+}
+void Player::savephotoReward() {
+    saveInt("strPhotoReward", 1);
+}
+bool Player::GetSubMenuItemStatusByID(int id) {
+    return readBool(keyWithId("SubmenuItem", id).c_str());
+}
+void Player::SetSubMenuItemStatusByID(int id, bool b) {
+    saveBool(keyWithId("SubmenuItem", id).c_str(), b);
+}
+bool Player::GetItemStatusByID(int id) {
+    return readBool(keyWithId("strItem", id).c_str());
+}
+void Player::SetItemStatusByID(int id, bool b) {
+    saveBool(keyWithId("strItem", id).c_str(), b);
+}
+int Player::readLuckyID(int id) {
+    return readInt(keyWithId("lucky", id).c_str());
+}
+bool Player::readFacebookGift() {
+    return readBool("FACEBOOK_GIFT");
+}
+void Player::saveFacebookGift(bool b) {
+    saveBool("FACEBOOK_GIFT", b);
+}
 
 void Player::intitemID() {
     if (!itemList) return;
@@ -233,12 +352,16 @@ void Player::intitemID() {
     for (int id = 0; id < ITEM_COUNT; ++id) {
         const Item* item = itemList->getItemByID(id);
         if (!item) continue;
-        if (item->IsMultiple == 1 && level >= item->UnlockLevel) SetItemStatusByID(id, true);
-        else if (item->IsMultiple == 0 && item->UnlockLevel == 0) SetItemStatusByID(id, true);
+        if (item->IsMultiple == 1 && level >= item->UnlockLevel)
+            SetItemStatusByID(id, true);
+        else if (item->IsMultiple == 0 && item->UnlockLevel == 0)
+            SetItemStatusByID(id, true);
     }
 }
 
-Role* Player::getCurrRole() const { return roleList ? roleList->getRoleByID(roleId) : nullptr; }
+Role* Player::getCurrRole() const {
+    return roleList ? roleList->getRoleByID(roleId) : nullptr;
+}
 
 const char* Player::getFilePath(int aniId) const {
     const Ani* ani = aniList ? aniList->getAniByID(aniId) : nullptr;
@@ -253,14 +376,18 @@ const char* Player::getIconResByID(int id) const {
 void Player::setItemUse(int toolId, int use) {
     if (validTool(toolId)) itemUse[static_cast<size_t>(toolId)] = use;
 }
-int Player::getItemUse(int toolId) const { return validTool(toolId) ? itemUse[static_cast<size_t>(toolId)] : 0; }
+int Player::getItemUse(int toolId) const {
+    return validTool(toolId) ? itemUse[static_cast<size_t>(toolId)] : 0;
+}
 void Player::setItemState(int toolId, int state) {
     if (validTool(toolId)) itemState[static_cast<size_t>(toolId)] = state;
 }
 int Player::getItemState(int toolId) const {
     return validTool(toolId) ? itemState[static_cast<size_t>(toolId)] : -1;
 }
-void Player::initUseArr() { itemUse.fill(0); }
+void Player::initUseArr() {
+    itemUse.fill(0);
+}
 
 bool Player::GetVideoSubMenuItemStatusByID(int id) const {
     auto it = videoSubMenuStatus.find(id);
@@ -282,7 +409,8 @@ bool Player::GetsubItemStatusByID(int toolId, int subId) const {
 
 void Player::getfacebookgift(int) {
     addCoins(125);
-    stage::NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, stage::IntRef::create(totalGoldSum));
+    stage::NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                               stage::IntRef::create(totalGoldSum));
     stage::Director::getInstance()->getScheduler()->schedule([this](float) { updatecon(); }, this, 0, 0, 0.1f,
                                                              false, "updatecon");
 }

@@ -28,7 +28,7 @@ class Monster;
 // until the event that changes several keys is complete. The player also owns the configuration
 // tables. The scratch fields are per-process values the visit code reads and writes directly.
 class Player : public stage::Ref {
-public:
+  public:
     static constexpr int ITEM_COUNT = 45;
     static constexpr int MAX_LEVEL = 50;
 
@@ -87,7 +87,7 @@ public:
     // payout's coins, experience and level, a purchase, a gift) is written in one transaction.
     // Batches nest; the outermost one writes.
     class SaveBatch {
-    public:
+      public:
         SaveBatch();
         ~SaveBatch();
         SaveBatch(const SaveBatch&) = delete;
@@ -210,7 +210,7 @@ public:
     // flags as true/false, the per-tool arrays as lists and the maps as objects.
     std::vector<std::pair<std::string, std::string>> dumpFields() const;
 
-private:
+  private:
     void intitemID();
     void releaseTables();
 };

@@ -10,7 +10,7 @@
 
 // Pools the customers' random wishes draw from ("RandomData.json").
 class RandomData : public stage::Ref {
-public:
+  public:
     int ID = 0;
     int Num = 0;
     std::vector<int> HairChuPool;
@@ -22,7 +22,7 @@ public:
 };
 
 class RandomDataList : public stage::Ref {
-public:
+  public:
     explicit RandomDataList(const rapidjson::Value& json) { initRandomDataList(json); }
     ~RandomDataList() override { releaseRandomDataList(); }
 
@@ -31,6 +31,6 @@ public:
     void releaseRandomDataList() { records_.clear(); }
     const std::map<int, stage::RefPtr<RandomData>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<RandomData>> records_;
 };

@@ -11,7 +11,7 @@
 
 // A customer ("Role.json").
 class Role : public stage::Ref {
-public:
+  public:
     int ID = 0;
     bool Lock = false;
     std::string Body_up, Body_down, Yanbai, Eyeball, Spa_Toufa, Toufa, CloseEye;
@@ -20,7 +20,7 @@ public:
 };
 
 class RoleList : public stage::Ref {
-public:
+  public:
     explicit RoleList(const rapidjson::Value& json) { initRoleList(json); }
     ~RoleList() override { releaseRoleList(); }
 
@@ -29,6 +29,6 @@ public:
     void releaseRoleList() { records_.clear(); }
     const std::map<int, stage::RefPtr<Role>>& records() const { return records_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<Role>> records_;
 };

@@ -12,7 +12,7 @@
 // A slot of the customer skeleton and its attachment ("Role_spine.json"); "Image_1" to "Image_3"
 // are the pictures for customers 0 to 2.
 class RoleSpine : public stage::Ref {
-public:
+  public:
     int ID = 0;
     int Scene = 0;
     std::string Name;
@@ -24,7 +24,7 @@ public:
 };
 
 class RoleSpineList : public stage::Ref {
-public:
+  public:
     explicit RoleSpineList(const rapidjson::Value& json) { initRoleSpineList(json); }
     ~RoleSpineList() override { releaseRoleSpineList(); }
 
@@ -35,7 +35,7 @@ public:
     // The kept records in file order.
     const std::vector<RoleSpine*>& inFileOrder() const { return fileOrder_; }
 
-private:
+  private:
     std::map<int, stage::RefPtr<RoleSpine>> records_;
     std::vector<RoleSpine*> fileOrder_;
 };

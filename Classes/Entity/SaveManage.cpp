@@ -7,7 +7,9 @@
 
 namespace {
 constexpr const char* SAVE_KEYS[] = {"", "IS_MUSIC_ON", "IS_SOUND_ON"};
-stage::UserDefault* store() { return stage::UserDefault::getInstance(); }
+stage::UserDefault* store() {
+    return stage::UserDefault::getInstance();
+}
 } // namespace
 
 const char* SaveMapping::getSaveKey(SAVE_ID id) {

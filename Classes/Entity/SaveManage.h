@@ -10,18 +10,20 @@ enum SAVE_ID {
 };
 
 class SaveMapping {
-public:
+  public:
     // The store key of an id; "" for an id outside the table.
     static const char* getSaveKey(SAVE_ID id);
 };
 
 // Typed access to the key-value store; every set is flushed at once.
 class SaveManage : public nox::Singleton<SaveManage> {
-public:
+  public:
     int getIntSave(const std::string& key, int defaultValue = 0);
     float getFloatSave(const std::string& key, float defaultValue = 0);
     bool getBoolSave(const std::string& key, bool defaultValue = false);
-    int getIntSave(SAVE_ID id, int defaultValue = 0) { return getIntSave(SaveMapping::getSaveKey(id), defaultValue); }
+    int getIntSave(SAVE_ID id, int defaultValue = 0) {
+        return getIntSave(SaveMapping::getSaveKey(id), defaultValue);
+    }
     float getFloatSave(SAVE_ID id, float defaultValue = 0) {
         return getFloatSave(SaveMapping::getSaveKey(id), defaultValue);
     }
@@ -36,7 +38,7 @@ public:
     void setFloatSave(SAVE_ID id, float value) { setFloatSave(SaveMapping::getSaveKey(id), value); }
     void setBoolSave(SAVE_ID id, bool value) { setBoolSave(SaveMapping::getSaveKey(id), value); }
 
-private:
+  private:
     friend class nox::Singleton<SaveManage>;
     SaveManage() = default;
 };

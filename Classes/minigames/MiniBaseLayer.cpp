@@ -31,7 +31,9 @@ namespace {
 const MiniBaseLayer* newestGame = nullptr;
 } // namespace
 
-MiniBaseLayer::MiniBaseLayer() { newestGame = this; }
+MiniBaseLayer::MiniBaseLayer() {
+    newestGame = this;
+}
 
 MiniBaseLayer::~MiniBaseLayer() {
     if (newestGame == this) newestGame = nullptr;

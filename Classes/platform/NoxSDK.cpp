@@ -79,14 +79,22 @@ std::function<void()>& videoCoinsReward() {
 }
 
 // The bridge may answer the host before the game has made its player: it makes her then.
-Player* ensurePlayer() { return EntityMgr::getInstance()->createPlayer(); }
+Player* ensurePlayer() {
+    return EntityMgr::getInstance()->createPlayer();
+}
 
-void callVoid(const char* name) { HostCalls::callVoid(NoxSDK::ACTIVITY, name, VOID_SIG); }
-bool callBool(const char* name) { return HostCalls::callBool(NoxSDK::ACTIVITY, name, BOOL_SIG); }
+void callVoid(const char* name) {
+    HostCalls::callVoid(NoxSDK::ACTIVITY, name, VOID_SIG);
+}
+bool callBool(const char* name) {
+    return HostCalls::callBool(NoxSDK::ACTIVITY, name, BOOL_SIG);
+}
 void callWithText(const char* name, const std::string& text) {
     HostCalls::callVoid(NoxSDK::ACTIVITY, name, STRING_ARG_SIG, {text});
 }
-const char* yesNo(bool b) { return b ? "true" : "false"; }
+const char* yesNo(bool b) {
+    return b ? "true" : "false";
+}
 
 // A video request that logs whether the host had the method.
 void callVideo(const char* name) {
@@ -94,7 +102,9 @@ void callVideo(const char* name) {
     STAGE_LOG_DEBUG("---%s isHaved = %s", name, yesNo(haved));
 }
 
-int toScreen(float designUnits, float pixelsPerUnit) { return static_cast<int>(designUnits * pixelsPerUnit); }
+int toScreen(float designUnits, float pixelsPerUnit) {
+    return static_cast<int>(designUnits * pixelsPerUnit);
+}
 
 void postNow(const char* notification) {
     STAGE_LOG_DEBUG("NoxSDK post %s", notification);
@@ -107,10 +117,10 @@ void postThroughScene(const char* native, const std::string& notification) {
         STAGE_LOG_WARN("native callback %s: no running scene, \"%s\" dropped", native, notification.c_str());
         return;
     }
-    scene->runAction(stage::Sequence::create(
-        stage::DelayTime::create(0.01f), stage::CallFunc::create([notification] {
-            stage::NotificationCenter::getInstance()->postNotification(notification);
-        })));
+    scene->runAction(
+        stage::Sequence::create(stage::DelayTime::create(0.01f), stage::CallFunc::create([notification] {
+                                    stage::NotificationCenter::getInstance()->postNotification(notification);
+                                })));
 }
 
 void finishgift(const std::vector<HostArg>& args) {
@@ -151,16 +161,17 @@ std::string jsonNumber(double v) {
 NoxSDK::NoxSDK() {
     popAllowance_ = POP_ALLOWANCE;
     stage::Scheduler* scheduler = stage::Director::getInstance()->getScheduler();
-    scheduler->schedule([this](float dt) { TickPerson(dt); }, this, 1, stage::Scheduler::REPEAT_FOREVER, 0, false,
-                        "TickPerson");
+    scheduler->schedule([this](float dt) { TickPerson(dt); }, this, 1, stage::Scheduler::REPEAT_FOREVER, 0,
+                        false, "TickPerson");
     for (int k = 1; k <= 4; ++k) {
         rewards_[static_cast<size_t>(k - 1)].date.clear();
-        scheduler->schedule([this, k](float dt) { tickReward(k, dt); }, this, 1, stage::Scheduler::REPEAT_FOREVER, 0,
-                            false, "TickReward" + std::to_string(k));
+        scheduler->schedule([this, k](float dt) { tickReward(k, dt); }, this, 1,
+                            stage::Scheduler::REPEAT_FOREVER, 0, false, "TickReward" + std::to_string(k));
     }
     registerNatives();
     stage::ScriptRunner::setDumpSection("sdk", [] { return NoxSDK::hasInstance() ? dumpJson() : "{}"; });
-    for (int k = 1; k <= 4; ++k) loadReward(rewards_[static_cast<size_t>(k - 1)], k);
+    for (int k = 1; k <= 4; ++k)
+        loadReward(rewards_[static_cast<size_t>(k - 1)], k);
 }
 
 NoxSDK::~NoxSDK() {
@@ -177,8 +188,8 @@ void NoxSDK::registerNatives() {
                 postThroughScene(native.c_str(), notification);
             });
         } else {
-            HostCalls::registerNative(native,
-                                      [notification](const std::vector<HostArg>&) { postNow(notification.c_str()); });
+            HostCalls::registerNative(
+                native, [notification](const std::vector<HostArg>&) { postNow(notification.c_str()); });
         }
     }
     HostCalls::registerNative("finishStroeWatchView", [](const std::vector<HostArg>&) {
@@ -192,22 +203,34 @@ void NoxSDK::registerNatives() {
     });
 }
 
-void NoxSDK::setVideoCoinsReward(std::function<void()> reward) { videoCoinsReward() = std::move(reward); }
+void NoxSDK::setVideoCoinsReward(std::function<void()> reward) {
+    videoCoinsReward() = std::move(reward);
+}
 
 // ------------------------------------------------------------------------- adverts
 
-void NoxSDK::showBannerAD() { callVoid("showBannerAD"); }
-void NoxSDK::hideBannerAD() { callVoid("hideBannerAD"); }
-bool NoxSDK::CanShowOptAD() { return callBool("canShowOptAD"); }
+void NoxSDK::showBannerAD() {
+    callVoid("showBannerAD");
+}
+void NoxSDK::hideBannerAD() {
+    callVoid("hideBannerAD");
+}
+bool NoxSDK::CanShowOptAD() {
+    return callBool("canShowOptAD");
+}
 
 void NoxSDK::showOptAD(float x, float y, float w, float h) {
     HostCalls::callVoid(ACTIVITY, "showOptAD", "(IIII)V",
-                        {toScreen(x, GAME_DESTINY_X), toScreen(y, GAME_DESTINY_Y), toScreen(w, GAME_DESTINY_X),
-                         toScreen(h, GAME_DESTINY_Y)});
+                        {toScreen(x, GAME_DESTINY_X), toScreen(y, GAME_DESTINY_Y),
+                         toScreen(w, GAME_DESTINY_X), toScreen(h, GAME_DESTINY_Y)});
 }
 
-void NoxSDK::hideOptAD() { callVoid("hideOptAD"); }
-bool NoxSDK::haveNativeAd() { return callBool("isNativeLoaded"); }
+void NoxSDK::hideOptAD() {
+    callVoid("hideOptAD");
+}
+bool NoxSDK::haveNativeAd() {
+    return callBool("isNativeLoaded");
+}
 
 void NoxSDK::showNativeAdWithRect(int x, int y, int w, int h, int kind) {
     HostCalls::callVoid(ACTIVITY, "showNativeAdWithRect", "(IIIII)V", {x, y, w, h, kind});
@@ -222,36 +245,79 @@ void NoxSDK::showNativeWithRect(const stage::Rect& rect, int kind) {
     showNativeAdWithRect(x, y, w, h, kind);
 }
 
-void NoxSDK::showNativeAdForLoading() { callVoid("showNativeAdForLoading"); }
-void NoxSDK::hideNativeAd() { callVoid("hideNativeAd"); }
-bool NoxSDK::IsNativeWithPop() { return callBool("isNativeWithPop"); }
-bool NoxSDK::isNativeWithNgs() { return callBool("isNativeWithPop"); }
-void NoxSDK::showPopAD(const std::string& placement) { callWithText("showPopAD", placement); }
-void NoxSDK::showPopADBegin(bool) { callVoid("showSuccessAdBegin"); }
-void NoxSDK::showPopADEnd(bool) { callVoid("showSuccessAdEnd"); }
-bool NoxSDK::HaveDevAd() { return callBool("isDevAdSwitch"); }
-void NoxSDK::ClickDevAd() { callVoid("devAdClick"); }
-bool NoxSDK::getisIncludeAd() { return callBool("isIncludeAd"); }
-bool NoxSDK::getisShowJiLi() { return callBool("isShowJiLi"); }
-bool NoxSDK::hasAwardVideoAd() { return callBool("hasAwardVideoAd"); }
-bool NoxSDK::hasAwardINTERSTITIALAd() { return callBool("hasAwardINTERSTITIALAd"); }
-bool NoxSDK::hasAwardVideoGiftAd() { return callBool("hasAwardVideoGiftAd"); }
-bool NoxSDK::hasAwardINTERSTITIALGiftAd() { return callBool("hasAwardINTERSTITIALGiftAd"); }
-bool NoxSDK::hasAwardVideoReardAd() { return callBool("hasAwardVideoReardAd"); }
-bool NoxSDK::hasAwardINTERSTITIALRewardAd() { return callBool("hasAwardINTERSTITIALRewardAd"); }
-bool NoxSDK::showEmailTip() { return callBool("isshowEmailTip"); }
-bool NoxSDK::getIsShowRate() { return callBool("isShowRate"); }
+void NoxSDK::showNativeAdForLoading() {
+    callVoid("showNativeAdForLoading");
+}
+void NoxSDK::hideNativeAd() {
+    callVoid("hideNativeAd");
+}
+bool NoxSDK::IsNativeWithPop() {
+    return callBool("isNativeWithPop");
+}
+bool NoxSDK::isNativeWithNgs() {
+    return callBool("isNativeWithPop");
+}
+void NoxSDK::showPopAD(const std::string& placement) {
+    callWithText("showPopAD", placement);
+}
+void NoxSDK::showPopADBegin(bool) {
+    callVoid("showSuccessAdBegin");
+}
+void NoxSDK::showPopADEnd(bool) {
+    callVoid("showSuccessAdEnd");
+}
+bool NoxSDK::HaveDevAd() {
+    return callBool("isDevAdSwitch");
+}
+void NoxSDK::ClickDevAd() {
+    callVoid("devAdClick");
+}
+bool NoxSDK::getisIncludeAd() {
+    return callBool("isIncludeAd");
+}
+bool NoxSDK::getisShowJiLi() {
+    return callBool("isShowJiLi");
+}
+bool NoxSDK::hasAwardVideoAd() {
+    return callBool("hasAwardVideoAd");
+}
+bool NoxSDK::hasAwardINTERSTITIALAd() {
+    return callBool("hasAwardINTERSTITIALAd");
+}
+bool NoxSDK::hasAwardVideoGiftAd() {
+    return callBool("hasAwardVideoGiftAd");
+}
+bool NoxSDK::hasAwardINTERSTITIALGiftAd() {
+    return callBool("hasAwardINTERSTITIALGiftAd");
+}
+bool NoxSDK::hasAwardVideoReardAd() {
+    return callBool("hasAwardVideoReardAd");
+}
+bool NoxSDK::hasAwardINTERSTITIALRewardAd() {
+    return callBool("hasAwardINTERSTITIALRewardAd");
+}
+bool NoxSDK::showEmailTip() {
+    return callBool("isshowEmailTip");
+}
+bool NoxSDK::getIsShowRate() {
+    return callBool("isShowRate");
+}
 
 // ------------------------------------------------------------------------- videos
 
 // Without a host the game still offers its videos; the host decides what a request shows.
-bool NoxSDK::canPlayVideo() { return HostCalls::tryCallBool(ACTIVITY, "canPlayVideo", BOOL_SIG).value_or(true); }
-bool NoxSDK::CanVideoGift() { return HostCalls::tryCallBool(ACTIVITY, "canPlayVideoGift", BOOL_SIG).value_or(true); }
+bool NoxSDK::canPlayVideo() {
+    return HostCalls::tryCallBool(ACTIVITY, "canPlayVideo", BOOL_SIG).value_or(true);
+}
+bool NoxSDK::CanVideoGift() {
+    return HostCalls::tryCallBool(ACTIVITY, "canPlayVideoGift", BOOL_SIG).value_or(true);
+}
 
 void NoxSDK::startVideoCoolDown(float seconds) {
     videoFlag_ = true;
-    stage::Director::getInstance()->getScheduler()->schedule([this](float dt) { TickVideo(dt); }, this, seconds,
-                                                             stage::Scheduler::REPEAT_FOREVER, 0, false, "TickVideo");
+    stage::Director::getInstance()->getScheduler()->schedule([this](float dt) { TickVideo(dt); }, this,
+                                                             seconds, stage::Scheduler::REPEAT_FOREVER, 0,
+                                                             false, "TickVideo");
 }
 
 void NoxSDK::playVideo() {
@@ -319,13 +385,21 @@ void NoxSDK::TickVideo(float) {
     STAGE_LOG_DEBUG("can_Video_show TickVideo%d", videoFlag_ ? 1 : 0);
 }
 
-bool NoxSDK::isVideoFlag() { return instance()->videoFlag_; }
+bool NoxSDK::isVideoFlag() {
+    return instance()->videoFlag_;
+}
 
 // ------------------------------------------------------------------------- sharing, pictures, exit
 
-void NoxSDK::share() { callVoid("share"); }
-void NoxSDK::comment() { callVoid("comment"); }
-void NoxSDK::shareToEmail(const std::string& path) { callWithText("sendEmail", path); }
+void NoxSDK::share() {
+    callVoid("share");
+}
+void NoxSDK::comment() {
+    callVoid("comment");
+}
+void NoxSDK::shareToEmail(const std::string& path) {
+    callWithText("sendEmail", path);
+}
 
 std::string NoxSDK::getCaptureImgPath() {
     std::string path = HostCalls::callString(ACTIVITY, "getCaptureImgPath", "()Ljava/lang/String;");
@@ -341,11 +415,21 @@ void NoxSDK::FlushCapturePicture(const std::string& path) {
     STAGE_LOG_DEBUG("FlushCapturePicture isHaved = %s", yesNo(haved));
 }
 
-void NoxSDK::showParentsMail() { callVoid("showParentsMail"); }
-void NoxSDK::showfacebook() { callVoid("showfacebook"); }
-bool NoxSDK::getfacebooktype() { return callBool("getfacebooktype"); }
-bool NoxSDK::gettype() { return callBool("giftype"); }
-void NoxSDK::ShowUmEvent(const std::string& name) { callWithText("censusEventTimes", name); }
+void NoxSDK::showParentsMail() {
+    callVoid("showParentsMail");
+}
+void NoxSDK::showfacebook() {
+    callVoid("showfacebook");
+}
+bool NoxSDK::getfacebooktype() {
+    return callBool("getfacebooktype");
+}
+bool NoxSDK::gettype() {
+    return callBool("giftype");
+}
+void NoxSDK::ShowUmEvent(const std::string& name) {
+    callWithText("censusEventTimes", name);
+}
 
 void NoxSDK::exitAD(Callback callback) {
     instance()->exitCallback_ = std::move(callback);
@@ -375,8 +459,8 @@ void NoxSDK::updateTickPerson() {
             self->personWait_[i] = away;
         }
     }
-    stage::Director::getInstance()->getScheduler()->schedule([self](float dt) { self->TickPerson(dt); }, self, 1,
-                                                             stage::Scheduler::REPEAT_FOREVER, 0, false,
+    stage::Director::getInstance()->getScheduler()->schedule([self](float dt) { self->TickPerson(dt); }, self,
+                                                             1, stage::Scheduler::REPEAT_FOREVER, 0, false,
                                                              "TickPerson");
 }
 
@@ -497,7 +581,8 @@ std::string NoxSDK::dumpJson() {
                       ",\"makeupWait\":" + std::to_string(self->personWait_[1]) +
                       ",\"dressWait\":" + std::to_string(self->personWait_[2]);
     for (size_t k = 0; k < 4; ++k)
-        out += ",\"reward" + std::to_string(k + 1) + "\":" + jsonNumber(std::max(0.0f, self->rewards_[k].remaining));
+        out += ",\"reward" + std::to_string(k + 1) +
+               "\":" + jsonNumber(std::max(0.0f, self->rewards_[k].remaining));
     out += std::string(",\"videoFlag\":") + (self->videoFlag_ ? "true" : "false");
     out += ",\"popAllowance\":" + jsonNumber(self->popAllowance_) + "}";
     return out;

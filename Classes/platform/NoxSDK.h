@@ -16,7 +16,7 @@
 // refills, online rewards, the video cool-down and the pop-advert allowance, all ticking on the
 // main scheduler. Operations are static so that callers need not fetch the instance.
 class NoxSDK : public stage::Ref, public nox::Singleton<NoxSDK> {
-public:
+  public:
     using Callback = std::function<void()>;
     // The host activity's Java class.
     static constexpr const char* ACTIVITY = "org/tressmoor/app/AppActivity";
@@ -140,7 +140,7 @@ public:
 
     ~NoxSDK() override;
 
-private:
+  private:
     friend class nox::Singleton<NoxSDK>;
     NoxSDK();
 

@@ -27,9 +27,15 @@ bool digitsAt(const std::string& text, size_t from, size_t count, int64_t& out) 
 
 } // namespace
 
-std::string Utils::toStringForTime0000Int(int value) { return padded(value, 4); }
-std::string Utils::toStringForTime000Int(int value) { return padded(value, 3); }
-std::string Utils::toStringForTime00Int(int value) { return padded(value, 2); }
+std::string Utils::toStringForTime0000Int(int value) {
+    return padded(value, 4);
+}
+std::string Utils::toStringForTime000Int(int value) {
+    return padded(value, 3);
+}
+std::string Utils::toStringForTime00Int(int value) {
+    return padded(value, 2);
+}
 
 std::string Utils::timeFormatForDay(int64_t epochSeconds) {
     const stage::Clock::LocalDate d = stage::Clock::localDate(epochSeconds);
@@ -37,7 +43,9 @@ std::string Utils::timeFormatForDay(int64_t epochSeconds) {
            toStringForTime00Int(d.minute) + toStringForTime00Int(d.second);
 }
 
-std::string Utils::getSystemTimeFormatForDay() { return timeFormatForDay(stage::Clock::now()); }
+std::string Utils::getSystemTimeFormatForDay() {
+    return timeFormatForDay(stage::Clock::now());
+}
 
 int64_t Utils::secondDistanceDate(const std::string& text, int64_t limit, int64_t nowEpoch) {
     int64_t year = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -48,8 +56,8 @@ int64_t Utils::secondDistanceDate(const std::string& text, int64_t limit, int64_
         return 0;
     }
     const stage::Clock::LocalDate now = stage::Clock::localDate(nowEpoch);
-    const int64_t distance = (now.year - year) * 31536000 + (now.yday - day) * 86400 + (now.hour - hour) * 3600 +
-                             (now.minute - minute) * 60 + (now.second - second);
+    const int64_t distance = (now.year - year) * 31536000 + (now.yday - day) * 86400 +
+                             (now.hour - hour) * 3600 + (now.minute - minute) * 60 + (now.second - second);
     if (limit == 0) return distance;
     return distance < limit ? limit - distance : 0;
 }

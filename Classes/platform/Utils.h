@@ -6,7 +6,7 @@
 // Date strings of the online rewards: local time as 13 digits, year (4), day of the year counted
 // from 0 (3), hour, minute and second (2 each).
 class Utils {
-public:
+  public:
     static std::string getSystemTimeFormatForDay();
     static std::string timeFormatForDay(int64_t epochSeconds);
     // Seconds from the date string to now, every year counted as 365 days. With limit 0 the

@@ -7,6 +7,7 @@
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/GameForm.h"
+#include "GUI/Game/PersonLayer.h"
 #include "GUI/Game/Room/CameraForm.h"
 #include "GUI/Game/Room/DressForm.h"
 #include "GUI/Game/Room/FreeDressForm.h"
@@ -14,7 +15,6 @@
 #include "GUI/Game/Room/FreeMakeupFrom.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "GUI/Game/Room/MakeupForm.h"
-#include "GUI/Game/PersonLayer.h"
 #include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
 #include "shell/SceneManager.h"
@@ -28,32 +28,44 @@ using namespace stage;
 namespace {
 
 struct RoomInfo {
-    int tag;           // of the room form in the scene; -1 none
-    Vec2 position;     // of the customer
+    int tag;       // of the room form in the scene; -1 none
+    Vec2 position; // of the customer
     float scale;
-    int greeting;      // sound id
+    int greeting; // sound id
 };
 
 RoomInfo roomInfo(int room) {
     switch (room) {
-    case ERoom_Hair: return {20000, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
-    case ERoom_Makeup: return {20001, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
-    case ERoom_Dress: return {20002, NOX_ROLE_VECDRESS, NOX_ROLE_SCALE_DRESSR, 29};
-    case ERoom_Camera: return {-1, NOX_ROLE_VECDRESS, NOX_ROLE_SCALE_DRESSR, 30};
-    default: return {20003, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
+    case ERoom_Hair:
+        return {20000, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
+    case ERoom_Makeup:
+        return {20001, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
+    case ERoom_Dress:
+        return {20002, NOX_ROLE_VECDRESS, NOX_ROLE_SCALE_DRESSR, 29};
+    case ERoom_Camera:
+        return {-1, NOX_ROLE_VECDRESS, NOX_ROLE_SCALE_DRESSR, 30};
+    default:
+        return {20003, NOX_ROLE_VECSPAPOS, NOX_ROLE_SCALE_SPA, 30};
     }
 }
 
 Form* makeRoomForm(int room) {
     UIFactory* factory = UIFactory::getInstance();
     switch (room) {
-    case ERoom_Hair: return factory->showHairForm();
-    case ERoom_Makeup: return factory->showMakeupForm();
-    case ERoom_Dress: return factory->showDressForm();
-    case ERoom_Camera: return factory->showCameraForm();
-    case ERoom_FreeHair: return factory->showFreeHairForm();
-    case ERoom_FreeDress: return factory->showFreeDressForm();
-    default: return factory->showFreeMakeupForm();
+    case ERoom_Hair:
+        return factory->showHairForm();
+    case ERoom_Makeup:
+        return factory->showMakeupForm();
+    case ERoom_Dress:
+        return factory->showDressForm();
+    case ERoom_Camera:
+        return factory->showCameraForm();
+    case ERoom_FreeHair:
+        return factory->showFreeHairForm();
+    case ERoom_FreeDress:
+        return factory->showFreeDressForm();
+    default:
+        return factory->showFreeMakeupForm();
     }
 }
 
@@ -69,7 +81,9 @@ GameScene* GameScene::create() {
     return nullptr;
 }
 
-GameScene* GameScene::running() { return dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene()); }
+GameScene* GameScene::running() {
+    return dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
+}
 
 bool GameScene::init() {
     if (!Scene::init()) return false;
@@ -79,7 +93,8 @@ bool GameScene::init() {
 bool GameScene::startVisit() {
     Player* p = EntityMgr::getInstance()->getPlayer();
     if (!p) return true;
-    for (int i = 0; i < Player::ITEM_COUNT; ++i) p->setItemUse(i, 0);
+    for (int i = 0; i < Player::ITEM_COUNT; ++i)
+        p->setItemUse(i, 0);
     p->reloadMonsterList();
     p->initUseArr();
     p->initsubItemStatus();
@@ -204,7 +219,8 @@ void GameScene::attachProblems(int room) {
 }
 
 void GameScene::resetGame() {
-    for (int tag : {20001, 20002, 20000}) removeChildByTag(tag, true);
+    for (int tag : {20001, 20002, 20000})
+        removeChildByTag(tag, true);
     if (personLayer) removeChild(personLayer, true);
     if (bgForm) removeChild(bgForm, true);
     personLayer = nullptr;
@@ -220,7 +236,8 @@ void GameScene::addPopLayer(Node* layer, int z) {
 
 void GameScene::AfterWaveActionToDo() {
     Player* p = EntityMgr::getInstance()->getPlayer();
-    if (gameForm && p && (p->startRoom == ERoom_Dress || p->startRoom == ERoom_Camera)) gameForm->setSubMenuStatus(true);
+    if (gameForm && p && (p->startRoom == ERoom_Dress || p->startRoom == ERoom_Camera))
+        gameForm->setSubMenuStatus(true);
 }
 
 void GameScene::returnGame() {

@@ -9,7 +9,7 @@ class PersonLayer;
 
 // A customer's visit: the room's background, the customer and the room form.
 class GameScene : public stage::Scene {
-public:
+  public:
     static GameScene* create();
     bool init() override;
     ~GameScene() override;
@@ -29,7 +29,7 @@ public:
     // The running visit, or null when the running scene is not one.
     static GameScene* running();
 
-private:
+  private:
     bool startVisit();
     // Puts the problems of a room on the customer and on the tools that treat them.
     void attachProblems(int room);

@@ -20,4 +20,6 @@ bool HomeScene::init() {
     return true;
 }
 
-HomeScene::~HomeScene() { SceneManager::getInstance()->removeUnusedTextures(); }
+HomeScene::~HomeScene() {
+    SceneManager::getInstance()->removeUnusedTextures();
+}

@@ -3,7 +3,7 @@
 #include "stage/core/Scene.h"
 
 class HomeScene : public stage::Scene {
-public:
+  public:
     static HomeScene* create();
     bool init() override;
     ~HomeScene() override;

@@ -20,4 +20,6 @@ bool LogoScene::init() {
     return true;
 }
 
-LogoScene::~LogoScene() { SceneManager::getInstance()->removeUnusedTextures(); }
+LogoScene::~LogoScene() {
+    SceneManager::getInstance()->removeUnusedTextures();
+}

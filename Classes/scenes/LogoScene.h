@@ -3,7 +3,7 @@
 #include "stage/core/Scene.h"
 
 class LogoScene : public stage::Scene {
-public:
+  public:
     static LogoScene* create();
     bool init() override;
     ~LogoScene() override;

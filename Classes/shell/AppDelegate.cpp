@@ -2,13 +2,13 @@
 
 #include "Entity/EntityMgr.h"
 #include "Entity/HairData.h"
-#include "Entity/Player.h"
-#include "platform/NoxSDK.h"
 #include "Entity/Language.h"
-#include "shell/Metrics.h"
-#include "minigames/MiniGame.h"
-#include "shell/SceneManager.h"
+#include "Entity/Player.h"
 #include "GUI/Form/UIManager.h"
+#include "minigames/MiniGame.h"
+#include "platform/NoxSDK.h"
+#include "shell/Metrics.h"
+#include "shell/SceneManager.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
@@ -39,11 +39,14 @@ std::string playerJson() {
 }
 } // namespace
 
-AppDelegate::AppDelegate(int languageFlag, bool pinned) : languageFlag_(languageFlag), languagePinned_(pinned) {}
+AppDelegate::AppDelegate(int languageFlag, bool pinned)
+    : languageFlag_(languageFlag), languagePinned_(pinned) {}
 
 AppDelegate::~AppDelegate() = default;
 
-void AppDelegate::initGLContextAttrs() { Application::setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
+void AppDelegate::initGLContextAttrs() {
+    Application::setGLContextAttrs({8, 8, 8, 8, 24, 8});
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
@@ -63,7 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GAME_DESTINY_X = frame.width / GAME_DEFAULT_W;
     GAME_DESTINY_Y = frame.height / GAME_DEFAULT_H;
     director->getOpenGLView()->setDesignResolutionSize(GAME_DEFAULT_W, GAME_DEFAULT_H,
-                                                      GLView::ResolutionPolicy::ExactFit);
+                                                       GLView::ResolutionPolicy::ExactFit);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
@@ -82,10 +85,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     SceneManager* scenes = SceneManager::getInstance();
     scenes->onGameInit();
-    ScriptRunner::setDumpSection("scene", [] { return std::to_string(SceneManager::getInstance()->getCurrentStatus()); });
+    ScriptRunner::setDumpSection(
+        "scene", [] { return std::to_string(SceneManager::getInstance()->getCurrentStatus()); });
     ScriptRunner::setDumpSection("forms", [] {
         std::string ids;
-        for (int id : UIManager::getInstance()->openIds()) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        for (int id : UIManager::getInstance()->openIds())
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
         return "[" + ids + "]";
     });
 
@@ -129,6 +134,10 @@ void AppDelegate::countDays(long now) {
     store->flush();
 }
 
-void AppDelegate::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    Director::getInstance()->startAnimation();
+}

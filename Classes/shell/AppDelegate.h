@@ -4,7 +4,7 @@
 
 // The game's start-up: design resolution, scale globals, singletons in their order, day counters.
 class AppDelegate : public stage::Application {
-public:
+  public:
     // languageFlag 1 selects the Chinese texts, layouts and voices. Unless it is pinned (asked
     // for on the command line), a choice made on the settings card wins over it.
     explicit AppDelegate(int languageFlag = 1, bool pinned = true);
@@ -15,7 +15,7 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-private:
+  private:
     void countDays(long now);
     int languageFlag_;
     bool languagePinned_;

@@ -32,7 +32,7 @@ namespace {
 const Vec2 PROBE_FROM_FINGER(-40, 30);
 
 class Demo {
-public:
+  public:
     Demo(Runner& runner, std::string dir) : runner_(runner), dir_(std::move(dir)) {}
 
     int run() {
@@ -95,7 +95,7 @@ public:
         return now > coins ? 0 : fail("the visit paid nothing");
     }
 
-private:
+  private:
     static Player* player() { return EntityMgr::getInstance()->getPlayer(); }
 
     void wait(double seconds) { runner_.waitSeconds(seconds); }

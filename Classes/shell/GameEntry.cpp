@@ -27,7 +27,9 @@ int checkContentAndReport() {
     return report.faults.empty() ? 0 : 1;
 }
 
-std::vector<std::string> firstPictures(int languageFlag) { return logoscreen::firstPictures(languageFlag); }
+std::vector<std::string> firstPictures(int languageFlag) {
+    return logoscreen::firstPictures(languageFlag);
+}
 
 int languageFlag() {
     const Player* p = player();

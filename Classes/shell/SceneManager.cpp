@@ -3,16 +3,15 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/CongratulationForm.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "minigames/MiniGTools.h"
 #include "minigames/MiniGame.h"
 #include "platform/NoxSDK.h"
-#include "sound/SoundManage.h"
 #include "scenes/GameScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LogoScene.h"
 #include "scenes/SelectScene.h"
+#include "sound/SoundManage.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
@@ -22,6 +21,7 @@
 #include "stage/core/Scheduler.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
+#include "toolkit/Notifications.h"
 
 using namespace stage;
 
@@ -30,7 +30,9 @@ namespace {
 constexpr int REWARD_COINS = 100;
 } // namespace
 
-SceneManager::~SceneManager() { NotificationCenter::getInstance()->removeObserver(this, notify::SHOW_CONGRATULATION); }
+SceneManager::~SceneManager() {
+    NotificationCenter::getInstance()->removeObserver(this, notify::SHOW_CONGRATULATION);
+}
 
 void SceneManager::onGameInit() {
     FileUtils::getInstance()->addSearchPath("res");
@@ -46,18 +48,29 @@ void SceneManager::onGameInit() {
     });
 }
 
-void SceneManager::onStartGame() { onStatusChanged(ESCENE_LOGO); }
+void SceneManager::onStartGame() {
+    onStatusChanged(ESCENE_LOGO);
+}
 
 void SceneManager::onStatusChanged(int id) {
     if (id == currentStatus_) return;
     requestedStatus_ = id;
     Scene* scene = nullptr;
     switch (id) {
-    case ESCENE_LOGO: scene = LogoScene::create(); break;
-    case ESCENE_HOME: scene = HomeScene::create(); break;
-    case ESCENE_SELECT: scene = SelectScene::create(); break;
-    case ESCENE_GAME: scene = GameScene::create(); break;
-    default: return;
+    case ESCENE_LOGO:
+        scene = LogoScene::create();
+        break;
+    case ESCENE_HOME:
+        scene = HomeScene::create();
+        break;
+    case ESCENE_SELECT:
+        scene = SelectScene::create();
+        break;
+    case ESCENE_GAME:
+        scene = GameScene::create();
+        break;
+    default:
+        return;
     }
     // The director must never be handed a null scene: stay where we are.
     if (!scene) {
@@ -116,19 +129,21 @@ void SceneManager::jieusan() {
             Player::SaveBatch batch;
             player->addCoins(REWARD_COINS);
         }
-        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
+        NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                            IntRef::create(player->getCurrGold()));
     }
     // The scene the salon runs: a mini-game pays while its own scene is still on top, and its
     // popup belongs to the salon below.
     Scene* scene = currentScene_ ? currentScene_ : Director::getInstance()->getRunningScene();
     if (!scene) return;
-    scene->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([] {
-                                          Scene* now = Director::getInstance()->getRunningScene();
-                                          Node* picture = CongratulationForm::coinPicture(REWARD_COINS);
-                                          if (!now || !picture) return;
-                                          if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture))
-                                              now->addChild(popup, 30);
-                                      })));
+    scene->runAction(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([] {
+                             Scene* now = Director::getInstance()->getRunningScene();
+                             Node* picture = CongratulationForm::coinPicture(REWARD_COINS);
+                             if (!now || !picture) return;
+                             if (Form* popup = UIFactory::getInstance()->showCongratulationForm(-1, picture))
+                                 now->addChild(popup, 30);
+                         })));
 }
 
 void SceneManager::removeUnusedTextures() {

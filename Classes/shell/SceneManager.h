@@ -17,7 +17,7 @@ enum ESceneID {
 
 // Owns the choice of top-level scene: exactly one of logo, home, hub and visit runs at a time.
 class SceneManager : public nox::Singleton<SceneManager> {
-public:
+  public:
     void onGameInit();
     void onStartGame();
     void onStatusChanged(int id);
@@ -35,7 +35,7 @@ public:
 
     ~SceneManager() override;
 
-private:
+  private:
     friend class nox::Singleton<SceneManager>;
     SceneManager() = default;
     void installMiniGameHooks();

@@ -17,7 +17,9 @@ SoundManage* SoundManage::getInstance() {
     return instance.get();
 }
 
-void SoundManage::destroyInstance() { instance.reset(); }
+void SoundManage::destroyInstance() {
+    instance.reset();
+}
 
 SoundManage::SoundManage() {
     AudioEngine* audio = AudioEngine::getInstance();
@@ -59,7 +61,8 @@ unsigned int SoundManage::playSound(int id, bool loop) {
     auto remembered = loopingEffects.find(id);
     // A loop of this sound that still plays is the one stopSound will stop; a second copy could
     // never be stopped, so it is not started.
-    if (loop && remembered != loopingEffects.end() && isStillLooping(remembered->second)) return remembered->second;
+    if (loop && remembered != loopingEffects.end() && isStillLooping(remembered->second))
+        return remembered->second;
     const unsigned int effectId = AudioEngine::getInstance()->playEffect(path, loop, 1.0f, 0.0f, 1.0f);
     if (loop && effectId != 0) loopingEffects[id] = effectId;
     return effectId;
@@ -100,10 +103,18 @@ void SoundManage::setSoundOn(bool on) {
     store->flush();
 }
 
-void SoundManage::setBackgroundMusicVolume(float volume) { AudioEngine::getInstance()->setBackgroundMusicVolume(volume); }
+void SoundManage::setBackgroundMusicVolume(float volume) {
+    AudioEngine::getInstance()->setBackgroundMusicVolume(volume);
+}
 
-float SoundManage::getBackgroundMusicVolume() const { return AudioEngine::getInstance()->getBackgroundMusicVolume(); }
+float SoundManage::getBackgroundMusicVolume() const {
+    return AudioEngine::getInstance()->getBackgroundMusicVolume();
+}
 
-void SoundManage::setEffectsVolume(float volume) { AudioEngine::getInstance()->setEffectsVolume(volume); }
+void SoundManage::setEffectsVolume(float volume) {
+    AudioEngine::getInstance()->setEffectsVolume(volume);
+}
 
-float SoundManage::getEffectsVolume() const { return AudioEngine::getInstance()->getEffectsVolume(); }
+float SoundManage::getEffectsVolume() const {
+    return AudioEngine::getInstance()->getEffectsVolume();
+}

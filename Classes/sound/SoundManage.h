@@ -6,7 +6,7 @@
 // sound switches of the settings card, the music that should be playing (so that switching music
 // back on resumes it) and the looping effects (so that they can be stopped by id).
 class SoundManage {
-public:
+  public:
     static SoundManage* getInstance();
     // Teardown (the scene manager) and tests.
     static void destroyInstance();
@@ -28,7 +28,7 @@ public:
     void setEffectsVolume(float volume);
     float getEffectsVolume() const;
 
-private:
+  private:
     SoundManage();
     bool isStillLooping(unsigned int effectId) const;
 

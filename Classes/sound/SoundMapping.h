@@ -59,7 +59,7 @@ enum RES_SOUND_ID {
 };
 
 class SoundMapping {
-public:
+  public:
     // The file of a sound id: the Chinese table when the language flag is 1, else the default one.
     // An id outside 0..49 is a broken expectation: the assertion hook and "".
     static std::string getSoundPath(int id);

@@ -30,7 +30,9 @@ stage::Rect GTools::toWorldRect(stage::Node* node) {
     return box;
 }
 
-long GTools::currentMachineTime() { return static_cast<long>(stage::Clock::now()); }
+long GTools::currentMachineTime() {
+    return static_cast<long>(stage::Clock::now());
+}
 
 void GTools::showNativeWithRect(const stage::Rect& rect, bool centred) {
     const int x = centred ? -1 : static_cast<int>(rect.origin.x * GAME_DESTINY_X);

@@ -11,7 +11,7 @@ class Node;
 
 // Small layout and time helpers shared by the screens.
 class GTools {
-public:
+  public:
     static GTools* getInstance();
 
     // Centre of the window.

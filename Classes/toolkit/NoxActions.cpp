@@ -10,7 +10,8 @@ namespace nox {
 namespace {
 // Squash, stretch, settle: 0.1 s each.
 Sequence* pressBounce() {
-    return Sequence::create(ScaleTo::create(0.1f, 1.2f, 0.8f), ScaleTo::create(0.1f, 0.8f, 1.2f), ScaleTo::create(0.1f, 1, 1));
+    return Sequence::create(ScaleTo::create(0.1f, 1.2f, 0.8f), ScaleTo::create(0.1f, 0.8f, 1.2f),
+                            ScaleTo::create(0.1f, 1, 1));
 }
 } // namespace
 
@@ -35,7 +36,8 @@ void NoxActions::ButtonActionyuan(Node* node) {
     if (!node) return;
     node->stopAllActions();
     const float s = node->getScale();
-    node->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f * s), ScaleTo::create(0.1f, 1.2f * s), ScaleTo::create(0.1f, s)));
+    node->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f * s), ScaleTo::create(0.1f, 1.2f * s),
+                                     ScaleTo::create(0.1f, s)));
 }
 
 void NoxActions::PulseNode(Node* node, float a, float b, float duration, bool repeat, bool stopFirst) {
@@ -52,8 +54,8 @@ void NoxActions::PulseNode(Node* node, float a, float b, float duration, bool re
 void NoxActions::RoteNode(Node* node, float a, float b, float duration, bool repeat, bool stopFirst) {
     if (!node) return;
     if (stopFirst) node->stopAllActions();
-    auto* swing = Sequence::create(RotateTo::create(duration, a), RotateTo::create(duration, 0), RotateTo::create(duration, b),
-                                   RotateTo::create(duration, 0));
+    auto* swing = Sequence::create(RotateTo::create(duration, a), RotateTo::create(duration, 0),
+                                   RotateTo::create(duration, b), RotateTo::create(duration, 0));
     auto* round = Sequence::create(Repeat::create(swing, 3), DelayTime::create(2));
     if (repeat)
         node->runAction(RepeatForever::create(round));
@@ -61,7 +63,8 @@ void NoxActions::RoteNode(Node* node, float a, float b, float duration, bool rep
         node->runAction(round);
 }
 
-void NoxActions::BulgeNode(Node* node, float fromX, float fromY, float toX, float toY, std::function<void()> call) {
+void NoxActions::BulgeNode(Node* node, float fromX, float fromY, float toX, float toY,
+                           std::function<void()> call) {
     if (!node) return;
     node->setScale(fromX, fromY);
     std::vector<FiniteTimeAction*> steps{EaseBackOut::create(ScaleTo::create(0.3f, toX, toY))};

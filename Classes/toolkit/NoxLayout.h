@@ -2,7 +2,7 @@
 
 // The layout toolkit's scale: authored positions stretch by NOX_SCALE_X / NOX_SCALE_Y.
 class NoxLayout {
-public:
+  public:
     static void NoxLayoutInit();
     static float NoxGetScaleX();
     static float NoxGetScaleY();

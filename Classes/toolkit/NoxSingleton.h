@@ -9,14 +9,14 @@ namespace nox {
 
 // Common base of the toolkit's singletons, so that a manager can hold and release them alike.
 class SingletonBase {
-public:
+  public:
     virtual ~SingletonBase() = default;
 };
 
 // Lazily created process-wide instance. A reference-counted singleton is let go with release(),
 // any other with delete.
 template <typename T> class Singleton : public SingletonBase {
-public:
+  public:
     static T* instance() {
         if (!instance_) instance_ = new T();
         return instance_;
@@ -32,10 +32,10 @@ public:
             delete old;
     }
 
-protected:
+  protected:
     Singleton() = default;
 
-private:
+  private:
     static inline T* instance_ = nullptr;
 };
 

@@ -32,10 +32,12 @@ double NoxCString::string2Double(const char* s) {
     }
     double whole = 0;
     double place = 1;
-    for (const char* q = dot; q > p; place *= 10) whole += (*--q - '0') * place;
+    for (const char* q = dot; q > p; place *= 10)
+        whole += (*--q - '0') * place;
     double fraction = 0;
     place = 0.1;
-    for (const char* q = dot + 1; *q; ++q, place /= 10) fraction += (*q - '0') * place;
+    for (const char* q = dot + 1; *q; ++q, place /= 10)
+        fraction += (*q - '0') * place;
     return sign * (whole + fraction);
 }
 

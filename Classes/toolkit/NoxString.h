@@ -7,7 +7,7 @@ namespace nox {
 
 // Numbers in text objects.
 class NoxString {
-public:
+  public:
     // Decimal text of `value`; at most 15 characters.
     static std::string int2String(int64_t value);
     // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past
@@ -17,7 +17,7 @@ public:
 
 // Numbers in C strings. Nothing here reports errors: text that is not a number reads as 0.
 class NoxCString {
-public:
+  public:
     // "%d" parse; 0 for null or text that does not begin with a number ("12abc" gives 12).
     static int string2Int(const char* s);
     // Text without '.' reads as string2Int; otherwise sign, then every character before and after

@@ -45,7 +45,8 @@ std::vector<std::string> NoxUtils::SplitString(const std::string& text, const st
 
 std::vector<int> NoxUtils::SplitStringToInt(const std::string& text, const std::string& sep) {
     std::vector<int> out;
-    for (const std::string& item : SplitString(text, sep)) out.push_back(NoxCString::string2Int(item.c_str()));
+    for (const std::string& item : SplitString(text, sep))
+        out.push_back(NoxCString::string2Int(item.c_str()));
     return out;
 }
 

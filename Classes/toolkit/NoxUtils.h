@@ -10,7 +10,7 @@ namespace nox {
 // The brace notation of the configuration texts: points "{x,y}", rectangles "{x,y,w,h}" and
 // lists "{a,b,c}" split at a caller-given separator.
 class NoxUtils {
-public:
+  public:
     static stage::Vec2 toPoint(const char* s);
     static stage::Rect toRect(const char* s);
     // "{%f,%f}", held by an autoreleased string: valid until the end of the frame.

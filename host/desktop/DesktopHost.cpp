@@ -39,24 +39,31 @@ constexpr VideoRequest VIDEO_REQUESTS[] = {
 };
 
 constexpr const char* REWARD_QUERIES[] = {
-    "isIncludeAd",          "isShowJiLi",          "hasAwardVideoAd",
-    "hasAwardINTERSTITIALAd", "hasAwardVideoGiftAd", "hasAwardINTERSTITIALGiftAd",
-    "hasAwardVideoReardAd", "hasAwardINTERSTITIALRewardAd", "canPlayVideo",
-    "canPlayVideoGift",
+    "isIncludeAd",          "isShowJiLi",
+    "hasAwardVideoAd",      "hasAwardINTERSTITIALAd",
+    "hasAwardVideoGiftAd",  "hasAwardINTERSTITIALGiftAd",
+    "hasAwardVideoReardAd", "hasAwardINTERSTITIALRewardAd",
+    "canPlayVideo",         "canPlayVideoGift",
 };
 // Adverts never show on the desktop, nor is there a store page to rate on.
-constexpr const char* FALSE_QUERIES[] = {"isNativeLoaded", "canShowOptAD", "isNativeWithPop", "isDevAdSwitch",
-                                         "isShowRate",     "isshowEmailTip", "getfacebooktype"};
+constexpr const char* FALSE_QUERIES[] = {"isNativeLoaded", "canShowOptAD", "isNativeWithPop",
+                                         "isDevAdSwitch",  "isShowRate",   "isshowEmailTip",
+                                         "getfacebooktype"};
 struct SilentMethod {
     const char* name;
     const char* signature;
 };
 constexpr SilentMethod SILENT_METHODS[] = {
-    {"showBannerAD", "()V"},         {"hideBannerAD", "()V"},
-    {"showOptAD", "(IIII)V"},        {"hideOptAD", "()V"},
-    {"showNativeAdWithRect", "(IIIII)V"}, {"showNativeAdForLoading", "()V"},
-    {"hideNativeAd", "()V"},         {"showPopAD", "(Ljava/lang/String;)V"},
-    {"showSuccessAdBegin", "()V"},   {"showSuccessAdEnd", "()V"},
+    {"showBannerAD", "()V"},
+    {"hideBannerAD", "()V"},
+    {"showOptAD", "(IIII)V"},
+    {"hideOptAD", "()V"},
+    {"showNativeAdWithRect", "(IIIII)V"},
+    {"showNativeAdForLoading", "()V"},
+    {"hideNativeAd", "()V"},
+    {"showPopAD", "(Ljava/lang/String;)V"},
+    {"showSuccessAdBegin", "()V"},
+    {"showSuccessAdEnd", "()V"},
     {"devAdClick", "()V"},
 };
 
@@ -78,10 +85,16 @@ void regVoid(const char* name, const char* signature, std::function<void(const s
 }
 
 // The host's own cards speak the game's language, as the bridge reports it.
-bool gameIsChinese() { return game::languageFlag() == 1; }
+bool gameIsChinese() {
+    return game::languageFlag() == 1;
+}
 
-std::string dataFolder() { return stage::FileUtils::getInstance()->getWritablePath(); }
-std::string picturesFolder() { return desktop::userPicturesFolder() + "/Tressmoor"; }
+std::string dataFolder() {
+    return stage::FileUtils::getInstance()->getWritablePath();
+}
+std::string picturesFolder() {
+    return desktop::userPicturesFolder() + "/Tressmoor";
+}
 
 void showRewardCard(const char* method, const char* completion) {
     const std::string native = completion ? completion : "";
@@ -113,7 +126,9 @@ void sendEmail(const std::vector<HostArg>& args) {
 }
 
 // There is no social network to share to, so no share ever completes and the host pays no gift.
-void share() { STAGE_LOG_DEBUG("share: the desktop has no social network to share to"); }
+void share() {
+    STAGE_LOG_DEBUG("share: the desktop has no social network to share to");
+}
 
 // The host pages the settings card opens on a phone. The desktop has none of them: the player
 // is told so on a card instead of a button that seems to do nothing.
@@ -149,10 +164,13 @@ void exitAD() {
 
 void installDesktopHost(const stage::Options& options) {
     const bool rewards = !options.noRewards;
-    for (const char* query : REWARD_QUERIES) regBool(query, rewards);
-    for (const char* query : FALSE_QUERIES) regBool(query, false);
+    for (const char* query : REWARD_QUERIES)
+        regBool(query, rewards);
+    for (const char* query : FALSE_QUERIES)
+        regBool(query, false);
     regBool("giftype", true); // a gift from this host is coins
-    for (const SilentMethod& m : SILENT_METHODS) regVoid(m.name, m.signature, [](const std::vector<HostArg>&) {});
+    for (const SilentMethod& m : SILENT_METHODS)
+        regVoid(m.name, m.signature, [](const std::vector<HostArg>&) {});
 
     for (const VideoRequest& request : VIDEO_REQUESTS) {
         const char* method = request.method;

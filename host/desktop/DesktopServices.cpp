@@ -38,7 +38,8 @@ std::string homeFolder() {
 std::vector<char*> argvOf(const std::string& program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     return argv;
 }
@@ -71,8 +72,8 @@ std::string outputOf(const std::string& program, const std::vector<std::string>&
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(HELPER_TIMEOUT_MS);
         char buffer[512];
         for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             pollfd ready{pipeFds[0], POLLIN, 0};
             const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
             if (polled < 0 && errno == EINTR) continue;
@@ -122,7 +123,8 @@ std::string jsonEscaped(const std::string& text) {
 std::string stamp(int64_t epoch) {
     const stage::Clock::LocalDate d = stage::Clock::localDate(epoch);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", d.year, d.month, d.mday, d.hour, d.minute, d.second);
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", d.year, d.month, d.mday, d.hour, d.minute,
+                  d.second);
     return text;
 }
 
@@ -154,7 +156,8 @@ std::string userPicturesFolder() {
         if (!answer.empty() && answer[0] == '/' && fs::path(answer) != fs::path(home)) return answer;
     }
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string dirsFile = (config && *config ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
+    const std::string dirsFile =
+        (config && *config ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
     std::ifstream file(dirsFile);
     if (file) {
         std::stringstream text;
@@ -262,7 +265,8 @@ std::string buildEmail(const std::string& fileName, const std::vector<uint8_t>& 
     std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S +0000", &utc);
     // The name goes into a quoted header parameter: keep it to plain, safe characters.
     std::string name;
-    for (const char c : fileName) name += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.') ? c : '_';
+    for (const char c : fileName)
+        name += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.') ? c : '_';
     const std::string boundary = "tressmoor-" + std::to_string(epoch) + "-boundary";
     std::string m;
     m += "MIME-Version: 1.0\r\n";
@@ -279,7 +283,8 @@ std::string buildEmail(const std::string& fileName, const std::vector<uint8_t>& 
     m += "Content-Transfer-Encoding: base64\r\n";
     m += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n\r\n";
     const std::string encoded = base64(png);
-    for (size_t i = 0; i < encoded.size(); i += 76) m += encoded.substr(i, 76) + "\r\n";
+    for (size_t i = 0; i < encoded.size(); i += 76)
+        m += encoded.substr(i, 76) + "\r\n";
     m += "--" + boundary + "--\r\n";
     return m;
 }

@@ -27,7 +27,7 @@ const Color4B LAVENDER{0xB8, 0xA1, 0xFF, 255};
 
 // A filled rectangle with round corners, drawn as a fan around its centre.
 class RoundedBox : public Node {
-public:
+  public:
     static RoundedBox* create(const Size& size, Color4B fill, float radius) {
         auto* box = new RoundedBox();
         box->init();
@@ -64,7 +64,7 @@ public:
                                 static_cast<int>(indices.size()), BlendFunc::ALPHA_NON_PREMULTIPLIED);
     }
 
-private:
+  private:
     Vertex vertex(const AffineTransform& t, Vec2 p) const {
         const Vec2 q = t.apply(p);
         return {q.x, q.y, 0, 0, fill_};
@@ -111,7 +111,8 @@ LayerColor* createBackdrop(const std::string& name, const Size& cardSize, Node*&
 }
 
 void closeCard(Node* card) {
-    if (Director::getInstance()->getNotificationNode() == card) Director::getInstance()->setNotificationNode(nullptr);
+    if (Director::getInstance()->getNotificationNode() == card)
+        Director::getInstance()->setNotificationNode(nullptr);
 }
 
 } // namespace
@@ -219,6 +220,8 @@ bool showCard(Node* card) {
     return true;
 }
 
-bool isCardShowing() { return Director::getInstance()->getNotificationNode() != nullptr; }
+bool isCardShowing() {
+    return Director::getInstance()->getNotificationNode() != nullptr;
+}
 
 } // namespace desktop

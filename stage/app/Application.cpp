@@ -7,16 +7,24 @@ Application* current = nullptr;
 Application::ContextAttrs contextAttrs;
 } // namespace
 
-Application::Application() { current = this; }
+Application::Application() {
+    current = this;
+}
 
 Application::~Application() {
     if (current == this) current = nullptr;
 }
 
-Application* Application::getInstance() { return current; }
+Application* Application::getInstance() {
+    return current;
+}
 
-void Application::setGLContextAttrs(const ContextAttrs& attrs) { contextAttrs = attrs; }
+void Application::setGLContextAttrs(const ContextAttrs& attrs) {
+    contextAttrs = attrs;
+}
 
-Application::ContextAttrs Application::getGLContextAttrs() { return contextAttrs; }
+Application::ContextAttrs Application::getGLContextAttrs() {
+    return contextAttrs;
+}
 
 } // namespace stage

@@ -5,7 +5,7 @@ namespace stage {
 // The game's side of the engine: called once at launch and when the program goes to the
 // background (window minimised or hidden) and comes back.
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     Application(const Application&) = delete;

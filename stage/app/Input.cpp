@@ -11,7 +11,9 @@ namespace stage::input {
 namespace {
 Touch* current = nullptr;
 TextHandler textHandler;
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
 } // namespace
 
 void touchDown(Vec2 p) {
@@ -43,7 +45,9 @@ void touchCancel() {
     t->release();
 }
 
-bool isTouching() { return current != nullptr; }
+bool isTouching() {
+    return current != nullptr;
+}
 
 void back() {
     dispatcher()->dispatchKey(KeyCode::Back, true);
@@ -61,7 +65,9 @@ void setTextHandler(TextHandler handler) {
         SDL_StopTextInput();
 }
 
-bool hasTextHandler() { return static_cast<bool>(textHandler); }
+bool hasTextHandler() {
+    return static_cast<bool>(textHandler);
+}
 
 void typeText(const std::string& utf8) {
     // A copy: the handler may end editing and replace itself.

@@ -112,7 +112,9 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--time") {
             if (!value(v)) return false;
             if (!parseInt64(v, o.time) || o.time < 0 || o.time > MAX_TIME) {
-                error = std::string("--time wants seconds since 1970, up to the end of the year 9999 (got '") + v + "')";
+                error =
+                    std::string("--time wants seconds since 1970, up to the end of the year 9999 (got '") +
+                    v + "')";
                 return false;
             }
         } else if (arg == "--script") {

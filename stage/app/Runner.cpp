@@ -42,7 +42,9 @@ bool isDirectory(const fs::path& p) {
 // SIGINT and SIGTERM end a run between two frames, like the window's close button: the game
 // quits through its director and the store writes what is pending on the way out.
 volatile std::sig_atomic_t stopAsked = 0;
-void askToStop(int) { stopAsked = 1; }
+void askToStop(int) {
+    stopAsked = 1;
+}
 void catchStopSignals() {
     struct sigaction action {};
     action.sa_handler = askToStop;
@@ -57,7 +59,9 @@ void honourStopSignal() {
 
 Runner::Runner(const Options& options) : options_(options) {}
 
-Runner::~Runner() { TextureCache::getInstance()->endPrefetch(); }
+Runner::~Runner() {
+    TextureCache::getInstance()->endPrefetch();
+}
 
 std::string Runner::findResourceDirectory(const std::string& requested) {
     if (!requested.empty()) return requested;
@@ -91,8 +95,8 @@ bool Runner::setUp(std::string& error) {
         if (lock_->state() == DataFolderLock::State::Busy) {
             error = "another Tressmoor is already running on the data folder " + data + "; close it first";
             if (!options_.headless) {
-                const std::string shown = "Tressmoor is already running with the data folder " + data + ".\n" +
-                                          "Close it before starting it again.";
+                const std::string shown = "Tressmoor is already running with the data folder " + data +
+                                          ".\n" + "Close it before starting it again.";
                 SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tressmoor", shown.c_str(), nullptr);
             }
             return false;
@@ -111,11 +115,12 @@ bool Runner::setUp(std::string& error) {
     GLView::setHeadless(options_.headless);
     if (!options_.headless && !options_.sizeGiven) loadWindowPlace();
     // The host makes the view, so the game keeps the size given on the command line.
-    GLView* view = GLView::createWithRect("Tressmoor", Rect(0, 0, static_cast<float>(options_.width),
-                                                            static_cast<float>(options_.height)));
+    GLView* view = GLView::createWithRect(
+        "Tressmoor", Rect(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height)));
     if (!view->isOpen()) {
         if (!options_.headless) {
-            error = "cannot open a window (is there a display?); to run without one: tressmoor --headless --script FILE";
+            error = "cannot open a window (is there a display?); to run without one: tressmoor --headless "
+                    "--script FILE";
             return false;
         }
     }
@@ -123,7 +128,8 @@ bool Runner::setUp(std::string& error) {
     // After the view: SDL puts its own handlers in place when it starts.
     catchStopSignals();
     if (place_.known && view->isOpen()) {
-        if (SDL_Window* window = Renderer::getInstance()->sdlWindow()) SDL_SetWindowPosition(window, place_.x, place_.y);
+        if (SDL_Window* window = Renderer::getInstance()->sdlWindow())
+            SDL_SetWindowPosition(window, place_.x, place_.y);
     }
     return true;
 }
@@ -136,10 +142,13 @@ void Runner::stepFrame() {
 }
 
 void Runner::stepFrames(long frames) {
-    for (long i = 0; i < frames && !Director::getInstance()->isQuitRequested(); ++i) stepFrame();
+    for (long i = 0; i < frames && !Director::getInstance()->isQuitRequested(); ++i)
+        stepFrame();
 }
 
-void Runner::waitSeconds(double seconds) { stepFrames(std::lround(seconds * Clock::FRAMES_PER_SECOND)); }
+void Runner::waitSeconds(double seconds) {
+    stepFrames(std::lround(seconds * Clock::FRAMES_PER_SECOND));
+}
 
 bool Runner::screenshot(const std::string& path) {
     Renderer* renderer = Renderer::getInstance();
@@ -175,7 +184,8 @@ int Runner::play(Application& app) {
     }
     if (task_) return task_(*this);
     if (options_.headless) {
-        while (!Director::getInstance()->isQuitRequested()) stepFrame();
+        while (!Director::getInstance()->isQuitRequested())
+            stepFrame();
         return stopAsked ? 128 + SIGTERM : 0;
     }
     return windowLoop(app);
@@ -194,8 +204,12 @@ int Runner::windowLoop(Application& app) {
         while (SDL_PollEvent(&e)) {
             if (pointer.handle(e)) continue;
             switch (e.type) {
-            case SDL_QUIT: director->end(); break;
-            case SDL_TEXTINPUT: input::typeText(e.text.text); break;
+            case SDL_QUIT:
+                director->end();
+                break;
+            case SDL_TEXTINPUT:
+                input::typeText(e.text.text);
+                break;
             case SDL_KEYDOWN:
                 if (input::hasTextHandler()) {
                     if (e.key.keysym.sym == SDLK_BACKSPACE) input::typeKey(input::TextKey::Backspace);
@@ -212,7 +226,8 @@ int Runner::windowLoop(Application& app) {
                     noteWindowPlace();
                 lifecycle.handle(e);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -230,7 +245,9 @@ int Runner::windowLoop(Application& app) {
 }
 
 // The window opens where and as large as it was left, unless --size asks for a size.
-std::string Runner::windowPlaceFile() const { return FileUtils::getInstance()->getWritablePath() + "window"; }
+std::string Runner::windowPlaceFile() const {
+    return FileUtils::getInstance()->getWritablePath() + "window";
+}
 
 void Runner::loadWindowPlace() {
     std::ifstream in(windowPlaceFile());
@@ -244,7 +261,8 @@ void Runner::loadWindowPlace() {
 void Runner::noteWindowPlace() {
     SDL_Window* window = Renderer::getInstance()->sdlWindow();
     if (!window || Renderer::getInstance()->isFullscreen()) return;
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
+        return;
     SDL_GetWindowPosition(window, &place_.x, &place_.y);
     SDL_GetWindowSize(window, &place_.w, &place_.h);
     place_.known = true;

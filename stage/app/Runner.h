@@ -15,7 +15,7 @@ class DataFolderLock;
 // Prepares the engine for one run of the game (files, data folder, store, clock, random draws,
 // view) and drives its frames: in a window on the real clock, or headless on the simulated one.
 class Runner {
-public:
+  public:
     explicit Runner(const Options& options);
     ~Runner();
 
@@ -44,7 +44,7 @@ public:
     const Options& options() const { return options_; }
     static std::string findResourceDirectory(const std::string& requested);
 
-private:
+  private:
     int play(Application& app);
     int windowLoop(Application& app);
     std::string windowPlaceFile() const;

@@ -8,7 +8,6 @@
 #include "stage/core/Scene.h"
 #include "stage/core/UserDefault.h"
 
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -99,9 +98,11 @@ void collect(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], out);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collect(children[i], out);
     out.push_back(node);
-    for (; i < children.size(); ++i) collect(children[i], out);
+    for (; i < children.size(); ++i)
+        collect(children[i], out);
 }
 
 bool isDescendant(const Node* node, const Node* ancestor) {
@@ -128,7 +129,9 @@ void ScriptRunner::setDumpSection(const std::string& name, std::function<std::st
     sections()[name] = std::move(writer);
 }
 
-void ScriptRunner::clearDumpSections() { sections().clear(); }
+void ScriptRunner::clearDumpSections() {
+    sections().clear();
+}
 
 std::string ScriptRunner::dumpJson() {
     rapidjson::StringBuffer buffer;
@@ -226,7 +229,8 @@ int ScriptRunner::runText(const std::string& text, const std::string& name) {
         if (hash != std::string::npos) line.resize(hash);
         std::stringstream words(line);
         std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
+        for (std::string word; words >> word;)
+            w.push_back(word);
         if (w.empty()) continue;
         std::string error;
         if (!runLine(w, error)) {
@@ -319,14 +323,16 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
         }
         // Even speed along the whole path: one move event a frame.
         std::vector<float> lengths{0};
-        for (size_t i = 1; i < points.size(); ++i) lengths.push_back(lengths.back() + points[i].distance(points[i - 1]));
+        for (size_t i = 1; i < points.size(); ++i)
+            lengths.push_back(lengths.back() + points[i].distance(points[i - 1]));
         const long frames = std::max(1L, std::lround(seconds * Clock::FRAMES_PER_SECOND));
         input::touchDown(points.front());
         runner_.stepFrame();
         for (long f = 1; f <= frames; ++f) {
             const float along = lengths.back() * static_cast<float>(f) / static_cast<float>(frames);
             size_t seg = 1;
-            while (seg + 1 < points.size() && lengths[seg] < along) ++seg;
+            while (seg + 1 < points.size() && lengths[seg] < along)
+                ++seg;
             const float segLength = lengths[seg] - lengths[seg - 1];
             const float t = segLength > 0 ? (along - lengths[seg - 1]) / segLength : 1.0f;
             input::touchMove(points[seg - 1] + (points[seg] - points[seg - 1]) * t);
@@ -439,12 +445,18 @@ bool ScriptRunner::runLine(const std::vector<std::string>& w, std::string& error
             cmp = cmp < 0 ? -1 : (cmp > 0 ? 1 : 0);
         }
         bool ok;
-        if (op == "==") ok = cmp == 0;
-        else if (op == "!=") ok = cmp != 0;
-        else if (op == "<") ok = cmp < 0;
-        else if (op == "<=") ok = cmp <= 0;
-        else if (op == ">") ok = cmp > 0;
-        else if (op == ">=") ok = cmp >= 0;
+        if (op == "==")
+            ok = cmp == 0;
+        else if (op == "!=")
+            ok = cmp != 0;
+        else if (op == "<")
+            ok = cmp < 0;
+        else if (op == "<=")
+            ok = cmp <= 0;
+        else if (op == ">")
+            ok = cmp > 0;
+        else if (op == ">=")
+            ok = cmp >= 0;
         else {
             error = "unknown comparison '" + op + "'";
             return false;

@@ -13,7 +13,7 @@ class Runner;
 // wait S, tap PATH | tap X Y, drag PATH X Y [X Y ...] S | drag X1 Y1 X2 Y2 [X Y ...] S,
 // down X Y, move X Y, up X Y, back, shot FILE, dump FILE, expect KEY OP VALUE.
 class ScriptRunner {
-public:
+  public:
     explicit ScriptRunner(Runner& runner);
 
     // 0 when every line ran; 1 at the first failing line (reported on stderr with its number).
@@ -29,7 +29,7 @@ public:
     // one before), or null.
     static Node* findVisibleNode(const std::string& path);
 
-private:
+  private:
     bool runLine(const std::vector<std::string>& words, std::string& error);
     Runner& runner_;
 };

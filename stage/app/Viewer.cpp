@@ -36,7 +36,8 @@ const Color4F GREY_DARK(0x84 / 255.0f, 0x84 / 255.0f, 0x84 / 255.0f, 1);
 
 std::string lowerExtension(const std::string& path) {
     std::string ext = fs::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 
@@ -59,7 +60,8 @@ bool readWhole(const std::string& path, std::string& out) {
 
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : ", ") + n;
     return out.empty() ? "none" : out;
 }
 
@@ -68,9 +70,10 @@ DrawNode* checkerBoard(const Size& size, const Color4F& light, const Color4F& da
     board->drawSolidRect(Vec2(0, 0), Vec2(size.width, size.height), light);
     for (int row = 0; row * CHECKER < size.height; ++row)
         for (int col = row % 2; col * CHECKER < size.width; col += 2)
-            board->drawSolidRect(Vec2(col * CHECKER, row * CHECKER),
-                                 Vec2(std::min(size.width, (col + 1) * CHECKER), std::min(size.height, (row + 1) * CHECKER)),
-                                 dark);
+            board->drawSolidRect(
+                Vec2(col * CHECKER, row * CHECKER),
+                Vec2(std::min(size.width, (col + 1) * CHECKER), std::min(size.height, (row + 1) * CHECKER)),
+                dark);
     return board;
 }
 
@@ -122,11 +125,13 @@ bool Viewer::open(std::string& error) {
         } else if (doc.HasMember("skeleton") && doc.HasMember("bones")) {
             kind_ = Kind::Skeleton;
         } else {
-            error = "cannot view " + name + ": neither a layout (\"layout\") nor a skeleton (\"skeleton\", \"bones\")";
+            error = "cannot view " + name +
+                    ": neither a layout (\"layout\") nor a skeleton (\"skeleton\", \"bones\")";
             return false;
         }
     } else {
-        error = "cannot view " + name + ": not a layout (.csb, .json), skeleton (.json) or particle file (.plist)";
+        error = "cannot view " + name +
+                ": not a layout (.csb, .json), skeleton (.json) or particle file (.plist)";
         return false;
     }
 
@@ -138,9 +143,15 @@ bool Viewer::open(std::string& error) {
 
     Node* content = nullptr;
     switch (kind_) {
-    case Kind::Layout: content = openLayout(path, text, error); break;
-    case Kind::Skeleton: content = openSkeleton(path, error); break;
-    case Kind::Particles: content = openParticles(path, error); break;
+    case Kind::Layout:
+        content = openLayout(path, text, error);
+        break;
+    case Kind::Skeleton:
+        content = openSkeleton(path, error);
+        break;
+    case Kind::Particles:
+        content = openParticles(path, error);
+        break;
     }
     if (!content) {
         error = "cannot view " + name + ": " + error;
@@ -150,7 +161,8 @@ bool Viewer::open(std::string& error) {
     }
     scene_ = Scene::create();
     const bool grey = kind_ == Kind::Particles;
-    scene_->addChild(checkerBoard(director->getWinSize(), grey ? GREY : CREAM, grey ? GREY_DARK : CREAM_DARK));
+    scene_->addChild(
+        checkerBoard(director->getWinSize(), grey ? GREY : CREAM, grey ? GREY_DARK : CREAM_DARK));
     scene_->addChild(content);
     return true;
 }
@@ -168,7 +180,8 @@ Node* Viewer::openSkeleton(const std::string& path, std::string& error) {
         return nullptr;
     }
     std::vector<std::string> names;
-    for (const AnimationData& a : skeleton->skeleton().data()->animations()) names.push_back(a.name);
+    for (const AnimationData& a : skeleton->skeleton().data()->animations())
+        names.push_back(a.name);
     if (!options_.play.empty() && std::find(names.begin(), names.end(), options_.play) == names.end()) {
         error = "no animation " + options_.play + " (it has: " + joinNames(names) + ")";
         return nullptr;
@@ -212,9 +225,11 @@ Node* Viewer::openLayout(const std::string& path, const std::string& text, std::
     std::vector<std::string> names;
     rapidjson::Document doc;
     std::string parseError;
-    if (parseJson(doc, text, parseError) && doc.IsObject() && doc.HasMember("animations") && doc["animations"].IsArray()) {
+    if (parseJson(doc, text, parseError) && doc.IsObject() && doc.HasMember("animations") &&
+        doc["animations"].IsArray()) {
         for (const auto& a : doc["animations"].GetArray())
-            if (a.IsObject() && a.HasMember("name") && a["name"].IsString()) names.push_back(a["name"].GetString());
+            if (a.IsObject() && a.HasMember("name") && a["name"].IsString())
+                names.push_back(a["name"].GetString());
     }
     if (!options_.play.empty() && !timeline->hasAnimation(options_.play)) {
         error = "no animation " + options_.play + " (it has: " + joinNames(names) + ")";

@@ -14,10 +14,10 @@ class Scene;
 
 // Shows one content file alone, for whoever makes content: a layout (".csb", or a ".json" with a
 // top-level "layout"), a skeleton (a ".json" with "skeleton" and "bones", beside its ".atlas"), or
-// a particle ".plist". It sits centred on a checker board (cream, or grey under particles), playing the named animation or
-// the file's first one.
+// a particle ".plist". It sits centred on a checker board (cream, or grey under particles), playing the named
+// animation or the file's first one.
 class Viewer : public Application {
-public:
+  public:
     enum class Kind { Layout, Skeleton, Particles };
 
     explicit Viewer(const Options& options);
@@ -37,7 +37,7 @@ public:
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
 
-private:
+  private:
     Node* openLayout(const std::string& path, const std::string& text, std::string& error);
     Node* openSkeleton(const std::string& path, std::string& error);
     Node* openParticles(const std::string& path, std::string& error);

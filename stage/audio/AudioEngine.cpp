@@ -41,7 +41,9 @@ float clampUnit(float value) {
     return value > 1 ? 1 : value;
 }
 
-int mixerVolume(float unit) { return static_cast<int>(std::lround(clampUnit(unit) * MIX_MAX_VOLUME)); }
+int mixerVolume(float unit) {
+    return static_cast<int>(std::lround(clampUnit(unit) * MIX_MAX_VOLUME));
+}
 
 } // namespace
 
@@ -74,7 +76,9 @@ void AudioEngine::end() {
     instance.reset();
 }
 
-void AudioEngine::setDevice(Device device) { deviceChoice = device; }
+void AudioEngine::setDevice(Device device) {
+    deviceChoice = device;
+}
 
 AudioEngine::AudioEngine() = default;
 
@@ -106,7 +110,8 @@ void AudioEngine::openDevice() {
         ownsAudioSubsystem_ = true;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (deviceChoice != Device::Dummy && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) {
+    if (deviceChoice != Device::Dummy && driver &&
+        (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) {
         STAGE_LOG_INFO("audio: driver %s; sounds stay silent", driver);
         closeDevice();
         return;
@@ -229,7 +234,9 @@ void AudioEngine::endEffect(std::map<unsigned, Effect>::iterator it, bool halt) 
     if (device_ && halt) Mix_HaltChannel(channel);
 }
 
-void AudioEngine::preloadBackgroundMusic(const std::string& path) { loadSound(path, true); }
+void AudioEngine::preloadBackgroundMusic(const std::string& path) {
+    loadSound(path, true);
+}
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     stopBackgroundMusic();
@@ -286,15 +293,19 @@ double AudioEngine::getBackgroundMusicTime() {
     return music_ ? music_->playback.elapsed(Clock::gameSeconds()) : 0.0;
 }
 
-void AudioEngine::preloadEffect(const std::string& path) { loadSound(path, false); }
+void AudioEngine::preloadEffect(const std::string& path) {
+    loadSound(path, false);
+}
 
 int AudioEngine::freeChannel() {
     bool used[CHANNELS] = {};
-    for (const auto& entry : effects_) used[entry.second.channel] = true;
+    for (const auto& entry : effects_)
+        used[entry.second.channel] = true;
     for (int c = 0; c < CHANNELS; ++c)
         if (!used[c]) return c;
     // Every channel is taken: the oldest one-shot gives way, else the oldest loop.
-    auto victim = std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
+    auto victim =
+        std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
     if (victim == effects_.end()) victim = effects_.begin();
     const int channel = victim->second.channel;
     endEffect(victim, true);
@@ -369,7 +380,8 @@ bool AudioEngine::isEffectPlaying(unsigned id) {
 std::vector<AudioEngine::PlayingEffect> AudioEngine::playingEffects() {
     expire();
     std::vector<PlayingEffect> list;
-    for (const auto& entry : effects_) list.push_back({entry.first, entry.second.path, entry.second.loop});
+    for (const auto& entry : effects_)
+        list.push_back({entry.first, entry.second.path, entry.second.loop});
     return list;
 }
 
@@ -380,7 +392,8 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = clampUnit(volume);
-    for (const auto& entry : effects_) applyChannelVolume(entry.second);
+    for (const auto& entry : effects_)
+        applyChannelVolume(entry.second);
 }
 
 } // namespace stage

@@ -18,7 +18,7 @@ namespace stage {
 // the main thread (a director frame hook named "audio", added when the engine starts); it ends
 // finished sounds and takes what the mixer's thread reported.
 class AudioEngine {
-public:
+  public:
     static constexpr int CHANNELS = 32;
 
     struct PlayingEffect {
@@ -73,7 +73,7 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-private:
+  private:
     struct Sound;
     // Time on the game clock that a sound has played, paused spans left out.
     struct Playback {

@@ -7,10 +7,12 @@ namespace stage {
 namespace {
 
 uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
-uint64_t le64(const uint8_t* p) { return static_cast<uint64_t>(le32(p)) | static_cast<uint64_t>(le32(p + 4)) << 32; }
+uint64_t le64(const uint8_t* p) {
+    return static_cast<uint64_t>(le32(p)) | static_cast<uint64_t>(le32(p + 4)) << 32;
+}
 
 // Walks the Ogg pages of the first logical stream: the first packet is the Vorbis identification
 // header (sample rate), the granule position of the last complete page is the sample count.
@@ -27,13 +29,15 @@ std::optional<double> oggDuration(const uint8_t* data, size_t size) {
         const size_t segments = page[26];
         if (pos + PAGE_HEADER + segments > size) break;
         size_t body = 0;
-        for (size_t i = 0; i < segments; ++i) body += page[PAGE_HEADER + i];
+        for (size_t i = 0; i < segments; ++i)
+            body += page[PAGE_HEADER + i];
         const size_t bodyStart = pos + PAGE_HEADER + segments;
         if (bodyStart + body > size) break; // a truncated last page counts for nothing
         const uint8_t* payload = data + bodyStart;
         if (first) {
             // "\x01vorbis", version (4), channels (1), sample rate (4)
-            if (body < 16 || payload[0] != 1 || std::memcmp(payload + 1, "vorbis", 6) != 0) return std::nullopt;
+            if (body < 16 || payload[0] != 1 || std::memcmp(payload + 1, "vorbis", 6) != 0)
+                return std::nullopt;
             rate = le32(payload + 12);
             serial = le32(page + 14);
             first = false;
@@ -75,7 +79,8 @@ std::optional<double> wavDuration(const uint8_t* data, size_t size) {
 std::optional<double> soundDurationSeconds(const uint8_t* data, size_t size) {
     if (!data || size < 12) return std::nullopt;
     if (std::memcmp(data, "OggS", 4) == 0) return oggDuration(data, size);
-    if (std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0) return wavDuration(data, size);
+    if (std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0)
+        return wavDuration(data, size);
     return std::nullopt;
 }
 

@@ -41,7 +41,17 @@ inline constexpr Color3B PLUM{0x5A, 0x3E, 0x5D};
 } // namespace palette
 
 // Blend factors in the form the renderer understands; straight (non-premultiplied) alpha.
-enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, OneMinusSrcColor, SrcColor, DstAlpha, OneMinusDstAlpha };
+enum class BlendFactor {
+    Zero,
+    One,
+    SrcAlpha,
+    OneMinusSrcAlpha,
+    DstColor,
+    OneMinusSrcColor,
+    SrcColor,
+    DstAlpha,
+    OneMinusDstAlpha
+};
 
 struct BlendFunc {
     BlendFactor src = BlendFactor::SrcAlpha;

@@ -16,7 +16,9 @@ std::vector<Ref*>& pendingObjects() {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++refCount_; }
+void Ref::retain() {
+    ++refCount_;
+}
 
 void Ref::release() {
     STAGE_ASSERT(refCount_ > 0);
@@ -28,14 +30,17 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-void AutoreleasePool::add(Ref* object) { pendingObjects().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    pendingObjects().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may autorelease further objects (a destructor building a new scene, say); those
     // belong to the next frame, so swap the list out first.
     std::vector<Ref*> objects;
     objects.swap(pendingObjects());
-    for (Ref* object : objects) object->release();
+    for (Ref* object : objects)
+        object->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) {

@@ -7,7 +7,7 @@ namespace stage {
 // Intrusive reference count. A new object starts with one reference owned by whoever called `new`;
 // `autorelease` hands that reference to the pool, which drops it at the end of the frame.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -17,16 +17,16 @@ public:
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_; }
 
-protected:
+  protected:
     Ref() = default;
 
-private:
+  private:
     unsigned refCount_ = 1;
 };
 
 // Objects handed to `autorelease` since the last drain. The director drains it once per frame.
 class AutoreleasePool {
-public:
+  public:
     static void add(Ref* object);
     static void drain();
     static bool contains(const Ref* object);

@@ -7,7 +7,7 @@ namespace stage {
 
 // Owning smart pointer over a `Ref`: retains on copy-in, releases when reset or destroyed.
 template <typename T> class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* object) : ptr_(object) {
@@ -42,7 +42,7 @@ public:
     bool operator==(const RefPtr& other) const { return ptr_ == other.ptr_; }
     bool operator==(const T* other) const { return ptr_ == other; }
 
-private:
+  private:
     T* ptr_ = nullptr;
 };
 

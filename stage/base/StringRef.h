@@ -10,7 +10,7 @@ namespace stage {
 // A reference-counted string, for texts that must outlive the call that made them (an
 // autoreleased one stays valid until the end of the frame).
 class StringRef : public Ref {
-public:
+  public:
     static StringRef* create(std::string text) {
         auto* s = new StringRef(std::move(text));
         s->autorelease();
@@ -19,7 +19,7 @@ public:
     const std::string& str() const { return text_; }
     const char* getCString() const { return text_.c_str(); }
 
-private:
+  private:
     explicit StringRef(std::string text) : text_(std::move(text)) {}
     std::string text_;
 };
@@ -30,7 +30,7 @@ namespace stage {
 
 // A reference-counted integer: the payload of notifications that carry a number.
 class IntRef : public Ref {
-public:
+  public:
     static IntRef* create(int value) {
         auto* v = new IntRef(value);
         v->autorelease();
@@ -38,7 +38,7 @@ public:
     }
     int value() const { return value_; }
 
-private:
+  private:
     explicit IntRef(int value) : value_(value) {}
     int value_;
 };

@@ -17,7 +17,9 @@ template <typename T> T* autoreleased(T* action) {
     return action;
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 } // namespace
 
 // ---------------------------------------------------------------- base
@@ -27,7 +29,9 @@ void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -39,7 +43,9 @@ void ActionInstant::step(float) {
     done_ = true;
 }
 
-void ActionInterval::initWithDuration(float d) { duration_ = std::max(0.0f, d); }
+void ActionInterval::initWithDuration(float d) {
+    duration_ = std::max(0.0f, d);
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -49,7 +55,8 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     float t = 1;
-    if (duration_ > 0 && elapsed_ + TIME_EPSILON < duration_) t = std::clamp(elapsed_ / duration_, 0.0f, 1.0f);
+    if (duration_ > 0 && elapsed_ + TIME_EPSILON < duration_)
+        t = std::clamp(elapsed_ / duration_, 0.0f, 1.0f);
     if (t >= 1) elapsed_ = std::max(elapsed_, duration_);
     update(t);
 }
@@ -66,14 +73,20 @@ void CallFunc::update(float) {
     if (fn_) fn_();
 }
 
-CallFunc* CallFunc::clone() const { return create(fn_); }
+CallFunc* CallFunc::clone() const {
+    return create(fn_);
+}
 
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create() {
+    return autoreleased(new Show());
+}
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create() {
+    return autoreleased(new Hide());
+}
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
@@ -113,7 +126,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* a : actions_) a->release();
+    for (FiniteTimeAction* a : actions_)
+        a->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -154,7 +168,8 @@ void Sequence::update(float t) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* a : actions_) copies.push_back(static_cast<FiniteTimeAction*>(a->clone()));
+    for (FiniteTimeAction* a : actions_)
+        copies.push_back(static_cast<FiniteTimeAction*>(a->clone()));
     return create(copies);
 }
 
@@ -174,13 +189,15 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn::~Spawn() {
-    for (FiniteTimeAction* a : actions_) a->release();
+    for (FiniteTimeAction* a : actions_)
+        a->release();
 }
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     finished_.assign(actions_.size(), false);
-    for (FiniteTimeAction* a : actions_) a->startWithTarget(target);
+    for (FiniteTimeAction* a : actions_)
+        a->startWithTarget(target);
 }
 
 void Spawn::stop() {
@@ -207,7 +224,8 @@ void Spawn::update(float t) {
 
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* a : actions_) copies.push_back(static_cast<FiniteTimeAction*>(a->clone()));
+    for (FiniteTimeAction* a : actions_)
+        copies.push_back(static_cast<FiniteTimeAction*>(a->clone()));
     return create(copies);
 }
 
@@ -256,7 +274,9 @@ void Repeat::update(float t) {
     release();
 }
 
-Repeat* Repeat::clone() const { return create(static_cast<FiniteTimeAction*>(inner_->clone()), times_); }
+Repeat* Repeat::clone() const {
+    return create(static_cast<FiniteTimeAction*>(inner_->clone()), times_);
+}
 
 // ---------------------------------------------------------------- RepeatForever
 
@@ -295,7 +315,9 @@ void RepeatForever::step(float dt) {
     release();
 }
 
-RepeatForever* RepeatForever::clone() const { return create(static_cast<ActionInterval*>(inner_->clone())); }
+RepeatForever* RepeatForever::clone() const {
+    return create(static_cast<ActionInterval*>(inner_->clone()));
+}
 
 // ---------------------------------------------------------------- DelayTime and properties
 
@@ -366,7 +388,9 @@ void JumpTo::startWithTarget(Node* target) {
     delta_ = to_ - from_;
 }
 
-ScaleTo* ScaleTo::create(float d, float s) { return create(d, s, s); }
+ScaleTo* ScaleTo::create(float d, float s) {
+    return create(d, s, s);
+}
 ScaleTo* ScaleTo::create(float d, float sx, float sy) {
     auto* a = new ScaleTo();
     a->initWithDuration(d);
@@ -383,7 +407,9 @@ void ScaleTo::update(float t) {
     if (target_) target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t));
 }
 
-ScaleBy* ScaleBy::create(float d, float s) { return create(d, s, s); }
+ScaleBy* ScaleBy::create(float d, float s) {
+    return create(d, s, s);
+}
 ScaleBy* ScaleBy::create(float d, float sx, float sy) {
     auto* a = new ScaleBy();
     a->initWithDuration(d);
@@ -498,8 +524,12 @@ void Blink::update(float t) {
 // ---------------------------------------------------------------- easing
 
 namespace easing {
-float exponentialIn(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1)); }
-float exponentialOut(float t) { return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t); }
+float exponentialIn(float t) {
+    return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
+}
+float exponentialOut(float t) {
+    return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+}
 float exponentialInOut(float t) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
     t *= 2;
@@ -515,9 +545,15 @@ float backOut(float t) {
     t -= 1;
     return t * t * ((s + 1) * t + s) + 1;
 }
-float sineIn(float t) { return 1 - std::cos(t * PI / 2); }
-float sineOut(float t) { return std::sin(t * PI / 2); }
-float sineInOut(float t) { return -0.5f * (std::cos(PI * t) - 1); }
+float sineIn(float t) {
+    return 1 - std::cos(t * PI / 2);
+}
+float sineOut(float t) {
+    return std::sin(t * PI / 2);
+}
+float sineInOut(float t) {
+    return -0.5f * (std::cos(PI * t) - 1);
+}
 float bounceOut(float t) {
     if (t < 1 / 2.75f) return 7.5625f * t * t;
     if (t < 2 / 2.75f) {
@@ -560,19 +596,25 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { inner_->update(ease(t)); }
+void ActionEase::update(float t) {
+    inner_->update(ease(t));
+}
 
-#define STAGE_DEFINE_EASE(NAME, FORMULA)                                                            \
-    NAME* NAME::create(ActionInterval* action) {                                                   \
-        auto* e = new NAME();                                                                       \
-        if (!e->initWithAction(action)) {                                                           \
-            delete e;                                                                               \
-            return nullptr;                                                                         \
-        }                                                                                           \
-        return autoreleased(e);                                                                     \
-    }                                                                                               \
-    float NAME::ease(float t) const { return FORMULA(t); }                                          \
-    NAME* NAME::clone() const { return create(static_cast<ActionInterval*>(inner_->clone())); }
+#define STAGE_DEFINE_EASE(NAME, FORMULA)                                                                     \
+    NAME* NAME::create(ActionInterval* action) {                                                             \
+        auto* e = new NAME();                                                                                \
+        if (!e->initWithAction(action)) {                                                                    \
+            delete e;                                                                                        \
+            return nullptr;                                                                                  \
+        }                                                                                                    \
+        return autoreleased(e);                                                                              \
+    }                                                                                                        \
+    float NAME::ease(float t) const {                                                                        \
+        return FORMULA(t);                                                                                   \
+    }                                                                                                        \
+    NAME* NAME::clone() const {                                                                              \
+        return create(static_cast<ActionInterval*>(inner_->clone()));                                        \
+    }
 
 STAGE_DEFINE_EASE(EaseExponentialIn, easing::exponentialIn)
 STAGE_DEFINE_EASE(EaseExponentialOut, easing::exponentialOut)
@@ -595,8 +637,12 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     e->rate_ = rate;
     return autoreleased(e);
 }
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
-EaseIn* EaseIn::clone() const { return create(static_cast<ActionInterval*>(inner_->clone()), rate_); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, rate_);
+}
+EaseIn* EaseIn::clone() const {
+    return create(static_cast<ActionInterval*>(inner_->clone()), rate_);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     auto* e = new EaseOut();
@@ -607,7 +653,11 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     e->rate_ = rate;
     return autoreleased(e);
 }
-float EaseOut::ease(float t) const { return std::pow(t, 1 / rate_); }
-EaseOut* EaseOut::clone() const { return create(static_cast<ActionInterval*>(inner_->clone()), rate_); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1 / rate_);
+}
+EaseOut* EaseOut::clone() const {
+    return create(static_cast<ActionInterval*>(inner_->clone()), rate_);
+}
 
 } // namespace stage

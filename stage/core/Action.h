@@ -14,7 +14,7 @@ class Node;
 // An action changes its target over time. The action manager steps it once per frame with the
 // frame's delta; an interval action at elapsed time e shows update(min(1, e / duration)).
 class Action : public Ref {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
 
     virtual void startWithTarget(Node* target);
@@ -30,39 +30,39 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
 };
 
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
 
-protected:
+  protected:
     float duration_ = 0;
 };
 
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
 
-protected:
+  protected:
     bool done_ = false;
 };
 
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return elapsed_ >= duration_; }
     float getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     void initWithDuration(float d);
     float elapsed_ = 0;
 };
@@ -70,53 +70,53 @@ protected:
 // ---------------------------------------------------------------- instant actions
 
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(std::function<void()> fn);
     void update(float t) override;
     CallFunc* clone() const override;
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     void update(float t) override;
     Show* clone() const override { return create(); }
 };
 
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     void update(float t) override;
     Hide* clone() const override { return create(); }
 };
 
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
     void update(float t) override;
     RemoveSelf* clone() const override { return create(cleanup_); }
 
-private:
+  private:
     bool cleanup_ = true;
 };
 
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(const Vec2& position);
     void update(float t) override;
     Place* clone() const override { return create(position_); }
 
-private:
+  private:
     Vec2 position_;
 };
 
 // ---------------------------------------------------------------- composition
 
 class Sequence : public ActionInterval {
-public:
+  public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... A> static Sequence* create(FiniteTimeAction* first, A*... rest) {
         return create(std::vector<FiniteTimeAction*>{first, rest...});
@@ -127,7 +127,7 @@ public:
     void update(float t) override;
     Sequence* clone() const override;
 
-private:
+  private:
     std::vector<FiniteTimeAction*> actions_;
     std::vector<float> ends_;
     size_t current_ = 0;
@@ -135,7 +135,7 @@ private:
 };
 
 class Spawn : public ActionInterval {
-public:
+  public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... A> static Spawn* create(FiniteTimeAction* first, A*... rest) {
         return create(std::vector<FiniteTimeAction*>{first, rest...});
@@ -146,13 +146,13 @@ public:
     void update(float t) override;
     Spawn* clone() const override;
 
-private:
+  private:
     std::vector<FiniteTimeAction*> actions_;
     std::vector<bool> finished_;
 };
 
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     ~Repeat() override;
     void startWithTarget(Node* target) override;
@@ -161,7 +161,7 @@ public:
     bool isDone() const override { return done_; }
     Repeat* clone() const override;
 
-private:
+  private:
     FiniteTimeAction* inner_ = nullptr;
     unsigned times_ = 1;
     unsigned completed_ = 0;
@@ -169,7 +169,7 @@ private:
 };
 
 class RepeatForever : public ActionInterval {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     ~RepeatForever() override;
     void startWithTarget(Node* target) override;
@@ -180,12 +180,12 @@ public:
     RepeatForever* clone() const override;
     ActionInterval* getInnerAction() const { return inner_; }
 
-private:
+  private:
     ActionInterval* inner_ = nullptr;
 };
 
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float d);
     void update(float) override {}
     DelayTime* clone() const override { return create(duration_); }
@@ -194,37 +194,37 @@ public:
 // ---------------------------------------------------------------- node properties
 
 class MoveTo : public ActionInterval {
-public:
+  public:
     static MoveTo* create(float d, const Vec2& to);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveTo* clone() const override { return create(duration_, to_); }
 
-protected:
+  protected:
     Vec2 from_, to_;
 };
 
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float d, const Vec2& delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveBy* clone() const override { return create(duration_, delta_); }
 
-protected:
+  protected:
     Vec2 from_, delta_;
 };
 
 // Hops `jumps` times along the way, each hop an arc `height` above the straight line from the
 // start to the end.
 class JumpBy : public ActionInterval {
-public:
+  public:
     static JumpBy* create(float d, const Vec2& delta, float height, unsigned jumps);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     JumpBy* clone() const override { return create(duration_, delta_, height_, jumps_); }
 
-protected:
+  protected:
     Vec2 from_, delta_;
     float height_ = 0;
     unsigned jumps_ = 1;
@@ -232,105 +232,105 @@ protected:
 
 // As JumpBy, to a point: the way is fixed when the action starts.
 class JumpTo : public JumpBy {
-public:
+  public:
     static JumpTo* create(float d, const Vec2& to, float height, unsigned jumps);
     void startWithTarget(Node* target) override;
     JumpTo* clone() const override { return create(duration_, to_, height_, jumps_); }
 
-private:
+  private:
     Vec2 to_;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float d, float s);
     static ScaleTo* create(float d, float sx, float sy);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ScaleTo* clone() const override { return create(duration_, toX_, toY_); }
 
-protected:
+  protected:
     float fromX_ = 1, fromY_ = 1, toX_ = 1, toY_ = 1;
 };
 
 class ScaleBy : public ActionInterval {
-public:
+  public:
     static ScaleBy* create(float d, float s);
     static ScaleBy* create(float d, float sx, float sy);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ScaleBy* clone() const override { return create(duration_, byX_, byY_); }
 
-protected:
+  protected:
     float fromX_ = 1, fromY_ = 1, byX_ = 1, byY_ = 1;
 };
 
 class RotateTo : public ActionInterval {
-public:
+  public:
     // Turns the short way round, as a hand would.
     static RotateTo* create(float d, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     RotateTo* clone() const override { return create(duration_, to_); }
 
-protected:
+  protected:
     float from_ = 0, to_ = 0, diff_ = 0;
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float d, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     RotateBy* clone() const override { return create(duration_, by_); }
 
-protected:
+  protected:
     float from_ = 0, by_ = 0;
 };
 
 class FadeTo : public ActionInterval {
-public:
+  public:
     static FadeTo* create(float d, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     FadeTo* clone() const override { return create(duration_, to_); }
 
-protected:
+  protected:
     uint8_t from_ = 255, to_ = 255;
 };
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float d);
     FadeIn* clone() const override { return create(duration_); }
 };
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float d);
     FadeOut* clone() const override { return create(duration_); }
 };
 
 class TintTo : public ActionInterval {
-public:
+  public:
     static TintTo* create(float d, uint8_t r, uint8_t g, uint8_t b);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     TintTo* clone() const override { return create(duration_, to_.r, to_.g, to_.b); }
 
-protected:
+  protected:
     Color3B from_, to_;
 };
 
 class Blink : public ActionInterval {
-public:
+  public:
     static Blink* create(float d, unsigned times);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
     Blink* clone() const override { return create(duration_, times_); }
 
-private:
+  private:
     unsigned times_ = 1;
     bool originalVisible_ = true;
 };
@@ -338,7 +338,7 @@ private:
 // ---------------------------------------------------------------- easing
 
 class ActionEase : public ActionInterval {
-public:
+  public:
     ~ActionEase() override;
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -346,17 +346,17 @@ public:
     virtual float ease(float t) const = 0;
     ActionInterval* getInnerAction() const { return inner_; }
 
-protected:
+  protected:
     bool initWithAction(ActionInterval* action);
     ActionInterval* inner_ = nullptr;
 };
 
-#define STAGE_DECLARE_EASE(NAME)                                                                    \
-    class NAME : public ActionEase {                                                                \
-    public:                                                                                         \
-        static NAME* create(ActionInterval* action);                                                \
-        float ease(float t) const override;                                                         \
-        NAME* clone() const override;                                                               \
+#define STAGE_DECLARE_EASE(NAME)                                                                             \
+    class NAME : public ActionEase {                                                                         \
+      public:                                                                                                \
+        static NAME* create(ActionInterval* action);                                                         \
+        float ease(float t) const override;                                                                  \
+        NAME* clone() const override;                                                                        \
     };
 
 STAGE_DECLARE_EASE(EaseExponentialIn)
@@ -373,22 +373,22 @@ STAGE_DECLARE_EASE(EaseElasticOut)
 
 // Rate-based ease: t^rate.
 class EaseIn : public ActionEase {
-public:
+  public:
     static EaseIn* create(ActionInterval* action, float rate);
     float ease(float t) const override;
     EaseIn* clone() const override;
 
-private:
+  private:
     float rate_ = 2;
 };
 
 class EaseOut : public ActionEase {
-public:
+  public:
     static EaseOut* create(ActionInterval* action, float rate);
     float ease(float t) const override;
     EaseOut* clone() const override;
 
-private:
+  private:
     float rate_ = 2;
 };
 

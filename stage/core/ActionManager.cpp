@@ -7,7 +7,9 @@
 
 namespace stage {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
@@ -113,12 +115,14 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Entry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(), [](Action* a) { return a; }));
+    return static_cast<size_t>(
+        std::count_if(entry->actions.begin(), entry->actions.end(), [](Action* a) { return a; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (const auto& entry : entries_) n += getNumberOfRunningActionsInTarget(entry->target);
+    for (const auto& entry : entries_)
+        n += getNumberOfRunningActionsInTarget(entry->target);
     return n;
 }
 
@@ -145,7 +149,8 @@ void ActionManager::update(float dt) {
             if (!action) continue;
             action->retain();
             action->step(dt);
-            if (!entry->forgotten && i < entry->actions.size() && entry->actions[i] == action && action->isDone()) {
+            if (!entry->forgotten && i < entry->actions.size() && entry->actions[i] == action &&
+                action->isDone()) {
                 action->stop();
                 entry->actions[i] = nullptr;
                 action->release();
@@ -161,7 +166,8 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compact() {
     for (auto& entry : entries_)
-        entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
+        entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr),
+                             entry->actions.end());
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [this](const std::unique_ptr<Entry>& entry) {
                                       const bool drop = entry->forgotten || entry->actions.empty();

@@ -12,7 +12,7 @@ class Node;
 // Steps every running action once per frame. Targets are not retained between frames; a node
 // forgets its actions when it is destroyed.
 class ActionManager {
-public:
+  public:
     ~ActionManager();
 
     void addAction(Action* action, Node* target, bool paused);
@@ -32,7 +32,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         Node* target = nullptr;
         std::vector<Action*> actions; // null slots are removed actions, compacted after update

@@ -28,7 +28,8 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (sprite_ && animation_->getRestoreOriginalFrame() && original_) sprite_->setSpriteFrame(original_.get());
+    if (sprite_ && animation_->getRestoreOriginalFrame() && original_)
+        sprite_->setSpriteFrame(original_.get());
     sprite_ = nullptr;
     original_ = nullptr;
     ActionInterval::stop();
@@ -48,6 +49,8 @@ void Animate::update(float t) {
     sprite_->setSpriteFrame(animation_->getFrames()[static_cast<size_t>(index)].spriteFrame.get());
 }
 
-Animate* Animate::clone() const { return create(animation_->clone()); }
+Animate* Animate::clone() const {
+    return create(animation_->clone());
+}
 
 } // namespace stage

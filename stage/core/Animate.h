@@ -11,7 +11,7 @@ class Sprite;
 // Shows the frames of an Animation on a Sprite over the animation's duration times its loops.
 // Run on anything but a sprite it calls the assertion hook and shows nothing.
 class Animate : public ActionInterval {
-public:
+  public:
     // Null (one log line) without an animation.
     static Animate* create(Animation* animation);
 
@@ -24,7 +24,7 @@ public:
     void update(float t) override;
     Animate* clone() const override;
 
-private:
+  private:
     Animate() = default;
 
     RefPtr<Animation> animation_;

@@ -19,7 +19,7 @@ struct AnimationFrame {
 // the whole list plays `loops` times (at least once), and with restoreOriginalFrame the sprite
 // gets back the frame it had before the animation once it stops.
 class Animation : public Ref {
-public:
+  public:
     static Animation* create();
     // Every frame one unit long; null frames are skipped with one log line.
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
@@ -44,7 +44,7 @@ public:
     int frameIndexAt(float units) const;
     Animation* clone() const;
 
-private:
+  private:
     Animation() = default;
 
     std::vector<AnimationFrame> frames_;

@@ -11,7 +11,9 @@ namespace stage {
 namespace {
 
 // Names in an animation file stay inside the file's own folder.
-bool isInsideFolder(const std::string& name) { return name[0] != '/' && name.find("..") == std::string::npos; }
+bool isInsideFolder(const std::string& name) {
+    return name[0] != '/' && name.find("..") == std::string::npos;
+}
 
 } // namespace
 
@@ -34,13 +36,18 @@ Animation* AnimationCache::getAnimation(const std::string& name) const {
     return it->second.get();
 }
 
-void AnimationCache::removeAnimation(const std::string& name) { animations_.erase(name); }
+void AnimationCache::removeAnimation(const std::string& name) {
+    animations_.erase(name);
+}
 
-void AnimationCache::removeAll() { animations_.clear(); }
+void AnimationCache::removeAll() {
+    animations_.clear();
+}
 
 std::vector<std::string> AnimationCache::animationNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : animations_) names.push_back(entry.first);
+    for (const auto& entry : animations_)
+        names.push_back(entry.first);
     return names;
 }
 
@@ -62,7 +69,8 @@ bool AnimationCache::addAnimationsWithFile(const std::string& plist) {
     bool complete = true;
     for (const std::string& sheet : list->spriteSheets) {
         if (!isInsideFolder(sheet)) {
-            STAGE_LOG_WARN("bad animation file %s: sprite sheet %s outside its folder", plist.c_str(), sheet.c_str());
+            STAGE_LOG_WARN("bad animation file %s: sprite sheet %s outside its folder", plist.c_str(),
+                           sheet.c_str());
             return false;
         }
         complete = SpriteFrameCache::getInstance()->addSpriteFramesWithFile(folder + sheet) && complete;

@@ -11,7 +11,7 @@ namespace stage {
 
 // Frame animations by name, added by code or from animation plists (docs/formats.md).
 class AnimationCache {
-public:
+  public:
     static AnimationCache* getInstance();
 
     // Adding under a name already taken replaces that animation.
@@ -28,7 +28,7 @@ public:
     // adds nothing and logs one line. Answers whether every animation of the file was added.
     bool addAnimationsWithFile(const std::string& plist);
 
-private:
+  private:
     AnimationCache() = default;
 
     std::map<std::string, RefPtr<Animation>> animations_;

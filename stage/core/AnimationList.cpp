@@ -14,8 +14,8 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-constexpr double MAX_DELAY = 3600;   // seconds per unit
-constexpr double MAX_UNITS = 10000;  // units of one frame
+constexpr double MAX_DELAY = 3600;  // seconds per unit
+constexpr double MAX_UNITS = 10000; // units of one frame
 constexpr double MAX_LOOPS = 1000000;
 constexpr size_t MAX_FRAMES = 10000; // per animation
 
@@ -27,8 +27,10 @@ bool parseNumber(const XMLElement* e, double low, double high, double* out) {
     if (!(isNamed(e, "real") || isNamed(e, "integer")) || !e->GetText()) return false;
     const char* begin = e->GetText();
     const char* end = begin + std::strlen(begin);
-    while (begin < end && *begin == ' ') ++begin;
-    while (end > begin && end[-1] == ' ') --end;
+    while (begin < end && *begin == ' ')
+        ++begin;
+    while (end > begin && end[-1] == ' ')
+        --end;
     if (begin < end && *begin == '+') ++begin;
     double value = 0;
     const auto result = std::from_chars(begin, end, value);
@@ -61,7 +63,8 @@ bool parseEntry(const XMLElement* dict, AnimationListEntry* a, std::string* why)
     const XMLElement* frames = dictGet(dict, "frames");
     if (!isNamed(frames, "array")) return (*why = "animation " + a->name + " has no frames", false);
     for (const XMLElement* e = frames->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (a->frames.size() == MAX_FRAMES) return (*why = "animation " + a->name + " has too many frames", false);
+        if (a->frames.size() == MAX_FRAMES)
+            return (*why = "animation " + a->name + " has too many frames", false);
         AnimationListFrame f;
         if (!parseFrame(e, &f)) return (*why = "animation " + a->name + " has a bad frame", false);
         a->frames.push_back(std::move(f));
@@ -73,7 +76,8 @@ bool parseEntry(const XMLElement* dict, AnimationListEntry* a, std::string* why)
     a->delayPerUnit = static_cast<float>(delay);
     if (const XMLElement* loops = dictGet(dict, "loops")) {
         double value = 0;
-        if (!isNamed(loops, "integer") || !parseNumber(loops, 1, MAX_LOOPS, &value) || value != std::floor(value))
+        if (!isNamed(loops, "integer") || !parseNumber(loops, 1, MAX_LOOPS, &value) ||
+            value != std::floor(value))
             return (*why = "animation " + a->name + " has bad loops", false);
         a->loops = static_cast<unsigned>(value);
     }

@@ -31,16 +31,22 @@ void Clock::useReal(int64_t startEpoch) {
     realGameSeconds = 0;
 }
 
-bool Clock::isSimulated() { return simulated; }
+bool Clock::isSimulated() {
+    return simulated;
+}
 
-void Clock::advanceFrames(int64_t n) { frames += n; }
+void Clock::advanceFrames(int64_t n) {
+    frames += n;
+}
 
 void Clock::advanceReal(double seconds) {
     ++frames;
     realGameSeconds += seconds;
 }
 
-int64_t Clock::frameCount() { return frames; }
+int64_t Clock::frameCount() {
+    return frames;
+}
 
 int64_t Clock::now() {
     if (simulated) return simulatedStart + frames / FRAMES_PER_SECOND;

@@ -8,16 +8,16 @@ namespace stage {
 // shifted by --time). Headless runs are simulated: time is an integer count of 1/60 s frames from
 // the start time, so a long run never drifts and a test can start on any date.
 class Clock {
-public:
+  public:
     static constexpr int FRAMES_PER_SECOND = 60;
 
     struct LocalDate {
-        int year = 0;   // e.g. 2026
-        int yday = 0;   // 0..365
-        int month = 0;  // 1..12
-        int mday = 0;   // 1..31
+        int year = 0;  // e.g. 2026
+        int yday = 0;  // 0..365
+        int month = 0; // 1..12
+        int mday = 0;  // 1..31
         int hour = 0, minute = 0, second = 0;
-        int wday = 0;   // 0 = Sunday
+        int wday = 0; // 0 = Sunday
     };
 
     // Whole seconds since the epoch.

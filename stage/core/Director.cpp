@@ -20,7 +20,8 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()),
+      eventDispatcher_(new EventDispatcher()) {}
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) {
@@ -113,7 +114,9 @@ Size Director::getWinSize() const {
     return getFrameSize();
 }
 
-Size Director::getFrameSize() const { return view_ ? view_->getFrameSize() : Size(640, 960); }
+Size Director::getFrameSize() const {
+    return view_ ? view_->getFrameSize() : Size(640, 960);
+}
 
 void Director::setNotificationNode(Node* node) {
     if (node == notificationNode_) return;
@@ -136,7 +139,8 @@ void Director::addFrameHook(const std::string& name, std::function<void(float)> 
 }
 
 void Director::removeFrameHook(const std::string& name) {
-    frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(), [&](const auto& h) { return h.first == name; }),
+    frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(),
+                                     [&](const auto& h) { return h.first == name; }),
                       frameHooks_.end());
 }
 
@@ -146,7 +150,8 @@ void Director::mainLoop(float dt, bool draw) {
         actionManager_->update(dt);
         scheduler_->update(dt);
         auto hooks = frameHooks_;
-        for (auto& hook : hooks) hook.second(dt);
+        for (auto& hook : hooks)
+            hook.second(dt);
         if (next_) setNextScene();
         if (draw) drawScene();
         ++frames_;
@@ -175,7 +180,8 @@ void Director::reset() {
         running_->release();
         running_ = nullptr;
     }
-    for (Scene* s : stack_) s->release();
+    for (Scene* s : stack_)
+        s->release();
     stack_.clear();
     AutoreleasePool::drain();
     actionManager_->removeAllActions();

@@ -19,7 +19,7 @@ class Scheduler;
 // Owns the scene stack, the design resolution and the frame loop. A scene change asked for
 // during a frame takes effect after that frame's updates, before it draws.
 class Director {
-public:
+  public:
     static Director* getInstance();
 
     void runWithScene(Scene* scene);
@@ -75,7 +75,7 @@ public:
     ActionManager* getActionManager() const { return actionManager_; }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
-private:
+  private:
     Director();
     void setNextScene();
     void drawScene();

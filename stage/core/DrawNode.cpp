@@ -8,7 +8,9 @@ namespace stage {
 
 namespace {
 Color4B toBytes(const Color4F& c) {
-    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255)); };
+    auto b = [](float v) {
+        return static_cast<uint8_t>(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255));
+    };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 constexpr float PI = 3.14159265358979323846f;
@@ -51,22 +53,29 @@ void DrawNode::drawSolidCircle(const Vec2& c, float radius, int segments, const 
     for (int i = 0; i < segments; ++i) {
         const float a0 = 2 * PI * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = 2 * PI * static_cast<float>(i + 1) / static_cast<float>(segments);
-        drawTriangle(c, c + Vec2(std::cos(a0), std::sin(a0)) * radius, c + Vec2(std::cos(a1), std::sin(a1)) * radius,
-                     color);
+        drawTriangle(c, c + Vec2(std::cos(a0), std::sin(a0)) * radius,
+                     c + Vec2(std::cos(a1), std::sin(a1)) * radius, color);
     }
 }
 
-void DrawNode::drawDot(const Vec2& c, float radius, const Color4F& color) { drawSolidCircle(c, radius, 24, color); }
-
-void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth, const Color4F& border) {
-    if (!points || count < 3) return;
-    if (fill.a > 0)
-        for (int i = 1; i + 1 < count; ++i) drawTriangle(points[0], points[i], points[i + 1], fill);
-    if (borderWidth > 0 && border.a > 0)
-        for (int i = 0; i < count; ++i) drawSegment(points[i], points[(i + 1) % count], borderWidth, border);
+void DrawNode::drawDot(const Vec2& c, float radius, const Color4F& color) {
+    drawSolidCircle(c, radius, 24, color);
 }
 
-void DrawNode::clear() { triangles_.clear(); }
+void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth,
+                           const Color4F& border) {
+    if (!points || count < 3) return;
+    if (fill.a > 0)
+        for (int i = 1; i + 1 < count; ++i)
+            drawTriangle(points[0], points[i], points[i + 1], fill);
+    if (borderWidth > 0 && border.a > 0)
+        for (int i = 0; i < count; ++i)
+            drawSegment(points[i], points[(i + 1) % count], borderWidth, border);
+}
+
+void DrawNode::clear() {
+    triangles_.clear();
+}
 
 void DrawNode::draw(Renderer* renderer, const AffineTransform& t) {
     if (!renderer || triangles_.empty()) return;
@@ -84,8 +93,8 @@ void DrawNode::draw(Renderer* renderer, const AffineTransform& t) {
             v.push_back({w.x, w.y, 0, 0, c});
         }
     }
-    renderer->drawTriangles(nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()),
-                            blend_);
+    renderer->drawTriangles(nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                            static_cast<int>(idx.size()), blend_);
 }
 
 ClippingNode* ClippingNode::create(const Rect& region) {

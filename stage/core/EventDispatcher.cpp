@@ -22,7 +22,8 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return l;
 }
 
-EventListenerCustom* EventListenerCustom::create(const std::string& name, std::function<void(EventCustom*)> callback) {
+EventListenerCustom* EventListenerCustom::create(const std::string& name,
+                                                 std::function<void(EventCustom*)> callback) {
     auto* l = new EventListenerCustom();
     l->name_ = name;
     l->callback_ = std::move(callback);
@@ -30,7 +31,9 @@ EventListenerCustom* EventListenerCustom::create(const std::string& name, std::f
     return l;
 }
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::add(EventListener* listener) {
     listener->retain();
@@ -74,7 +77,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
     std::vector<EventListener*> doomed;
     for (EventListener* l : listeners_)
         if (l->node_ == node) doomed.push_back(l);
-    for (EventListener* l : doomed) removeEventListener(l);
+    for (EventListener* l : doomed)
+        removeEventListener(l);
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& name) {
@@ -82,12 +86,14 @@ void EventDispatcher::removeCustomEventListeners(const std::string& name) {
     for (EventListener* l : listeners_)
         if (l->kind_ == EventListener::Kind::Custom && static_cast<EventListenerCustom*>(l)->name_ == name)
             doomed.push_back(l);
-    for (EventListener* l : doomed) removeEventListener(l);
+    for (EventListener* l : doomed)
+        removeEventListener(l);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> doomed = listeners_;
-    for (EventListener* l : doomed) removeEventListener(l);
+    for (EventListener* l : doomed)
+        removeEventListener(l);
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node) {
@@ -110,9 +116,11 @@ namespace {
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, unsigned>& order, unsigned& next) {
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawOrder(children[i], order, next);
     order[node] = next++;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+    for (; i < children.size(); ++i)
+        numberInDrawOrder(children[i], order, next);
 }
 } // namespace
 
@@ -152,10 +160,18 @@ std::vector<EventListener*> EventDispatcher::orderedTouchListeners() {
     return all;
 }
 
-void EventDispatcher::dispatchTouchBegan(Touch* touch) { dispatchTouchPhase(touch, 0); }
-void EventDispatcher::dispatchTouchMoved(Touch* touch) { dispatchTouchPhase(touch, 1); }
-void EventDispatcher::dispatchTouchEnded(Touch* touch) { dispatchTouchPhase(touch, 2); }
-void EventDispatcher::dispatchTouchCancelled(Touch* touch) { dispatchTouchPhase(touch, 3); }
+void EventDispatcher::dispatchTouchBegan(Touch* touch) {
+    dispatchTouchPhase(touch, 0);
+}
+void EventDispatcher::dispatchTouchMoved(Touch* touch) {
+    dispatchTouchPhase(touch, 1);
+}
+void EventDispatcher::dispatchTouchEnded(Touch* touch) {
+    dispatchTouchPhase(touch, 2);
+}
+void EventDispatcher::dispatchTouchCancelled(Touch* touch) {
+    dispatchTouchPhase(touch, 3);
+}
 
 // The listeners that claimed the touch, front-most first. A touch is nearly always held by one
 // listener, and then there is no order to work out: only the full ordering numbers the whole
@@ -171,14 +187,16 @@ std::vector<EventListener*> EventDispatcher::claimantsOf(Touch* touch) {
         // Listeners of nodes outside the drawn tree hear nothing, as in the full ordering.
         Director* director = Director::getInstance();
         const Node* root = claimants[0]->node_;
-        while (root->getParent()) root = root->getParent();
+        while (root->getParent())
+            root = root->getParent();
         if (root != director->getRunningScene() && root != director->getNotificationNode()) claimants.clear();
     }
     if (claimants.size() <= 1) return claimants;
     std::vector<EventListener*> ordered = orderedTouchListeners();
     ordered.erase(std::remove_if(ordered.begin(), ordered.end(),
                                  [&](EventListener* l) {
-                                     return std::find(claimants.begin(), claimants.end(), l) == claimants.end();
+                                     return std::find(claimants.begin(), claimants.end(), l) ==
+                                            claimants.end();
                                  }),
                   ordered.end());
     return ordered;
@@ -187,7 +205,8 @@ std::vector<EventListener*> EventDispatcher::claimantsOf(Touch* touch) {
 void EventDispatcher::dispatchTouchPhase(Touch* touch, int phase) {
     if (!touch) return;
     std::vector<EventListener*> ordered = phase == 0 ? orderedTouchListeners() : claimantsOf(touch);
-    for (EventListener* l : ordered) l->retain();
+    for (EventListener* l : ordered)
+        l->retain();
     touch->retain();
     Event event(Event::Type::Touch);
     for (EventListener* base : ordered) {
@@ -222,14 +241,16 @@ void EventDispatcher::dispatchTouchPhase(Touch* touch, int phase) {
         }
     }
     touch->release();
-    for (EventListener* l : ordered) l->release();
+    for (EventListener* l : ordered)
+        l->release();
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     std::vector<EventListener*> targets;
     for (EventListener* l : listeners_)
         if (l->kind_ == EventListener::Kind::Keyboard && isActive(l)) targets.push_back(l);
-    for (EventListener* l : targets) l->retain();
+    for (EventListener* l : targets)
+        l->retain();
     Event event(Event::Type::Keyboard);
     for (EventListener* base : targets) {
         if (!isActive(base)) continue;
@@ -239,7 +260,8 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
         if (!pressed && l->onKeyReleased) l->onKeyReleased(key, &event);
         if (event.isStopped()) break;
     }
-    for (EventListener* l : targets) l->release();
+    for (EventListener* l : targets)
+        l->release();
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData) {
@@ -248,7 +270,8 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userDat
         if (l->kind_ == EventListener::Kind::Custom && static_cast<EventListenerCustom*>(l)->name_ == name &&
             isActive(l))
             targets.push_back(l);
-    for (EventListener* l : targets) l->retain();
+    for (EventListener* l : targets)
+        l->retain();
     EventCustom event(name);
     event.setUserData(userData);
     for (EventListener* base : targets) {
@@ -256,7 +279,8 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userDat
         if (isActive(l) && l->callback_) l->callback_(&event);
         if (event.isStopped()) break;
     }
-    for (EventListener* l : targets) l->release();
+    for (EventListener* l : targets)
+        l->release();
 }
 
 } // namespace stage

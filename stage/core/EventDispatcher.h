@@ -14,7 +14,7 @@ class Touch;
 enum class KeyCode { None, Back, Menu, Enter, Space, F11, Left, Right, Up, Down, Other };
 
 class Event {
-public:
+  public:
     enum class Type { Touch, Keyboard, Custom };
     explicit Event(Type type) : type_(type) {}
     Type getType() const { return type_; }
@@ -23,26 +23,26 @@ public:
     Node* getCurrentTarget() const { return currentTarget_; }
     void setCurrentTarget(Node* node) { currentTarget_ = node; }
 
-private:
+  private:
     Type type_;
     bool stopped_ = false;
     Node* currentTarget_ = nullptr;
 };
 
 class EventCustom : public Event {
-public:
+  public:
     explicit EventCustom(std::string name) : Event(Type::Custom), name_(std::move(name)) {}
     const std::string& getEventName() const { return name_; }
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }
 
-private:
+  private:
     std::string name_;
     void* userData_ = nullptr;
 };
 
 class EventListener : public Ref {
-public:
+  public:
     enum class Kind { TouchOneByOne, Keyboard, Custom };
     Kind getKind() const { return kind_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -51,10 +51,10 @@ public:
     int getFixedPriority() const { return fixedPriority_; }
     bool isRegistered() const { return registered_; }
 
-protected:
+  protected:
     explicit EventListener(Kind kind) : kind_(kind) {}
 
-private:
+  private:
     friend class EventDispatcher;
     Kind kind_;
     bool enabled_ = true;
@@ -68,7 +68,7 @@ private:
 // One touch at a time per listener. A listener that returns true from onTouchBegan claims the
 // touch and gets its moved/ended/cancelled; with swallowing on, listeners behind it get nothing.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static EventListenerTouchOneByOne* create();
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
@@ -78,7 +78,7 @@ public:
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-private:
+  private:
     friend class EventDispatcher;
     EventListenerTouchOneByOne() : EventListener(Kind::TouchOneByOne) {}
     bool swallow_ = false;
@@ -86,21 +86,21 @@ private:
 };
 
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static EventListenerKeyboard* create();
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
 
-private:
+  private:
     EventListenerKeyboard() : EventListener(Kind::Keyboard) {}
 };
 
 class EventListenerCustom : public EventListener {
-public:
+  public:
     static EventListenerCustom* create(const std::string& name, std::function<void(EventCustom*)> callback);
     const std::string& getEventName() const { return name_; }
 
-private:
+  private:
     friend class EventDispatcher;
     EventListenerCustom() : EventListener(Kind::Custom) {}
     std::string name_;
@@ -108,7 +108,7 @@ private:
 };
 
 class EventDispatcher {
-public:
+  public:
     ~EventDispatcher();
 
     // Scene-graph priority: front-most node first; active only while the node is running and
@@ -116,7 +116,8 @@ public:
     // listener, positive ones after.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
-    EventListenerCustom* addCustomEventListener(const std::string& name, std::function<void(EventCustom*)> callback);
+    EventListenerCustom* addCustomEventListener(const std::string& name,
+                                                std::function<void(EventCustom*)> callback);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
     void removeCustomEventListeners(const std::string& name);
@@ -137,7 +138,7 @@ public:
 
     size_t listenerCount() const { return listeners_.size(); }
 
-private:
+  private:
     std::vector<EventListener*> orderedTouchListeners();
     std::vector<EventListener*> claimantsOf(Touch* touch);
     bool isActive(const EventListener* listener) const;

@@ -35,7 +35,8 @@ void FileUtils::setResourceDirectory(const std::string& resDir) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(resDir, ec);
     resDir_ = ec ? resDir : p.string();
-    while (resDir_.size() > 1 && resDir_.back() == '/') resDir_.pop_back();
+    while (resDir_.size() > 1 && resDir_.back() == '/')
+        resDir_.pop_back();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -50,7 +51,8 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
-    for (const auto& p : paths) addSearchPath(p);
+    for (const auto& p : paths)
+        addSearchPath(p);
 }
 
 std::string FileUtils::resolveVirtual(const std::string& path) const {
@@ -77,7 +79,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     const std::vector<uint8_t> data = getDataFromFile(name);
@@ -98,7 +102,9 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = withSlash(dir);
+}
 
 std::string FileUtils::getWritablePath() const {
     std::string error;

@@ -11,7 +11,7 @@ namespace stage {
 // tried behind each search path in order: with the search path "res" added, "logo.csb" and
 // "res/logo.csb" name the same file. Absolute paths are taken as they are.
 class FileUtils {
-public:
+  public:
     static FileUtils* getInstance();
 
     void setResourceDirectory(const std::string& resDir);
@@ -34,7 +34,7 @@ public:
     // Writes through a temporary file and a rename, so a crash leaves the old or the new file.
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
 
-private:
+  private:
     std::string resolveVirtual(const std::string& path) const;
 
     std::string resDir_;

@@ -14,10 +14,18 @@ bool headlessViews = false;
 bool renderingEnabled = true;
 } // namespace
 
-void GLView::setHeadless(bool headless) { headlessViews = headless; }
-bool GLView::isHeadless() { return headlessViews; }
-void GLView::setRenderingEnabled(bool enabled) { renderingEnabled = enabled; }
-bool GLView::isRenderingEnabled() { return renderingEnabled; }
+void GLView::setHeadless(bool headless) {
+    headlessViews = headless;
+}
+bool GLView::isHeadless() {
+    return headlessViews;
+}
+void GLView::setRenderingEnabled(bool enabled) {
+    renderingEnabled = enabled;
+}
+bool GLView::isRenderingEnabled() {
+    return renderingEnabled;
+}
 
 GLView* GLView::createWithRect(const std::string& title, const Rect& rect, float frameZoom) {
     auto* view = new GLView();

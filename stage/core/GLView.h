@@ -10,7 +10,7 @@ namespace stage {
 // The game's view of the window: its frame size in device pixels and the design resolution.
 // Creating one opens the renderer (a window, or the offscreen driver when headless).
 class GLView : public Ref {
-public:
+  public:
     enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder };
 
     // `rect` is the window; the frame the game sees is the portrait part of it (WindowFrame.h).
@@ -32,7 +32,7 @@ public:
 
     ~GLView() override;
 
-private:
+  private:
     GLView() = default;
     std::string title_;
     Size frameSize_;

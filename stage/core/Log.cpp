@@ -19,10 +19,14 @@ AssertListener& assertListener() {
 }
 const char* levelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warn: return "warn";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warn:
+        return "warn";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -30,7 +34,7 @@ const char* levelName(LogLevel level) {
 // A line printed again and again (a damaged table that fails the same check for every record)
 // shows once; a count of its repeats follows when another line comes or the program ends.
 class Repeats {
-public:
+  public:
     ~Repeats() { settle(); }
     // True when `line` is the one just printed (it is counted, not printed).
     bool repeated(LogLevel level, const char* line) {
@@ -45,11 +49,11 @@ public:
         return false;
     }
 
-private:
+  private:
     void settle() {
         if (count_ > 0)
-            std::fprintf(stderr, "[tressmoor %s] (the line above %d more time%s)\n", levelName(level_), count_,
-                         count_ == 1 ? "" : "s");
+            std::fprintf(stderr, "[tressmoor %s] (the line above %d more time%s)\n", levelName(level_),
+                         count_, count_ == 1 ? "" : "s");
         count_ = -1;
     }
     LogLevel level_ = LogLevel::Info;
@@ -73,9 +77,15 @@ void log(LogLevel level, const char* format, ...) {
     if (sink()) sink()(level, buffer);
 }
 
-void setLogLevel(LogLevel minimum) { minimumLevel = minimum; }
-void setLogSink(LogSink s) { sink() = std::move(s); }
-void setAssertListener(AssertListener l) { assertListener() = std::move(l); }
+void setLogLevel(LogLevel minimum) {
+    minimumLevel = minimum;
+}
+void setLogSink(LogSink s) {
+    sink() = std::move(s);
+}
+void setAssertListener(AssertListener l) {
+    assertListener() = std::move(l);
+}
 
 void assertionFailed(const char* file, const char* function, int line, const char* expression) {
     const char* slash = std::strrchr(file, '/');

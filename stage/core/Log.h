@@ -28,7 +28,7 @@ void setAssertListener(AssertListener listener);
 
 } // namespace stage
 
-#define STAGE_ASSERT(cond)                                                                          \
-    do {                                                                                            \
-        if (!(cond)) ::stage::assertionFailed(__FILE__, __func__, __LINE__, #cond);                 \
+#define STAGE_ASSERT(cond)                                                                                   \
+    do {                                                                                                     \
+        if (!(cond)) ::stage::assertionFailed(__FILE__, __func__, __LINE__, #cond);                          \
     } while (0)

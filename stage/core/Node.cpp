@@ -30,7 +30,9 @@ Node* Node::create() {
     return nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     // Children outlive nothing: detach them without touching this half-destroyed node again.
@@ -48,7 +50,9 @@ Node::~Node() {
 
 // ---------------------------------------------------------------- hierarchy
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
@@ -153,13 +157,18 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
-
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, cleanup);
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty())
+        detachChild(children_.back(), children_.size() - 1, cleanup);
+}
+
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -258,15 +267,22 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->getNodeToParentTransform().concat(t);
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return getWorldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return getNodeToWorldTransform().apply(local);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
     return convertToNodeSpace(world) - getAnchorPointInPoints();
@@ -293,7 +309,8 @@ bool Node::isVisibleInTree() const {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (parent_ && parent_->cascadeOpacity_) return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
+    if (parent_ && parent_->cascadeOpacity_)
+        return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
     return opacity_;
 }
 
@@ -317,16 +334,30 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    getActionManager()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    getActionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    getActionManager()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    getActionManager()->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return getActionManager()->getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
 
 // ---------------------------------------------------------------- scheduling
 
-void Node::schedule(const SchedulerFunc& callback, const std::string& key) { schedule(callback, 0, key); }
+void Node::schedule(const SchedulerFunc& callback, const std::string& key) {
+    schedule(callback, 0, key);
+}
 
 void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key) {
     schedule(callback, interval, REPEAT_FOREVER, 0, key);
@@ -341,15 +372,23 @@ void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::s
     schedule(callback, 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
-void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler()->unschedule(key, this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return getScheduler()->isScheduled(key, this);
+}
+void Node::unscheduleAllCallbacks() {
+    getScheduler()->unscheduleAllForTarget(this);
+}
 
 void Node::scheduleUpdate() {
     schedule([this](float dt) { update(dt); }, UPDATE_KEY);
 }
 
-void Node::unscheduleUpdate() { unschedule(UPDATE_KEY); }
+void Node::unscheduleUpdate() {
+    unschedule(UPDATE_KEY);
+}
 
 void Node::update(float) {}
 
@@ -373,7 +412,8 @@ void Node::onEnter() {
     running_ = true;
     // A child may remove itself or siblings in its onEnter: walk a retained copy.
     std::vector<Node*> copy = getChildren();
-    for (Node* c : copy) c->retain();
+    for (Node* c : copy)
+        c->retain();
     for (Node* c : copy) {
         if (c->parent_ == this && !c->running_) c->onEnter();
         c->release();
@@ -383,7 +423,8 @@ void Node::onEnter() {
 
 void Node::onEnterTransitionDidFinish() {
     std::vector<Node*> copy = getChildren();
-    for (Node* c : copy) c->retain();
+    for (Node* c : copy)
+        c->retain();
     for (Node* c : copy) {
         if (c->parent_ == this) c->onEnterTransitionDidFinish();
         c->release();
@@ -392,7 +433,8 @@ void Node::onEnterTransitionDidFinish() {
 
 void Node::onExitTransitionDidStart() {
     std::vector<Node*> copy = getChildren();
-    for (Node* c : copy) c->retain();
+    for (Node* c : copy)
+        c->retain();
     for (Node* c : copy) {
         if (c->parent_ == this) c->onExitTransitionDidStart();
         c->release();
@@ -403,7 +445,8 @@ void Node::onExit() {
     pause();
     running_ = false;
     std::vector<Node*> copy = getChildren();
-    for (Node* c : copy) c->retain();
+    for (Node* c : copy)
+        c->retain();
     for (Node* c : copy) {
         if (c->parent_ == this && c->running_) c->onExit();
         c->release();
@@ -413,7 +456,8 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (Node* child : children_) child->cleanup();
+    for (Node* child : children_)
+        child->cleanup();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -423,9 +467,11 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
     const auto& children = getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit(renderer, world);
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
+        children[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, world);
+    for (; i < children.size(); ++i)
+        children[i]->visit(renderer, world);
 }
 
 void Node::visit() {
@@ -435,8 +481,14 @@ void Node::visit() {
 
 void Node::draw(Renderer*, const AffineTransform&) {}
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
-EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher* Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 } // namespace stage

@@ -20,7 +20,7 @@ class EventDispatcher;
 // A node draws at anchor, position, scale and rotation; children in z-order, then in order of
 // arrival. Parents own their children.
 class Node : public Ref {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
 
     static Node* create();
@@ -168,7 +168,7 @@ public:
     ActionManager* getActionManager() const;
     EventDispatcher* getEventDispatcher() const;
 
-protected:
+  protected:
     Node();
     void sortChildrenIfNeeded() const;
     void insertChild(Node* child, int localZOrder);

@@ -9,7 +9,8 @@ NotificationCenter* NotificationCenter::getInstance() {
     return instance;
 }
 
-void NotificationCenter::addObserver(const void* target, const std::string& name, Callback callback, Ref* sender) {
+void NotificationCenter::addObserver(const void* target, const std::string& name, Callback callback,
+                                     Ref* sender) {
     if (hasObserver(target, name)) return;
     observers_.push_back(std::make_shared<Observer>(Observer{target, name, std::move(callback), sender}));
 }
@@ -17,8 +18,9 @@ void NotificationCenter::addObserver(const void* target, const std::string& name
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
     for (auto& o : observers_)
         if (o->target == target && o->name == name) o->removed = true;
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(), [](const auto& o) { return o->removed; }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(), [](const auto& o) { return o->removed; }),
+        observers_.end());
 }
 
 int NotificationCenter::removeAllObservers(const void* target) {
@@ -29,8 +31,9 @@ int NotificationCenter::removeAllObservers(const void* target) {
             ++n;
         }
     }
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(), [](const auto& o) { return o->removed; }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(), [](const auto& o) { return o->removed; }),
+        observers_.end());
     return n;
 }
 
@@ -52,8 +55,8 @@ bool NotificationCenter::hasObserver(const void* target, const std::string& name
 }
 
 size_t NotificationCenter::observerCount(const std::string& name) const {
-    return static_cast<size_t>(
-        std::count_if(observers_.begin(), observers_.end(), [&](const auto& o) { return !o->removed && o->name == name; }));
+    return static_cast<size_t>(std::count_if(observers_.begin(), observers_.end(),
+                                             [&](const auto& o) { return !o->removed && o->name == name; }));
 }
 
 } // namespace stage

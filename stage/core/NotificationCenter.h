@@ -13,7 +13,7 @@ class Ref;
 // are keyed by (target, name); posting while observers are added or removed is safe: an
 // observer removed during a post is not called afterwards, one added is called from the next post.
 class NotificationCenter {
-public:
+  public:
     using Callback = std::function<void(Ref* object)>;
 
     static NotificationCenter* getInstance();
@@ -26,7 +26,7 @@ public:
     bool hasObserver(const void* target, const std::string& name) const;
     size_t observerCount(const std::string& name) const;
 
-private:
+  private:
     struct Observer {
         const void* target;
         std::string name;

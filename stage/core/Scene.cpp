@@ -16,7 +16,9 @@ template <typename T> T* made(T* node) {
 }
 } // namespace
 
-Scene* Scene::create() { return made(new Scene()); }
+Scene* Scene::create() {
+    return made(new Scene());
+}
 
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -25,7 +27,9 @@ bool Scene::init() {
     return true;
 }
 
-Layer* Layer::create() { return made(new Layer()); }
+Layer* Layer::create() {
+    return made(new Layer());
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -34,7 +38,9 @@ bool Layer::init() {
     return true;
 }
 
-LayerColor* LayerColor::create() { return create(Color4B(0, 0, 0, 0)); }
+LayerColor* LayerColor::create() {
+    return create(Color4B(0, 0, 0, 0));
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();
@@ -66,7 +72,9 @@ void LayerColor::draw(Renderer* renderer, const AffineTransform& t) {
     const Color4B color(c.r, c.g, c.b, alpha);
     const float w = contentSize_.width, h = contentSize_.height;
     const Vec2 p0 = t.apply({0, 0}), p1 = t.apply({w, 0}), p2 = t.apply({w, h}), p3 = t.apply({0, h});
-    const Vertex v[4] = {{p0.x, p0.y, 0, 1, color}, {p1.x, p1.y, 1, 1, color}, {p2.x, p2.y, 1, 0, color},
+    const Vertex v[4] = {{p0.x, p0.y, 0, 1, color},
+                         {p1.x, p1.y, 1, 1, color},
+                         {p2.x, p2.y, 1, 0, color},
                          {p3.x, p3.y, 0, 0, color}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     renderer->drawTriangles(nullptr, v, 4, indices, 6, blend_);

@@ -6,7 +6,7 @@ namespace stage {
 
 // A root of the scene graph, the size of the design window.
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     bool init() override;
     const char* typeName() const override { return "Scene"; }
@@ -14,7 +14,7 @@ public:
 
 // A full-window node that children are laid out in.
 class Layer : public Node {
-public:
+  public:
     static Layer* create();
     bool init() override;
     const char* typeName() const override { return "Layer"; }
@@ -22,7 +22,7 @@ public:
 
 // A layer filled with one colour.
 class LayerColor : public Layer {
-public:
+  public:
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
@@ -31,7 +31,7 @@ public:
     const char* typeName() const override { return "LayerColor"; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
 
-private:
+  private:
     BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 };
 

@@ -44,7 +44,8 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : timers_) timer->removed = true;
+    for (auto& timer : timers_)
+        timer->removed = true;
     pausedTargets_.clear();
 }
 
@@ -54,9 +55,15 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     return false;
 }
 
-void Scheduler::pauseTarget(void* target) { pausedTargets_.insert(target); }
-void Scheduler::resumeTarget(void* target) { pausedTargets_.erase(target); }
-bool Scheduler::isTargetPaused(void* target) const { return pausedTargets_.count(target) != 0; }
+void Scheduler::pauseTarget(void* target) {
+    pausedTargets_.insert(target);
+}
+void Scheduler::resumeTarget(void* target) {
+    pausedTargets_.erase(target);
+}
+bool Scheduler::isTargetPaused(void* target) const {
+    return pausedTargets_.count(target) != 0;
+}
 
 void Scheduler::update(float frameDt) {
     const double dt = static_cast<double>(frameDt) * timeScale_;

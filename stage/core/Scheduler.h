@@ -14,7 +14,7 @@ namespace stage {
 // main thread between frames. Times accumulate in double precision and keep their remainder, so a
 // 1 s timer under 1/60 s frames fires exactly every 60 frames.
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
     static constexpr unsigned REPEAT_FOREVER = 0xFFFFFFFEu;
 
@@ -35,7 +35,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Timer {
         void* target = nullptr;
         std::string key;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace stage {
 
 namespace {
@@ -81,11 +80,13 @@ namespace {
 SpriteFrame* frameForPicture(Texture* texture) {
     const Rect& drawn = texture->drawnBounds();
     const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-    if (texture->path().empty() || texture->isTarget() || drawn.size.width <= 0) return SpriteFrame::createWithTexture(texture);
+    if (texture->path().empty() || texture->isTarget() || drawn.size.width <= 0)
+        return SpriteFrame::createWithTexture(texture);
     const float left = std::max(0.0f, drawn.getMinX() - 1), top = std::max(0.0f, drawn.getMinY() - 1);
     const float right = std::min(w, drawn.getMaxX() + 1), bottom = std::min(h, drawn.getMaxY() + 1);
     const Rect trimmed(left, top, right - left, bottom - top);
-    if (trimmed.size.width * trimmed.size.height > 0.5f * w * h) return SpriteFrame::createWithTexture(texture);
+    if (trimmed.size.width * trimmed.size.height > 0.5f * w * h)
+        return SpriteFrame::createWithTexture(texture);
     // Offset of the drawn part's centre from the canvas centre, y up.
     const Vec2 offset(left + trimmed.size.width / 2 - w / 2, h / 2 - (top + trimmed.size.height / 2));
     return SpriteFrame::create(texture, trimmed, false, offset, Size(w, h));
@@ -166,7 +167,8 @@ bool Sprite::quad(Quad& q) const {
         std::swap(px[0], px[3]);
         std::swap(px[1], px[2]);
     }
-    for (int i = 0; i < 4; ++i) q.uv[i] = {px[i].x / tw, px[i].y / th};
+    for (int i = 0; i < 4; ++i)
+        q.uv[i] = {px[i].x / tw, px[i].y / th};
     return true;
 }
 

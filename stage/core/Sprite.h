@@ -13,7 +13,7 @@ class Texture;
 // A picture: a whole texture, a rectangle of one, or a frame of a sprite sheet. Its content size
 // is the picture's untrimmed size; the anchor starts at the centre.
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create();
     // Null (with one log line) when the file is missing.
     static Sprite* create(const std::string& file);
@@ -50,7 +50,7 @@ public:
     };
     bool quad(Quad& out) const;
 
-protected:
+  protected:
     RefPtr<SpriteFrame> frame_;
     bool flipX_ = false;
     bool flipY_ = false;

@@ -7,7 +7,7 @@ namespace stage {
 
 // One finger, in design units.
 class Touch : public Ref {
-public:
+  public:
     Touch(int id, Vec2 start) : id_(id), start_(start), previous_(start), location_(start) {}
     int getID() const { return id_; }
     Vec2 getLocation() const { return location_; }
@@ -19,7 +19,7 @@ public:
         location_ = p;
     }
 
-private:
+  private:
     int id_;
     Vec2 start_, previous_, location_;
 };

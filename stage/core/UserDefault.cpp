@@ -7,8 +7,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -197,8 +197,8 @@ OpenFault UserDefault::Impl::tryOpen(std::string& why) {
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
-    int rc = sqlite3_open_v2(fileUri(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
-                             nullptr);
+    int rc = sqlite3_open_v2(fileUri(path).c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         closeDb();
@@ -293,8 +293,8 @@ bool UserDefault::Impl::loadEntries() {
 bool UserDefault::Impl::openReadOnly() {
     closeDb();
     for (const char* query : {"mode=ro", "immutable=1"}) {
-        if (sqlite3_open_v2(fileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_open_v2(fileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
             Statement probe(db, "SELECT count(*) FROM entries");
             if (probe.ok() && probe.step() == SQLITE_ROW && loadEntries()) {
@@ -425,7 +425,9 @@ void UserDefault::setStorePath(const std::string& fullPath) {
     configuredPath() = fullPath;
 }
 
-void UserDefault::setCommitHooks(CommitHooks installed) { hooks() = std::move(installed); }
+void UserDefault::setCommitHooks(CommitHooks installed) {
+    hooks() = std::move(installed);
+}
 
 void UserDefault::destroyInstance() {
     instance().reset();
@@ -493,7 +495,9 @@ void UserDefault::deleteValueForKey(const char* key) {
     impl_->dirty.insert(key);
 }
 
-void UserDefault::beginBatch() { ++impl_->batchDepth; }
+void UserDefault::beginBatch() {
+    ++impl_->batchDepth;
+}
 
 void UserDefault::endBatch() {
     if (impl_->batchDepth == 0) return;
@@ -510,7 +514,8 @@ void UserDefault::flush() {
     if (impl_->dirty.empty() || !impl_->db) return;
     int code = SQLITE_OK;
     if (impl_->writeDirty(code)) {
-        for (const std::string& key : impl_->dirty) ++impl_->writes[key];
+        for (const std::string& key : impl_->dirty)
+            ++impl_->writes[key];
         impl_->dirty.clear();
         if (impl_->failureSaid) STAGE_LOG_INFO("key-value store %s: saving again", impl_->path.c_str());
         impl_->failureSaid = false;
@@ -520,8 +525,9 @@ void UserDefault::flush() {
     // says so until a write succeeds.
     if (impl_->failureSaid) return;
     impl_->failureSaid = true;
-    STAGE_LOG_WARN("key-value store %s: flush failed (%s); %zu values kept in memory, saved at the next change",
-                   impl_->path.c_str(), sqlite3_errstr(code), impl_->dirty.size());
+    STAGE_LOG_WARN(
+        "key-value store %s: flush failed (%s); %zu values kept in memory, saved at the next change",
+        impl_->path.c_str(), sqlite3_errstr(code), impl_->dirty.size());
 }
 
 std::vector<UserDefault::Entry> UserDefault::entries() {

@@ -11,7 +11,7 @@ namespace stage {
 // (key, type, text) each. A read of another type converts as a string store would; a missing key
 // gives the caller's default. Every set is durable once flush() returns.
 class UserDefault {
-public:
+  public:
     struct Entry {
         std::string key;
         std::string type; // "int", "float", "double", "bool", "string"
@@ -61,7 +61,7 @@ public:
 
     ~UserDefault();
 
-private:
+  private:
     UserDefault();
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -65,10 +65,11 @@ class Reader {
             return fail("not a well-formed plist");
         const tinyxml2::XMLElement* dict = plist::rootDict(doc_);
         if (!dict) return fail("no top-level dict");
-        const bool whole = plist::forEachEntry(dict, [this](const char* key, const tinyxml2::XMLElement* value) {
-            values_[key] = value;
-            return true;
-        });
+        const bool whole =
+            plist::forEachEntry(dict, [this](const char* key, const tinyxml2::XMLElement* value) {
+                values_[key] = value;
+                return true;
+            });
         return whole || fail("key without a value");
     }
 

@@ -10,7 +10,9 @@
 namespace stage {
 
 namespace {
-uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255)); }
+uint8_t byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255));
+}
 } // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
@@ -70,7 +72,9 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     if (wasDrawing) begin();
 }
 
-bool RenderTexture::newImage(Image& out) { return Renderer::getInstance()->readTarget(texture_.get(), out); }
+bool RenderTexture::newImage(Image& out) {
+    return Renderer::getInstance()->readTarget(texture_.get(), out);
+}
 
 bool RenderTexture::saveToFile(const std::string& fullPath) {
     Image image;

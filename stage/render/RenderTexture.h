@@ -13,7 +13,7 @@ class Texture;
 
 // An off-screen picture that nodes are drawn into: begin, visit nodes, end. Its sprite shows it.
 class RenderTexture : public Node {
-public:
+  public:
     static RenderTexture* create(int width, int height);
 
     void begin();
@@ -33,7 +33,7 @@ public:
     const char* typeName() const override { return "RenderTexture"; }
     ~RenderTexture() override;
 
-private:
+  private:
     bool initWithSize(int width, int height);
     RefPtr<Texture> texture_;
     Sprite* sprite_ = nullptr;

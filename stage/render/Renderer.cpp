@@ -368,7 +368,8 @@ void Renderer::beginFrame(Color4B clear) {
     const int x1 = static_cast<int>(std::lround(design.x + design.w));
     const int y1 = static_cast<int>(std::lround(design.y + design.h));
     if (x0 > 0 || y0 > 0 || x1 < d.frame.pixelWidth || y1 < d.frame.pixelHeight) {
-        drawBackdrop(d.renderer, d.frame.pixelWidth, d.frame.pixelHeight, design.x, design.y, design.w, design.h);
+        drawBackdrop(d.renderer, d.frame.pixelWidth, d.frame.pixelHeight, design.x, design.y, design.w,
+                     design.h);
         d.frame.clips.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
     }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
@@ -408,8 +409,9 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
     // An opaque picture drawn at full opacity covers what lies below exactly as blending would,
     // so it is drawn without reading the pixels below. Mixed in one batch with the same picture
     // drawn translucent, the batch blends: the same pixels, one draw.
-    const bool opaque = texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
-                        std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
+    const bool opaque =
+        texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
+        std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
     const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
     if (!d.batchIndices.empty() && d.batchTexture.get() == texture && d.batchRequested == blend)
         d.batchBlend = d.batchBlend == effective ? effective : blend;

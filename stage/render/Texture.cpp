@@ -45,19 +45,23 @@ Rect drawnBoundsOf(const Image& image) {
         return false;
     };
     int top = 0;
-    while (top < h && !rowDrawn(top)) ++top;
+    while (top < h && !rowDrawn(top))
+        ++top;
     if (top == h) return Rect();
     int bottom = h - 1;
-    while (bottom > top && !rowDrawn(bottom)) --bottom;
+    while (bottom > top && !rowDrawn(bottom))
+        --bottom;
     auto columnDrawn = [&](int x) {
         for (int y = top; y <= bottom; ++y)
             if (drawn(x, y)) return true;
         return false;
     };
     int left = 0;
-    while (!columnDrawn(left)) ++left;
+    while (!columnDrawn(left))
+        ++left;
     int right = w - 1;
-    while (right > left && !columnDrawn(right)) --right;
+    while (right > left && !columnDrawn(right))
+        --right;
     return Rect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
                 static_cast<float>(bottom - top + 1));
 }

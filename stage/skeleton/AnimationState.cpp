@@ -16,9 +16,12 @@ constexpr int kMaxTracks = 32;
 constexpr double kMaxLoopsPerUpdate = 100;
 } // namespace
 
-AnimationState::AnimationState(Skeleton& skeleton) : skeleton_(skeleton), alive_(std::make_shared<bool>(true)) {}
+AnimationState::AnimationState(Skeleton& skeleton)
+    : skeleton_(skeleton), alive_(std::make_shared<bool>(true)) {}
 
-AnimationState::~AnimationState() { *alive_ = false; }
+AnimationState::~AnimationState() {
+    *alive_ = false;
+}
 
 AnimationState::Track* AnimationState::track(int index, bool create) {
     if (index < 0 || index >= kMaxTracks) {
@@ -108,7 +111,8 @@ void AnimationState::clearTracks() {
 
 void AnimationState::update(float dt) {
     const double step = std::max(0.0, static_cast<double>(dt) * timeScale_);
-    for (size_t i = 0; i < tracks_.size(); ++i) advance(static_cast<int>(i), tracks_[i], step);
+    for (size_t i = 0; i < tracks_.size(); ++i)
+        advance(static_cast<int>(i), tracks_[i], step);
     const std::shared_ptr<bool> alive = alive_;
     drain();
     if (*alive) apply();
@@ -178,7 +182,8 @@ void AnimationState::drain() {
         if ((p.kind == Kind::Event || p.kind == Kind::Complete) &&
             std::find(endedInDrain_.begin(), endedInDrain_.end(), p.entry) != endedInDrain_.end())
             continue; // replaced by a listener before this was delivered
-        if (p.kind == Kind::End && std::find(endedInDrain_.begin(), endedInDrain_.end(), p.entry) == endedInDrain_.end())
+        if (p.kind == Kind::End &&
+            std::find(endedInDrain_.begin(), endedInDrain_.end(), p.entry) == endedInDrain_.end())
             endedInDrain_.push_back(p.entry);
         Listeners own;
         if (p.track >= 0 && static_cast<size_t>(p.track) < tracks_.size())
@@ -222,8 +227,10 @@ void AnimationState::apply() {
         const Entry& e = *t.current;
         const double d = e.animation->duration;
         double time = e.time;
-        if (e.loop && d > 0) time = std::fmod(time, d);
-        else time = std::min(time, d);
+        if (e.loop && d > 0)
+            time = std::fmod(time, d);
+        else
+            time = std::min(time, d);
         e.animation->apply(skeleton_, static_cast<float>(time));
     }
     skeleton_.updateWorldTransform();

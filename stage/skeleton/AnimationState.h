@@ -18,9 +18,10 @@ class Skeleton;
 // tracks, when an animation starts, completes (each loop), ends and fires an event; they are
 // called after the state has moved, so a listener may set or clear animations.
 class AnimationState {
-public:
+  public:
     using Listener = std::function<void(int track, const std::string& animation)>;
-    using EventListener = std::function<void(int track, const std::string& animation, const SkeletonEvent& event)>;
+    using EventListener =
+        std::function<void(int track, const std::string& animation, const SkeletonEvent& event)>;
 
     explicit AnimationState(Skeleton& skeleton);
     ~AnimationState();
@@ -58,7 +59,7 @@ public:
     void setTrackCompleteListener(int track, Listener l);
     void setTrackEventListener(int track, EventListener l);
 
-private:
+  private:
     struct Listeners {
         Listener start, end, complete;
         EventListener event;

@@ -27,8 +27,10 @@ Atlas::TextureLoader& textureLoader() {
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -72,7 +74,9 @@ std::string folderOf(const std::string& file) {
 
 } // namespace
 
-void Atlas::setTextureLoader(TextureLoader loader) { textureLoader() = std::move(loader); }
+void Atlas::setTextureLoader(TextureLoader loader) {
+    textureLoader() = std::move(loader);
+}
 
 Atlas* Atlas::create(const std::string& file) {
     if (!FileUtils::getInstance()->isFileExist(file)) {
@@ -83,7 +87,8 @@ Atlas* Atlas::create(const std::string& file) {
     return createWithData(text.data(), text.size(), folderOf(file), file);
 }
 
-Atlas* Atlas::createWithData(const char* data, size_t size, const std::string& dir, const std::string& nameForLog) {
+Atlas* Atlas::createWithData(const char* data, size_t size, const std::string& dir,
+                             const std::string& nameForLog) {
     auto* atlas = new Atlas();
     std::string error;
     if (!atlas->parse(data, size, dir, error)) {
@@ -203,9 +208,12 @@ bool Atlas::parse(const char* data, size_t size, const std::string& dir, std::st
         } else if (key == "index") {
             ok = parseInt(value, region->index);
         } else if (key == "rotate") {
-            if (value == "true" || value == "90") region->rotate = true;
-            else if (value == "false" || value == "0") region->rotate = false;
-            else ok = false;
+            if (value == "true" || value == "90")
+                region->rotate = true;
+            else if (value == "false" || value == "0")
+                region->rotate = false;
+            else
+                ok = false;
         }
         if (!ok) {
             error = "bad value in line: " + std::string(line);
@@ -225,7 +233,8 @@ void Atlas::loadTextures(const std::string& nameForLog) {
     if (!loader) return;
     for (AtlasPage& page : pages_) {
         page.texture = loader(page.path);
-        if (!page.texture) STAGE_LOG_WARN("atlas %s: page picture missing: %s", nameForLog.c_str(), page.path.c_str());
+        if (!page.texture)
+            STAGE_LOG_WARN("atlas %s: page picture missing: %s", nameForLog.c_str(), page.path.c_str());
     }
 }
 

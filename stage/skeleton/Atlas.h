@@ -24,8 +24,8 @@ struct AtlasPage {
 struct AtlasRegion {
     std::string name;
     int page = 0;
-    int x = 0, y = 0;           // top-left corner in the page
-    int width = 0, height = 0;  // packed size, unrotated
+    int x = 0, y = 0;          // top-left corner in the page
+    int width = 0, height = 0; // packed size, unrotated
     int origWidth = 0, origHeight = 0;
     int offsetX = 0, offsetY = 0; // from the original's bottom-left to the packed part's bottom-left
     int index = -1;
@@ -36,7 +36,7 @@ struct AtlasRegion {
 // Reader of the text atlas format (pages, then their regions). Geometry never needs the GPU: page
 // textures come through the loader, which the render module provides.
 class Atlas : public Ref {
-public:
+  public:
     using TextureLoader = std::function<Texture*(const std::string& path)>;
     // Loads page pictures for every atlas read afterwards (by default each page on its own); an
     // empty loader skips the pictures.
@@ -53,7 +53,7 @@ public:
     const AtlasRegion* findRegion(const std::string& name) const;
     Texture* textureOf(const AtlasRegion& region) const;
 
-private:
+  private:
     Atlas() = default;
     bool parse(const char* data, size_t size, const std::string& dir, std::string& error);
     void loadTextures(const std::string& nameForLog);

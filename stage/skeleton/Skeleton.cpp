@@ -21,7 +21,9 @@ void Bone::setToSetupPose() {
     scaleY = data->scaleY;
 }
 
-float Bone::worldRotation() const { return std::atan2(c, a) * kRadToDeg; }
+float Bone::worldRotation() const {
+    return std::atan2(c, a) * kRadToDeg;
+}
 
 Skeleton::Skeleton(SkeletonData* data) : data_(data) {
     if (!data) return;
@@ -47,14 +49,16 @@ void Skeleton::setToSetupPose() {
 }
 
 void Skeleton::setBonesToSetupPose() {
-    for (Bone& b : bones_) b.setToSetupPose();
+    for (Bone& b : bones_)
+        b.setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose() {
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         s.color = s.data->color;
-        s.attachment = s.data->attachment.empty() ? nullptr : getAttachment(static_cast<int>(i), s.data->attachment);
+        s.attachment =
+            s.data->attachment.empty() ? nullptr : getAttachment(static_cast<int>(i), s.data->attachment);
     }
 }
 
@@ -114,15 +118,16 @@ bool Skeleton::setAttachment(const std::string& slotName, const std::string& att
     }
     const Attachment* attachment = getAttachment(slot->data->index, attachmentName);
     if (!attachment) {
-        STAGE_LOG_WARN("skeleton attachment missing: %s in slot %s", attachmentName.c_str(), slotName.c_str());
+        STAGE_LOG_WARN("skeleton attachment missing: %s in slot %s", attachmentName.c_str(),
+                       slotName.c_str());
         return false;
     }
     slot->attachment = attachment;
     return true;
 }
 
-bool Skeleton::setAttachmentTexture(const std::string& slotName, const std::string& attachmentName, Texture* texture,
-                                    TextureFit fit) {
+bool Skeleton::setAttachmentTexture(const std::string& slotName, const std::string& attachmentName,
+                                    Texture* texture, TextureFit fit) {
     Slot* slot = findSlot(slotName);
     if (!slot) {
         STAGE_LOG_WARN("skeleton slot missing: %s", slotName.c_str());
@@ -152,8 +157,8 @@ bool Skeleton::setAttachmentTexture(const std::string& slotName, const std::stri
         own->color = r.color;
     } else {
         if (fresh)
-            STAGE_LOG_WARN("skeleton attachment missing: %s in slot %s; placed on the bone", attachmentName.c_str(),
-                           slotName.c_str());
+            STAGE_LOG_WARN("skeleton attachment missing: %s in slot %s; placed on the bone",
+                           attachmentName.c_str(), slotName.c_str());
         fit = TextureFit::TextureSize;
     }
     if (fit == TextureFit::TextureSize) {

@@ -23,7 +23,9 @@ struct Bone {
     float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
 
     void setToSetupPose();
-    Vec2 localToWorld(Vec2 local) const { return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY}; }
+    Vec2 localToWorld(Vec2 local) const {
+        return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
+    }
     // Counter-clockwise degrees of the bone's x axis in skeleton space.
     float worldRotation() const;
 };
@@ -40,13 +42,13 @@ struct Slot {
 
 // How a picture put into a region attachment is sized.
 enum class TextureFit {
-    TextureSize,    // the texture's pixel size (times the skeleton's scale), centred where the old picture was
+    TextureSize, // the texture's pixel size (times the skeleton's scale), centred where the old picture was
     AttachmentSize, // stretched over the attachment's own rectangle
 };
 
 // One posable instance of a skeleton. Slots are drawn in slot order.
 class Skeleton {
-public:
+  public:
     explicit Skeleton(SkeletonData* data);
     Skeleton(const Skeleton&) = delete;
     Skeleton& operator=(const Skeleton&) = delete;
@@ -72,10 +74,11 @@ public:
     bool setAttachment(const std::string& slotName, const std::string& attachmentName);
     // Puts `texture` into the slot's region attachment `attachmentName` (this skeleton only) and
     // shows it. An attachment the skin lacks is made on the slot's bone origin (with a log line).
-    bool setAttachmentTexture(const std::string& slotName, const std::string& attachmentName, Texture* texture,
-                              TextureFit fit = TextureFit::TextureSize);
+    bool setAttachmentTexture(const std::string& slotName, const std::string& attachmentName,
+                              Texture* texture, TextureFit fit = TextureFit::TextureSize);
     // The same for the slot's current attachment (or its setup attachment when it shows none).
-    bool setSlotTexture(const std::string& slotName, Texture* texture, TextureFit fit = TextureFit::TextureSize);
+    bool setSlotTexture(const std::string& slotName, Texture* texture,
+                        TextureFit fit = TextureFit::TextureSize);
 
     // Quad corners of a region attachment in skeleton space: x, y of bottom left, top left, top
     // right, bottom right.
@@ -85,7 +88,7 @@ public:
 
     Color4F color; // multiplies every slot
 
-private:
+  private:
     RefPtr<SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;

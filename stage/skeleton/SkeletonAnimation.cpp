@@ -9,10 +9,13 @@
 namespace stage {
 
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 } // namespace
 
-SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
+                                             float scale) {
     SkeletonData* data = SkeletonData::create(jsonFile, atlasFile, scale);
     return data ? createWithData(data) : nullptr;
 }
@@ -88,7 +91,8 @@ void SkeletonAnimation::draw(Renderer* renderer, const AffineTransform& transfor
             const Vec2 p = transform.apply({world[i], world[i + 1]});
             vertices_.push_back({p.x, p.y, region.uvs[i], region.uvs[i + 1], color});
         }
-        for (int i : {0, 1, 2, 2, 3, 0}) indices_.push_back(base + i);
+        for (int i : {0, 1, 2, 2, 3, 0})
+            indices_.push_back(base + i);
     }
     flush();
 }

@@ -16,9 +16,10 @@ struct Vertex;
 // the node's origin); the node updates its animations every frame and draws its slots in order,
 // batching slots that share a texture.
 class SkeletonAnimation : public Node {
-public:
+  public:
     // `atlasFile` "" takes the json's name with ".atlas"; null (one log line) when either is missing.
-    static SkeletonAnimation* create(const std::string& jsonFile, const std::string& atlasFile = "", float scale = 1);
+    static SkeletonAnimation* create(const std::string& jsonFile, const std::string& atlasFile = "",
+                                     float scale = 1);
     static SkeletonAnimation* createWithData(SkeletonData* data);
     ~SkeletonAnimation() override;
 
@@ -27,7 +28,9 @@ public:
     Skeleton& skeleton() { return *skeleton_; }
     AnimationState& state() { return *state_; }
 
-    bool setAnimation(int track, const std::string& name, bool loop) { return state_->setAnimation(track, name, loop); }
+    bool setAnimation(int track, const std::string& name, bool loop) {
+        return state_->setAnimation(track, name, loop);
+    }
     bool addAnimation(int track, const std::string& name, bool loop, float delay = 0) {
         return state_->addAnimation(track, name, loop, delay);
     }
@@ -40,8 +43,12 @@ public:
     void setEndListener(AnimationState::Listener l) { state_->setEndListener(std::move(l)); }
     void setCompleteListener(AnimationState::Listener l) { state_->setCompleteListener(std::move(l)); }
     void setEventListener(AnimationState::EventListener l) { state_->setEventListener(std::move(l)); }
-    void setTrackStartListener(int t, AnimationState::Listener l) { state_->setTrackStartListener(t, std::move(l)); }
-    void setTrackEndListener(int t, AnimationState::Listener l) { state_->setTrackEndListener(t, std::move(l)); }
+    void setTrackStartListener(int t, AnimationState::Listener l) {
+        state_->setTrackStartListener(t, std::move(l));
+    }
+    void setTrackEndListener(int t, AnimationState::Listener l) {
+        state_->setTrackEndListener(t, std::move(l));
+    }
     void setTrackCompleteListener(int t, AnimationState::Listener l) {
         state_->setTrackCompleteListener(t, std::move(l));
     }
@@ -74,7 +81,7 @@ public:
     // Draw calls the last draw issued (one per run of slots sharing a texture).
     int lastBatchCount() const { return lastBatches_; }
 
-private:
+  private:
     SkeletonAnimation() = default;
     bool initWithData(SkeletonData* data);
 

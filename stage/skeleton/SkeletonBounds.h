@@ -20,7 +20,7 @@ struct Polygon {
 
 // World polygons of the bounding-box attachments a skeleton shows, for hit tests.
 class SkeletonBounds {
-public:
+  public:
     // Takes the polygons of the skeleton's current pose (call after an update).
     void update(const Skeleton& skeleton);
 
@@ -33,7 +33,7 @@ public:
     // Bounds of all polygons; Rect::ZERO when there are none.
     Rect getAabb() const;
 
-private:
+  private:
     std::vector<Polygon> polygons_;
     std::vector<const BoundingBoxAttachment*> attachments_;
 };

@@ -20,8 +20,8 @@ float cubic(float p1, float p2, float t) {
 
 // Index of the last key whose time is at or before `time`; -1 when time is before the first.
 template <typename Key> int keyAt(const std::vector<Key>& keys, float time) {
-    const auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Key& k) { return t < k.time; });
+    const auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return static_cast<int>(it - keys.begin()) - 1;
 }
 
@@ -33,23 +33,30 @@ template <typename Key> float shareBetween(const std::vector<Key>& keys, int i, 
     return k.curve.apply(t);
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace
 
 float Curve::apply(float t) const {
     switch (kind) {
-    case Kind::Linear: return t;
-    case Kind::Stepped: return t >= 1 ? 1.0f : 0.0f;
-    case Kind::Bezier: break;
+    case Kind::Linear:
+        return t;
+    case Kind::Stepped:
+        return t >= 1 ? 1.0f : 0.0f;
+    case Kind::Bezier:
+        break;
     }
     // Find the curve parameter whose x is t by bisection (x is monotonic for control x in 0..1),
     // then read its y.
     float lo = 0, hi = 1;
     for (int i = 0; i < 24; ++i) {
         const float mid = (lo + hi) / 2;
-        if (cubic(cx1, cx2, mid) < t) lo = mid;
-        else hi = mid;
+        if (cubic(cx1, cx2, mid) < t)
+            lo = mid;
+        else
+            hi = mid;
     }
     return cubic(cy1, cy2, (lo + hi) / 2);
 }
@@ -99,7 +106,9 @@ void AnimationData::apply(Skeleton& skeleton, float time) const {
         Bone& bone = bones[static_cast<size_t>(timeline.bone)];
         const BoneData& setup = *bone.data;
         switch (timeline.kind) {
-        case BoneTimeline::Kind::Rotate: bone.rotation = setup.rotation + x; break;
+        case BoneTimeline::Kind::Rotate:
+            bone.rotation = setup.rotation + x;
+            break;
         case BoneTimeline::Kind::Translate:
             bone.x = setup.x + x;
             bone.y = setup.y + y;

@@ -135,10 +135,11 @@ struct AnimationData {
 
 // Everything read from a skeleton file; shared by every skeleton made from it.
 class SkeletonData : public Ref {
-public:
+  public:
     // `atlasFile` "" takes the json's name with ".atlas". Null and one log line on a missing or
     // malformed file. `scale` multiplies every length and position.
-    static SkeletonData* create(const std::string& jsonFile, const std::string& atlasFile = "", float scale = 1);
+    static SkeletonData* create(const std::string& jsonFile, const std::string& atlasFile = "",
+                                float scale = 1);
     // From bytes; without an atlas regions stay unresolved (no textures, no warnings).
     static SkeletonData* createWithJson(const char* json, size_t size, Atlas* atlas, float scale,
                                         const std::string& nameForLog);
@@ -156,7 +157,7 @@ public:
     // The default skin's attachment `name` for a slot, or null.
     const Attachment* attachment(int slot, const std::string& name) const;
 
-private:
+  private:
     friend class SkeletonJsonReader;
     SkeletonData() = default;
 

@@ -28,21 +28,22 @@ int hexDigit(char c) {
 } // namespace
 
 class SkeletonJsonReader {
-public:
+  public:
     SkeletonJsonReader(SkeletonData& data, Atlas* atlas, float scale, std::string name)
         : data_(data), atlas_(atlas), scale_(scale), name_(std::move(name)) {}
 
     bool read(const char* json, size_t size);
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);
         return false;
     }
     bool number(const Value& obj, const char* key, float def, float& out, const std::string& where);
     bool integer(const Value& obj, const char* key, int def, int& out, const std::string& where);
-    bool text(const Value& obj, const char* key, const std::string& def, std::string& out, const std::string& where);
+    bool text(const Value& obj, const char* key, const std::string& def, std::string& out,
+              const std::string& where);
     bool color(const Value& obj, const char* key, Color4F& out, const std::string& where);
     bool curve(const Value& key, Curve& out, const std::string& where);
 
@@ -64,7 +65,8 @@ private:
     std::string error_;
 };
 
-bool SkeletonJsonReader::number(const Value& obj, const char* key, float def, float& out, const std::string& where) {
+bool SkeletonJsonReader::number(const Value& obj, const char* key, float def, float& out,
+                                const std::string& where) {
     const auto it = obj.FindMember(key);
     if (it == obj.MemberEnd()) {
         out = def;
@@ -72,12 +74,14 @@ bool SkeletonJsonReader::number(const Value& obj, const char* key, float def, fl
     }
     if (!it->value.IsNumber()) return fail(where + ": " + key + " is not a number");
     const double v = it->value.GetDouble();
-    if (!std::isfinite(v) || std::fabs(v) > kMaxMagnitude) return fail(where + ": " + key + " is out of range");
+    if (!std::isfinite(v) || std::fabs(v) > kMaxMagnitude)
+        return fail(where + ": " + key + " is out of range");
     out = static_cast<float>(v);
     return true;
 }
 
-bool SkeletonJsonReader::integer(const Value& obj, const char* key, int def, int& out, const std::string& where) {
+bool SkeletonJsonReader::integer(const Value& obj, const char* key, int def, int& out,
+                                 const std::string& where) {
     const auto it = obj.FindMember(key);
     if (it == obj.MemberEnd()) {
         out = def;
@@ -122,14 +126,17 @@ bool SkeletonJsonReader::curve(const Value& key, Curve& out, const std::string& 
     float v[4] = {0, 0, 1, 1};
     if (c.IsString()) {
         const std::string s(c.GetString(), c.GetStringLength());
-        if (s == "stepped") out.kind = Curve::Kind::Stepped;
-        else if (s != "linear") return fail(where + ": unknown curve " + s);
+        if (s == "stepped")
+            out.kind = Curve::Kind::Stepped;
+        else if (s != "linear")
+            return fail(where + ": unknown curve " + s);
         return true;
     }
     if (c.IsArray()) { // older form: [cx1, cy1, cx2, cy2]
         if (c.Size() != 4) return fail(where + ": curve needs four numbers");
         for (rapidjson::SizeType i = 0; i < 4; ++i) {
-            if (!c[i].IsNumber() || !std::isfinite(c[i].GetDouble()) || std::fabs(c[i].GetDouble()) > kMaxMagnitude)
+            if (!c[i].IsNumber() || !std::isfinite(c[i].GetDouble()) ||
+                std::fabs(c[i].GetDouble()) > kMaxMagnitude)
                 return fail(where + ": curve value is not a number");
             v[i] = static_cast<float>(c[i].GetDouble());
         }
@@ -173,7 +180,8 @@ bool SkeletonJsonReader::read(const char* json, size_t size) {
             for (const Value& skin : s.GetArray()) {
                 if (!skin.IsObject()) return fail("a skin is not an object");
                 const auto n = skin.FindMember("name");
-                if (n != skin.MemberEnd() && n->value.IsString() && std::string(n->value.GetString()) == "default") {
+                if (n != skin.MemberEnd() && n->value.IsString() &&
+                    std::string(n->value.GetString()) == "default") {
                     const auto a = skin.FindMember("attachments");
                     if (a != skin.MemberEnd()) defaultSkin = &a->value;
                 }
@@ -201,7 +209,8 @@ bool SkeletonJsonReader::read(const char* json, size_t size) {
         if (!animations->value.IsObject()) return fail("animations is not an object");
         for (const auto& a : animations->value.GetObject()) {
             if (!a.value.IsObject()) return fail("animation is not an object");
-            if (!readAnimation(std::string(a.name.GetString(), a.name.GetStringLength()), a.value)) return false;
+            if (!readAnimation(std::string(a.name.GetString(), a.name.GetStringLength()), a.value))
+                return false;
         }
     }
     return true;
@@ -215,17 +224,19 @@ bool SkeletonJsonReader::readBones(const Value& bones) {
         const std::string where = "bone " + std::to_string(bone.index);
         std::string parent, transform;
         if (!text(b, "name", "", bone.name, where) || !text(b, "parent", "", parent, where) ||
-            !text(b, "transform", "normal", transform, where) || !number(b, "length", 0, bone.length, where) ||
-            !number(b, "x", 0, bone.x, where) || !number(b, "y", 0, bone.y, where) ||
-            !number(b, "rotation", 0, bone.rotation, where) || !number(b, "scaleX", 1, bone.scaleX, where) ||
-            !number(b, "scaleY", 1, bone.scaleY, where))
+            !text(b, "transform", "normal", transform, where) ||
+            !number(b, "length", 0, bone.length, where) || !number(b, "x", 0, bone.x, where) ||
+            !number(b, "y", 0, bone.y, where) || !number(b, "rotation", 0, bone.rotation, where) ||
+            !number(b, "scaleX", 1, bone.scaleX, where) || !number(b, "scaleY", 1, bone.scaleY, where))
             return false;
         if (bone.name.empty()) return fail(where + " has no name");
         if (data_.findBone(bone.name) >= 0) return fail("bone " + bone.name + " appears twice");
-        if (transform != "normal") return fail("bone " + bone.name + ": only the normal transform is supported");
+        if (transform != "normal")
+            return fail("bone " + bone.name + ": only the normal transform is supported");
         if (!parent.empty()) {
             bone.parent = data_.findBone(parent);
-            if (bone.parent < 0) return fail("bone " + bone.name + ": parent " + parent + " not found before it");
+            if (bone.parent < 0)
+                return fail("bone " + bone.name + ": parent " + parent + " not found before it");
         } else if (bone.index != 0) {
             return fail("bone " + bone.name + " has no parent");
         }
@@ -281,9 +292,10 @@ bool SkeletonJsonReader::readAttachment(int slot, const std::string& name, const
         region->name = name;
         if (!text(map, "path", realName, region->path, where) || !number(map, "x", 0, region->x, where) ||
             !number(map, "y", 0, region->y, where) || !number(map, "rotation", 0, region->rotation, where) ||
-            !number(map, "scaleX", 1, region->scaleX, where) || !number(map, "scaleY", 1, region->scaleY, where) ||
-            !number(map, "width", 32, region->width, where) || !number(map, "height", 32, region->height, where) ||
-            !color(map, "color", region->color, where))
+            !number(map, "scaleX", 1, region->scaleX, where) ||
+            !number(map, "scaleY", 1, region->scaleY, where) ||
+            !number(map, "width", 32, region->width, where) ||
+            !number(map, "height", 32, region->height, where) || !color(map, "color", region->color, where))
             return false;
         region->x *= scale_;
         region->y *= scale_;
@@ -292,8 +304,10 @@ bool SkeletonJsonReader::readAttachment(int slot, const std::string& name, const
         const AtlasRegion* atlasRegion = nullptr;
         if (atlas_) {
             atlasRegion = atlas_->findRegion(region->path);
-            if (atlasRegion) region->texture = atlas_->textureOf(*atlasRegion);
-            else STAGE_LOG_WARN("skeleton %s: atlas has no region %s", name_.c_str(), region->path.c_str());
+            if (atlasRegion)
+                region->texture = atlas_->textureOf(*atlasRegion);
+            else
+                STAGE_LOG_WARN("skeleton %s: atlas has no region %s", name_.c_str(), region->path.c_str());
         }
         region->placeRegion(atlasRegion);
         data_.skin_[{slot, name}] = std::move(region);
@@ -307,7 +321,8 @@ bool SkeletonJsonReader::readAttachment(int slot, const std::string& name, const
         const auto v = map.FindMember("vertices");
         if (v == map.MemberEnd() || !v->value.IsArray()) return fail(where + ": no vertices");
         if (count < 3 || static_cast<size_t>(count) * 2 != v->value.Size())
-            return fail(where + ": vertexCount does not match the vertices (weighted boxes are not supported)");
+            return fail(where +
+                        ": vertexCount does not match the vertices (weighted boxes are not supported)");
         for (const Value& n : v->value.GetArray()) {
             if (!n.IsNumber() || !std::isfinite(n.GetDouble()) || std::fabs(n.GetDouble()) > kMaxMagnitude)
                 return fail(where + ": vertex is not a number");
@@ -345,11 +360,14 @@ bool SkeletonJsonReader::readAnimation(const std::string& name, const Value& map
     AnimationData animation;
     animation.name = name;
     const auto bones = map.FindMember("bones");
-    if (bones != map.MemberEnd() && !readBoneTimelines(animation, bones->value)) return fail(name + ": bad bones");
+    if (bones != map.MemberEnd() && !readBoneTimelines(animation, bones->value))
+        return fail(name + ": bad bones");
     const auto slots = map.FindMember("slots");
-    if (slots != map.MemberEnd() && !readSlotTimelines(animation, slots->value)) return fail(name + ": bad slots");
+    if (slots != map.MemberEnd() && !readSlotTimelines(animation, slots->value))
+        return fail(name + ": bad slots");
     const auto events = map.FindMember("events");
-    if (events != map.MemberEnd() && !readEventTimeline(animation, events->value)) return fail(name + ": bad events");
+    if (events != map.MemberEnd() && !readEventTimeline(animation, events->value))
+        return fail(name + ": bad events");
     data_.animations_.push_back(std::move(animation));
     return true;
 }
@@ -360,7 +378,8 @@ bool SkeletonJsonReader::readBoneTimelines(AnimationData& animation, const Value
         const std::string boneName(b.name.GetString(), b.name.GetStringLength());
         const int bone = data_.findBone(boneName);
         if (bone < 0) return fail("animation " + animation.name + " keys missing bone " + boneName);
-        if (!b.value.IsObject()) return fail("animation " + animation.name + ": bone " + boneName + " is not an object");
+        if (!b.value.IsObject())
+            return fail("animation " + animation.name + ": bone " + boneName + " is not an object");
         for (const auto& t : b.value.GetObject()) {
             const std::string kind(t.name.GetString(), t.name.GetStringLength());
             const std::string where = animation.name + "/" + boneName + "/" + kind;
@@ -386,7 +405,8 @@ bool SkeletonJsonReader::readBoneTimelines(AnimationData& animation, const Value
                 if (!keyTime(k, key.time, previous, where) || !curve(k, key.curve, where)) return false;
                 if (timeline.kind == BoneTimeline::Kind::Rotate) {
                     if (!number(k, "angle", 0, key.x, where)) return false;
-                } else if (!number(k, "x", defaultValue, key.x, where) || !number(k, "y", defaultValue, key.y, where)) {
+                } else if (!number(k, "x", defaultValue, key.x, where) ||
+                           !number(k, "y", defaultValue, key.y, where)) {
                     return false;
                 }
                 key.x *= unit;
@@ -406,7 +426,8 @@ bool SkeletonJsonReader::readSlotTimelines(AnimationData& animation, const Value
         const std::string slotName(s.name.GetString(), s.name.GetStringLength());
         const int slot = data_.findSlot(slotName);
         if (slot < 0) return fail("animation " + animation.name + " keys missing slot " + slotName);
-        if (!s.value.IsObject()) return fail("animation " + animation.name + ": slot " + slotName + " is not an object");
+        if (!s.value.IsObject())
+            return fail("animation " + animation.name + ": slot " + slotName + " is not an object");
         for (const auto& t : s.value.GetObject()) {
             const std::string kind(t.name.GetString(), t.name.GetStringLength());
             const std::string where = animation.name + "/" + slotName + "/" + kind;
@@ -430,7 +451,8 @@ bool SkeletonJsonReader::readSlotTimelines(AnimationData& animation, const Value
                 for (const Value& k : t.value.GetArray()) {
                     AttachmentKey key;
                     const float previous = timeline.keys.empty() ? 0 : timeline.keys.back().time;
-                    if (!keyTime(k, key.time, previous, where) || !text(k, "name", "", key.name, where)) return false;
+                    if (!keyTime(k, key.time, previous, where) || !text(k, "name", "", key.name, where))
+                        return false;
                     if (!key.name.empty() && !data_.attachment(slot, key.name))
                         return fail(where + " shows missing attachment " + key.name);
                     animation.duration = std::max(animation.duration, key.time);

@@ -36,11 +36,13 @@ bool Button::init() {
     normal_ = makePictureSprite();
     pressed_ = makePictureSprite();
     disabled_ = makePictureSprite();
-    for (Sprite* s : {normal_, pressed_, disabled_}) s->setAnchorPoint(Vec2());
+    for (Sprite* s : {normal_, pressed_, disabled_})
+        s->setAnchorPoint(Vec2());
     return true;
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     loadTextureNormal(normal);
     loadTexturePressed(pressed);
     loadTextureDisabled(disabled);
@@ -83,7 +85,9 @@ void Button::setTitleText(const std::string& text) {
     title_->setString(text);
 }
 
-std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
+std::string Button::getTitleText() const {
+    return title_ ? title_->getString() : std::string();
+}
 
 void Button::setTitleFontSize(int size) {
     if (!title_) setTitleText("");
@@ -95,9 +99,13 @@ void Button::setTitleColor(const Color3B& color) {
     if (title_) title_->setTextColor(Color4B(color, 255));
 }
 
-void Button::setEnabled(bool enabled) { Widget::setEnabled(enabled); }
+void Button::setEnabled(bool enabled) {
+    Widget::setEnabled(enabled);
+}
 
-void Button::setBright(bool bright) { Widget::setBright(bright); }
+void Button::setBright(bool bright) {
+    Widget::setBright(bright);
+}
 
 void Button::setContentSize(const Size& size) {
     Widget::setContentSize(size);
@@ -112,7 +120,8 @@ void Button::refresh() {
     for (Sprite* s : {normal_, pressed_, disabled_}) {
         if (!s) continue;
         const Size picture = s->getContentSize();
-        if (picture.width > 0 && picture.height > 0) s->setScale(size.width / picture.width, size.height / picture.height);
+        if (picture.width > 0 && picture.height > 0)
+            s->setScale(size.width / picture.width, size.height / picture.height);
     }
     if (title_) title_->setPosition(Vec2(size.width / 2, size.height / 2));
 }
@@ -122,7 +131,8 @@ void Button::draw(Renderer* renderer, const AffineTransform& transform) {
     Sprite* shown = getShownRenderer();
     // The disabled picture is the dimmed look itself; without one, a disabled or dark button
     // draws its normal picture greyed.
-    Color3B color = shown == disabled_ && !disabledFile_.empty() ? getDisplayedColor() : widgetDrawColor(this);
+    Color3B color =
+        shown == disabled_ && !disabledFile_.empty() ? getDisplayedColor() : widgetDrawColor(this);
     if (!enabled_ && bright_ && shown == normal_) color = Color3B(color.r / 2, color.g / 2, color.b / 2);
     drawHeld(shown, renderer, transform, color, opacity);
     if (title_) {
@@ -132,7 +142,9 @@ void Button::draw(Renderer* renderer, const AffineTransform& transform) {
     }
 }
 
-Widget* Button::createCloneInstance() const { return Button::create(); }
+Widget* Button::createCloneInstance() const {
+    return Button::create();
+}
 
 void Button::copySpecialProperties(const Widget* model) {
     Widget::copySpecialProperties(model);

@@ -11,9 +11,10 @@ class Text;
 // Three pictures (normal, pressed, disabled) and an optional title. Touch is on by default.
 // Its content size is the normal picture's size.
 class Button : public Widget {
-public:
+  public:
     static Button* create();
-    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "");
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "");
     ~Button() override;
     bool init() override;
     const char* typeName() const override { return "Button"; }
@@ -41,12 +42,12 @@ public:
     void setContentSize(const Size& size) override;
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void onPressStateChanged() override;
 
-private:
+  private:
     void refresh();
     std::string normalFile_, pressedFile_, disabledFile_;
     Sprite* normal_ = nullptr;

@@ -21,7 +21,9 @@ ImageView* ImageView::create(const std::string& file) {
     return v;
 }
 
-ImageView::~ImageView() { releaseSprite(sprite_); }
+ImageView::~ImageView() {
+    releaseSprite(sprite_);
+}
 
 bool ImageView::init() {
     if (!Widget::init()) return false;
@@ -47,8 +49,12 @@ void ImageView::loadTexture(Texture* texture) {
     setContentSize(sprite_->getContentSize());
 }
 
-void ImageView::setFlippedX(bool flipped) { sprite_->setFlippedX(flipped); }
-void ImageView::setFlippedY(bool flipped) { sprite_->setFlippedY(flipped); }
+void ImageView::setFlippedX(bool flipped) {
+    sprite_->setFlippedX(flipped);
+}
+void ImageView::setFlippedY(bool flipped) {
+    sprite_->setFlippedY(flipped);
+}
 
 void ImageView::setContentSize(const Size& size) {
     Widget::setContentSize(size);
@@ -62,7 +68,9 @@ void ImageView::draw(Renderer* renderer, const AffineTransform& transform) {
     drawHeld(sprite_, renderer, transform, widgetDrawColor(this), getDisplayedOpacity());
 }
 
-Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
+Widget* ImageView::createCloneInstance() const {
+    return ImageView::create();
+}
 
 void ImageView::copySpecialProperties(const Widget* model) {
     Widget::copySpecialProperties(model);

@@ -9,7 +9,7 @@ namespace ui {
 
 // One picture; its content size follows the picture.
 class ImageView : public Widget {
-public:
+  public:
     static ImageView* create();
     static ImageView* create(const std::string& file);
     ~ImageView() override;
@@ -28,11 +28,11 @@ public:
     void setContentSize(const Size& size) override;
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
 
-private:
+  private:
     std::string file_;
     Sprite* sprite_ = nullptr;
 };

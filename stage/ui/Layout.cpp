@@ -16,7 +16,9 @@ Layout* Layout::create() {
     return l;
 }
 
-Layout::~Layout() { releaseSprite(bgSprite_); }
+Layout::~Layout() {
+    releaseSprite(bgSprite_);
+}
 
 void Layout::setBackGroundColor(const Color3B& color) {
     hasColor_ = true;
@@ -28,7 +30,9 @@ void Layout::setBackGroundColorOpacity(uint8_t opacity) {
     bgOpacity_ = opacity;
 }
 
-void Layout::clearBackGroundColor() { hasColor_ = false; }
+void Layout::clearBackGroundColor() {
+    hasColor_ = false;
+}
 
 void Layout::setBackGroundImage(const std::string& file) {
     bgImage_ = file;
@@ -87,7 +91,9 @@ void Layout::draw(Renderer* renderer, const AffineTransform& transform) {
     drawHeld(bgSprite_, renderer, transform, tint, opacity);
 }
 
-Widget* Layout::createCloneInstance() const { return Layout::create(); }
+Widget* Layout::createCloneInstance() const {
+    return Layout::create();
+}
 
 void Layout::copySpecialProperties(const Widget* model) {
     Widget::copySpecialProperties(model);

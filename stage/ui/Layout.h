@@ -10,7 +10,7 @@ namespace ui {
 // A panel: an optional background colour or picture over its content size, and optional
 // rectangular clipping of its children.
 class Layout : public Widget {
-public:
+  public:
     static Layout* create();
     ~Layout() override;
     const char* typeName() const override { return "Panel"; }
@@ -29,7 +29,7 @@ public:
     void draw(Renderer* renderer, const AffineTransform& transform) override;
     void setContentSize(const Size& size) override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
 

@@ -43,7 +43,7 @@ std::map<std::string, std::shared_ptr<Parsed>>& cache() {
 // Reads the typed keys of one JSON object. Every getter leaves its output alone when the key is
 // absent and fails, noting why, when it has the wrong type.
 class Keys {
-public:
+  public:
     explicit Keys(const Value& object) : obj_(object) {}
     std::string error;
 
@@ -73,7 +73,8 @@ public:
         const Value* v = find(key);
         if (!v) return true;
         if (!isPair(*v)) return fail(key, "[a, b]");
-        if (toIntInRange((*v)[0].GetDouble(), lo, hi, a) && toIntInRange((*v)[1].GetDouble(), lo, hi, b)) return true;
+        if (toIntInRange((*v)[0].GetDouble(), lo, hi, a) && toIntInRange((*v)[1].GetDouble(), lo, hi, b))
+            return true;
         range_ = std::string("[a, b] of numbers from ") + std::to_string(lo) + " to " + std::to_string(hi);
         return fail(key, range_.c_str());
     }
@@ -148,17 +149,22 @@ public:
         for (size_t i = 1; i < 7; ++i) {
             const char c = s[i];
             unsigned d;
-            if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                d = static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                d = static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                d = static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
             value = value * 16 + d;
         }
-        out = Color3B(static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value));
+        out = Color3B(static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+                      static_cast<uint8_t>(value));
         return true;
     }
 
-private:
+  private:
     const Value& obj_;
     std::string range_;
 };
@@ -167,11 +173,13 @@ private:
 constexpr int MAX_FONT_SIZE = 1000;
 constexpr int MAX_CELL_SIZE = 4096;
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 // Builds the node tree of one document.
 class Builder {
-public:
+  public:
     explicit Builder(const std::string& source) : source_(source) {}
 
     // Null when the node is bad; the reason is logged once, here or by the loader that failed.
@@ -213,7 +221,7 @@ public:
         return node;
     }
 
-private:
+  private:
     void warn(const std::string& name, const std::string& why) {
         STAGE_LOG_WARN("layout %s: node '%s' %s; skipped", source_.c_str(), name.c_str(), why.c_str());
     }
@@ -237,8 +245,10 @@ private:
             if (!k.text("image", image) || !k.text("frame", frame) || !k.text("plist", plist)) return nullptr;
             Sprite* s = Sprite::create();
             if (!plist.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
-            if (!frame.empty()) s->setSpriteFrame(frame);
-            else if (!image.empty()) s->setTexture(image);
+            if (!frame.empty())
+                s->setSpriteFrame(frame);
+            else if (!image.empty())
+                s->setTexture(image);
             return s;
         }
         if (type == "Scale9") {
@@ -256,8 +266,10 @@ private:
             }
             Scale9Sprite* s = Scale9Sprite::create();
             if (!plist.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
-            if (!frame.empty()) s->setSpriteFrame(frame);
-            else if (!image.empty()) s->setTexture(image);
+            if (!frame.empty())
+                s->setSpriteFrame(frame);
+            else if (!image.empty())
+                s->setTexture(image);
             s->setCapInsets(insets);
             return s;
         }
@@ -266,8 +278,8 @@ private:
             float bgOpacity = 255;
             std::string image;
             bool clip = false;
-            if (!k.color("bgColor", color) || !k.number("bgOpacity", bgOpacity) || !k.text("bgImage", image) ||
-                !k.flag("clip", clip))
+            if (!k.color("bgColor", color) || !k.number("bgOpacity", bgOpacity) ||
+                !k.text("bgImage", image) || !k.flag("clip", clip))
                 return nullptr;
             Layout* l = Layout::create();
             if (k.has("bgColor")) l->setBackGroundColor(color);
@@ -304,13 +316,17 @@ private:
             std::string text, font, align = "center";
             int fontSize = 24;
             Size area;
-            if (!k.text("text", text) || !k.text("font", font) || !k.whole("fontSize", fontSize, 0, MAX_FONT_SIZE) ||
-                !k.text("align", align) || !k.size("area", area))
+            if (!k.text("text", text) || !k.text("font", font) ||
+                !k.whole("fontSize", fontSize, 0, MAX_FONT_SIZE) || !k.text("align", align) ||
+                !k.size("area", area))
                 return nullptr;
             TextAlign a;
-            if (align == "left") a = TextAlign::Left;
-            else if (align == "center") a = TextAlign::Center;
-            else if (align == "right") a = TextAlign::Right;
+            if (align == "left")
+                a = TextAlign::Left;
+            else if (align == "center")
+                a = TextAlign::Center;
+            else if (align == "right")
+                a = TextAlign::Right;
             else {
                 k.fail("align", "\"left\", \"center\" or \"right\"");
                 return nullptr;
@@ -326,8 +342,8 @@ private:
         if (type == "TextAtlas") {
             std::string text, atlas, start = "0";
             int w = 0, h = 0;
-            if (!k.text("text", text) || !k.text("atlas", atlas) || !k.wholePair("itemSize", w, h, 0, MAX_CELL_SIZE) ||
-                !k.text("startChar", start))
+            if (!k.text("text", text) || !k.text("atlas", atlas) ||
+                !k.wholePair("itemSize", w, h, 0, MAX_CELL_SIZE) || !k.text("startChar", start))
                 return nullptr;
             return TextAtlas::create(text, atlas, w, h, start);
         }
@@ -353,8 +369,7 @@ private:
             int fontSize = 24;
             int maxLength = 0;
             if (!k.text("text", text) || !k.text("placeholder", placeholder) ||
-                !k.whole("fontSize", fontSize, 0, MAX_FONT_SIZE) ||
-                !k.integer("maxLength", maxLength))
+                !k.whole("fontSize", fontSize, 0, MAX_FONT_SIZE) || !k.integer("maxLength", maxLength))
                 return nullptr;
             TextField* f = TextField::create(placeholder, "", fontSize);
             f->setMaxLength(maxLength > 0 ? maxLength : 0);
@@ -407,7 +422,8 @@ private:
         if (!k.text("name", name) || !k.integer("tag", tag) || !k.integer("z", z) || !k.vec("pos", pos) ||
             !k.vec("anchor", anchor) || !k.size("size", size) || !k.scale("scale", sx, sy) ||
             !k.number("rotation", rotation) || !k.flag("visible", visible) || !k.number("opacity", opacity) ||
-            !k.color("color", color) || !k.flag("touch", touch) || !k.flag("flipX", flipX) || !k.flag("flipY", flipY))
+            !k.color("color", color) || !k.flag("touch", touch) || !k.flag("flipX", flipX) ||
+            !k.flag("flipY", flipY))
             return false;
         node->setName(name);
         node->setTag(tag);
@@ -445,10 +461,14 @@ private:
         if (!k.text("direction", direction) || !k.size("inner", inner) || !k.flag("bounce", bounce) ||
             !k.flag("scrollBar", scrollBar) || !k.flag("clip", clip) || !k.number("spacing", spacing))
             return false;
-        if (direction == "vertical") view->setDirection(ScrollView::Direction::VERTICAL);
-        else if (direction == "horizontal") view->setDirection(ScrollView::Direction::HORIZONTAL);
-        else if (direction == "both") view->setDirection(ScrollView::Direction::BOTH);
-        else return k.fail("direction", "\"vertical\", \"horizontal\" or \"both\"");
+        if (direction == "vertical")
+            view->setDirection(ScrollView::Direction::VERTICAL);
+        else if (direction == "horizontal")
+            view->setDirection(ScrollView::Direction::HORIZONTAL);
+        else if (direction == "both")
+            view->setDirection(ScrollView::Direction::BOTH);
+        else
+            return k.fail("direction", "\"vertical\", \"horizontal\" or \"both\"");
         view->setInnerContainerSize(inner);
         view->setBounceEnabled(bounce);
         view->setScrollBarEnabled(scrollBar);
@@ -548,11 +568,16 @@ bool readTrack(const Value& json, TimelineTrack& track, std::string& error) {
             error = kk.error.empty() ? "a key needs f and v" : kk.error;
             return false;
         }
-        if (ease == "linear") key.ease = KeyEase::Linear;
-        else if (ease == "in") key.ease = KeyEase::In;
-        else if (ease == "out") key.ease = KeyEase::Out;
-        else if (ease == "inout") key.ease = KeyEase::InOut;
-        else if (ease == "step") key.ease = KeyEase::Step;
+        if (ease == "linear")
+            key.ease = KeyEase::Linear;
+        else if (ease == "in")
+            key.ease = KeyEase::In;
+        else if (ease == "out")
+            key.ease = KeyEase::Out;
+        else if (ease == "inout")
+            key.ease = KeyEase::InOut;
+        else if (ease == "step")
+            key.ease = KeyEase::Step;
         else {
             error = "unknown ease '" + ease + "'";
             return false;
@@ -564,8 +589,10 @@ bool readTrack(const Value& json, TimelineTrack& track, std::string& error) {
             if (ok) key.v[0] = (*v)[0].GetFloat(), key.v[1] = (*v)[1].GetFloat();
             break;
         case TrackProperty::Scale:
-            if (Keys::isNumber(*v)) key.v[0] = key.v[1] = v->GetFloat();
-            else if ((ok = Keys::isPair(*v))) key.v[0] = (*v)[0].GetFloat(), key.v[1] = (*v)[1].GetFloat();
+            if (Keys::isNumber(*v))
+                key.v[0] = key.v[1] = v->GetFloat();
+            else if ((ok = Keys::isPair(*v)))
+                key.v[0] = (*v)[0].GetFloat(), key.v[1] = (*v)[1].GetFloat();
             break;
         case TrackProperty::Rotation:
         case TrackProperty::Opacity:
@@ -693,6 +720,8 @@ Timeline* LayoutReader::createTimelineFromString(const std::string& json, const 
     return parsed ? timelineOf(*parsed, source) : nullptr;
 }
 
-void LayoutReader::purgeCache() { cache().clear(); }
+void LayoutReader::purgeCache() {
+    cache().clear();
+}
 
 } // namespace stage::ui

@@ -12,7 +12,7 @@ class Timeline;
 // search paths. Parsed files are kept, so every further load of the same name only builds a
 // new, independent tree.
 class LayoutReader {
-public:
+  public:
     // Autoreleased root; null with one log line when the file is missing or not a layout.
     static Node* createNode(const std::string& file);
     // Autoreleased timeline holding the file's animations; null with one log line as above.

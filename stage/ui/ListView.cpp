@@ -17,10 +17,13 @@ ListView* ListView::create() {
 }
 
 ListView::~ListView() {
-    for (Widget* item : items_) item->release();
+    for (Widget* item : items_)
+        item->release();
 }
 
-void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, items_.size()); }
+void ListView::pushBackCustomItem(Widget* item) {
+    insertCustomItem(item, items_.size());
+}
 
 void ListView::insertCustomItem(Widget* item, size_t index) {
     if (!item) return;
@@ -47,10 +50,13 @@ void ListView::removeLastItem() {
 }
 
 void ListView::removeAllItems() {
-    while (!items_.empty()) removeItem(items_.size() - 1);
+    while (!items_.empty())
+        removeItem(items_.size() - 1);
 }
 
-Widget* ListView::getItem(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+Widget* ListView::getItem(size_t index) const {
+    return index < items_.size() ? items_[index] : nullptr;
+}
 
 size_t ListView::getIndex(const Widget* item) const {
     const auto it = std::find(items_.begin(), items_.end(), item);
@@ -103,7 +109,9 @@ void ListView::update(float dt) {
     ScrollView::update(dt);
 }
 
-Widget* ListView::createCloneInstance() const { return ListView::create(); }
+Widget* ListView::createCloneInstance() const {
+    return ListView::create();
+}
 
 void ListView::copySpecialProperties(const Widget* model) {
     ScrollView::copySpecialProperties(model);

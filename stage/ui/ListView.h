@@ -10,7 +10,7 @@ namespace ui {
 // A scroll view whose items are laid out one after the other: top to bottom (vertical) or left
 // to right (horizontal), `spacing` apart; the inner container grows to hold them.
 class ListView : public ScrollView {
-public:
+  public:
     static ListView* create();
     ~ListView() override;
     const char* typeName() const override { return "ListView"; }
@@ -30,12 +30,12 @@ public:
 
     void update(float dt) override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void copyClonedChildren(const Widget* model) override;
 
-private:
+  private:
     std::vector<Widget*> items_; // retained here as well as by the inner container
     float spacing_ = 0;
     bool dirty_ = false;

@@ -30,7 +30,9 @@ LoadingBar* LoadingBar::create(const std::string& file, float percent) {
     return b;
 }
 
-LoadingBar::~LoadingBar() { releaseSprite(sprite_); }
+LoadingBar::~LoadingBar() {
+    releaseSprite(sprite_);
+}
 
 bool LoadingBar::loadTexture(const std::string& file) {
     if (!loadPicture(sprite_, file)) return false;
@@ -44,7 +46,9 @@ void LoadingBar::setPercent(float percent) {
     percent_ = std::clamp(percent, 0.f, 100.f);
 }
 
-void LoadingBar::setDirection(Direction direction) { direction_ = direction; }
+void LoadingBar::setDirection(Direction direction) {
+    direction_ = direction;
+}
 
 void LoadingBar::draw(Renderer* renderer, const AffineTransform& transform) {
     Sprite::Quad q;
@@ -81,7 +85,9 @@ void LoadingBar::draw(Renderer* renderer, const AffineTransform& transform) {
     renderer->drawTriangles(sprite_->getTexture(), v, 4, indices, 6);
 }
 
-Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }
+Widget* LoadingBar::createCloneInstance() const {
+    return LoadingBar::create();
+}
 
 void LoadingBar::copySpecialProperties(const Widget* model) {
     Widget::copySpecialProperties(model);

@@ -8,7 +8,7 @@ namespace ui {
 
 // A picture shown from one side up to a percentage of its width.
 class LoadingBar : public Widget {
-public:
+  public:
     enum class Direction { LEFT, RIGHT };
 
     static LoadingBar* create();
@@ -26,11 +26,11 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
 
-private:
+  private:
     std::string file_;
     float percent_ = 100;
     Direction direction_ = Direction::LEFT;

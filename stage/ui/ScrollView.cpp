@@ -46,11 +46,21 @@ void ScrollView::onEnter() {
     scheduleUpdate();
 }
 
-void ScrollView::addChild(Node* child) { inner_->addChild(child); }
-void ScrollView::addChild(Node* child, int z) { inner_->addChild(child, z); }
-void ScrollView::addChild(Node* child, int z, int tag) { inner_->addChild(child, z, tag); }
-void ScrollView::addChild(Node* child, int z, const std::string& name) { inner_->addChild(child, z, name); }
-void ScrollView::removeAllChildren() { inner_->removeAllChildren(); }
+void ScrollView::addChild(Node* child) {
+    inner_->addChild(child);
+}
+void ScrollView::addChild(Node* child, int z) {
+    inner_->addChild(child, z);
+}
+void ScrollView::addChild(Node* child, int z, int tag) {
+    inner_->addChild(child, z, tag);
+}
+void ScrollView::addChild(Node* child, int z, const std::string& name) {
+    inner_->addChild(child, z, name);
+}
+void ScrollView::removeAllChildren() {
+    inner_->removeAllChildren();
+}
 
 void ScrollView::setContentSize(const Size& size) {
     Layout::setContentSize(size);
@@ -67,11 +77,17 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     inner_->setPosition(clampToBounds(Vec2(inner_->getPositionX(), top - fitted.height)));
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) { moveInner(position); }
+void ScrollView::setInnerContainerPosition(const Vec2& position) {
+    moveInner(position);
+}
 
-Vec2 ScrollView::getInnerContainerPosition() const { return inner_->getPosition(); }
+Vec2 ScrollView::getInnerContainerPosition() const {
+    return inner_->getPosition();
+}
 
 Vec2 ScrollView::getMinimumInnerPosition() const {
     const Size& view = getContentSize();
@@ -84,14 +100,20 @@ Vec2 ScrollView::clampToBounds(const Vec2& p) const {
     return Vec2(std::clamp(p.x, lo.x, 0.f), std::clamp(p.y, lo.y, 0.f));
 }
 
-bool ScrollView::outOfBounds(const Vec2& p) const { return !(clampToBounds(p) == p); }
+bool ScrollView::outOfBounds(const Vec2& p) const {
+    return !(clampToBounds(p) == p);
+}
 
 Vec2 ScrollView::allowed(const Vec2& d) const {
     switch (direction_) {
-    case Direction::NONE: return Vec2();
-    case Direction::VERTICAL: return Vec2(0, d.y);
-    case Direction::HORIZONTAL: return Vec2(d.x, 0);
-    case Direction::BOTH: return d;
+    case Direction::NONE:
+        return Vec2();
+    case Direction::VERTICAL:
+        return Vec2(0, d.y);
+    case Direction::HORIZONTAL:
+        return Vec2(d.x, 0);
+    case Direction::BOTH:
+        return d;
     }
     return d;
 }
@@ -115,28 +137,44 @@ void ScrollView::moveInner(const Vec2& position) {
     if (position.x <= lo.x && old.x > lo.x) report(EventType::SCROLL_TO_RIGHT);
 }
 
-bool ScrollView::isScrolling() const { return (dragging_ && dragMoved_) || inertiaRunning_ || autoScrolling_; }
+bool ScrollView::isScrolling() const {
+    return (dragging_ && dragMoved_) || inertiaRunning_ || autoScrolling_;
+}
 
-bool ScrollView::isAutoScrolling() const { return autoScrolling_; }
+bool ScrollView::isAutoScrolling() const {
+    return autoScrolling_;
+}
 
 // ---------------------------------------------------------------- touches
 
 void ScrollView::handleTouch(TouchEventType type, const Vec2& p) {
     switch (type) {
-    case TouchEventType::BEGAN: dragBegan(p); break;
-    case TouchEventType::MOVED: dragMoved(p, nullptr); break;
+    case TouchEventType::BEGAN:
+        dragBegan(p);
+        break;
+    case TouchEventType::MOVED:
+        dragMoved(p, nullptr);
+        break;
     case TouchEventType::ENDED:
-    case TouchEventType::CANCELED: dragEnded(); break;
+    case TouchEventType::CANCELED:
+        dragEnded();
+        break;
     }
 }
 
 void ScrollView::interceptTouch(TouchEventType type, Widget* sender, const Vec2& p) {
     if (!enabled_ || !isVisibleInTree()) return;
     switch (type) {
-    case TouchEventType::BEGAN: dragBegan(p); break;
-    case TouchEventType::MOVED: dragMoved(p, sender); break;
+    case TouchEventType::BEGAN:
+        dragBegan(p);
+        break;
+    case TouchEventType::MOVED:
+        dragMoved(p, sender);
+        break;
     case TouchEventType::ENDED:
-    case TouchEventType::CANCELED: dragEnded(); break;
+    case TouchEventType::CANCELED:
+        dragEnded();
+        break;
     }
 }
 
@@ -166,7 +204,8 @@ void ScrollView::dragMoved(const Vec2& p, Widget* sender) {
     Vec2 delta = allowed(p - dragLast_);
     dragLast_ = p;
     samples_.push_back({clock_, p});
-    while (samples_.size() > 2 && clock_ - samples_.front().time > VELOCITY_WINDOW) samples_.erase(samples_.begin());
+    while (samples_.size() > 2 && clock_ - samples_.front().time > VELOCITY_WINDOW)
+        samples_.erase(samples_.begin());
 
     const Vec2 current = inner_->getPosition();
     Vec2 next = current + delta;
@@ -179,7 +218,8 @@ void ScrollView::dragMoved(const Vec2& p, Widget* sender) {
             const Vec2 inside = clampToBounds(next);
             const Size& view = getContentSize();
             const float mx = view.width * MAX_OVERSHOOT, my = view.height * MAX_OVERSHOOT;
-            next = inside + Vec2(std::clamp(next.x - inside.x, -mx, mx), std::clamp(next.y - inside.y, -my, my));
+            next =
+                inside + Vec2(std::clamp(next.x - inside.x, -mx, mx), std::clamp(next.y - inside.y, -my, my));
         }
     }
     moveInner(next);
@@ -253,10 +293,18 @@ void ScrollView::update(float dt) {
     }
 }
 
-void ScrollView::jumpToTop() { startAutoScroll(Vec2(inner_->getPositionX(), getMinimumInnerPosition().y), 0, false); }
-void ScrollView::jumpToBottom() { startAutoScroll(Vec2(inner_->getPositionX(), 0), 0, false); }
-void ScrollView::jumpToLeft() { startAutoScroll(Vec2(0, inner_->getPositionY()), 0, false); }
-void ScrollView::jumpToRight() { startAutoScroll(Vec2(getMinimumInnerPosition().x, inner_->getPositionY()), 0, false); }
+void ScrollView::jumpToTop() {
+    startAutoScroll(Vec2(inner_->getPositionX(), getMinimumInnerPosition().y), 0, false);
+}
+void ScrollView::jumpToBottom() {
+    startAutoScroll(Vec2(inner_->getPositionX(), 0), 0, false);
+}
+void ScrollView::jumpToLeft() {
+    startAutoScroll(Vec2(0, inner_->getPositionY()), 0, false);
+}
+void ScrollView::jumpToRight() {
+    startAutoScroll(Vec2(getMinimumInnerPosition().x, inner_->getPositionY()), 0, false);
+}
 
 void ScrollView::scrollToTop(float time, bool attenuated) {
     startAutoScroll(Vec2(inner_->getPositionX(), getMinimumInnerPosition().y), time, attenuated);
@@ -283,7 +331,9 @@ void ScrollView::scrollToPercentHorizontal(float percent, float time, bool atten
 
 // ---------------------------------------------------------------- clone
 
-Widget* ScrollView::createCloneInstance() const { return ScrollView::create(); }
+Widget* ScrollView::createCloneInstance() const {
+    return ScrollView::create();
+}
 
 void ScrollView::copySpecialProperties(const Widget* model) {
     Layout::copySpecialProperties(model);

@@ -11,12 +11,22 @@ namespace ui {
 // bounds (with a little give and a spring back when bouncing is on); a flick keeps going and
 // slows down. Children added to the view go into the inner container.
 class ScrollView : public Layout {
-public:
+  public:
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
     enum class EventType {
-        SCROLL_TO_TOP, SCROLL_TO_BOTTOM, SCROLL_TO_LEFT, SCROLL_TO_RIGHT, SCROLLING,
-        BOUNCE_TOP, BOUNCE_BOTTOM, BOUNCE_LEFT, BOUNCE_RIGHT, CONTAINER_MOVED, SCROLLING_BEGAN,
-        SCROLLING_ENDED, AUTOSCROLL_ENDED
+        SCROLL_TO_TOP,
+        SCROLL_TO_BOTTOM,
+        SCROLL_TO_LEFT,
+        SCROLL_TO_RIGHT,
+        SCROLLING,
+        BOUNCE_TOP,
+        BOUNCE_BOTTOM,
+        BOUNCE_LEFT,
+        BOUNCE_RIGHT,
+        CONTAINER_MOVED,
+        SCROLLING_BEGAN,
+        SCROLLING_ENDED,
+        AUTOSCROLL_ENDED
     };
     using EventCallback = std::function<void(Ref* sender, EventType type)>;
 
@@ -69,7 +79,7 @@ public:
     // minimum.y (top shown) to 0.
     Vec2 getMinimumInnerPosition() const;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void report(EventType type);
@@ -84,7 +94,7 @@ protected:
     bool inertia_ = true;
     EventCallback eventCallback_;
 
-private:
+  private:
     void dragBegan(const Vec2& worldPoint);
     void dragMoved(const Vec2& worldPoint, Widget* sender);
     void dragEnded();

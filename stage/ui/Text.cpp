@@ -29,7 +29,9 @@ Text* Text::create(const std::string& text, const std::string& fontFile, int fon
     return t;
 }
 
-Text::~Text() { releaseSprite(sprite_); }
+Text::~Text() {
+    releaseSprite(sprite_);
+}
 
 void Text::setString(const std::string& text) {
     if (text == text_ && !dirty_) return;
@@ -102,7 +104,9 @@ void Text::draw(Renderer* renderer, const AffineTransform& transform) {
     drawHeld(sprite_, renderer, transform, widgetDrawColor(this), getDisplayedOpacity());
 }
 
-Widget* Text::createCloneInstance() const { return Text::create(); }
+Widget* Text::createCloneInstance() const {
+    return Text::create();
+}
 
 void Text::copySpecialProperties(const Widget* model) {
     Widget::copySpecialProperties(model);

@@ -12,7 +12,7 @@ namespace ui {
 // size is the rendered text's size; with one, the text wraps at the area's width and is aligned
 // inside it. The picture is re-rendered only when text, font, size, colour or area change.
 class Text : public Widget {
-public:
+  public:
     static Text* create();
     static Text* create(const std::string& text, const std::string& fontFile, int fontSize);
     ~Text() override;
@@ -32,11 +32,11 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
 
-private:
+  private:
     void refresh();
     std::string text_;
     std::string font_;

@@ -30,8 +30,8 @@ TextAtlas* TextAtlas::create() {
     return t;
 }
 
-TextAtlas* TextAtlas::create(const std::string& text, const std::string& atlasFile, int itemWidth, int itemHeight,
-                             const std::string& startChar) {
+TextAtlas* TextAtlas::create(const std::string& text, const std::string& atlasFile, int itemWidth,
+                             int itemHeight, const std::string& startChar) {
     TextAtlas* t = create();
     if (t) t->setProperty(text, atlasFile, itemWidth, itemHeight, startChar);
     return t;
@@ -41,8 +41,8 @@ TextAtlas::~TextAtlas() {
     if (texture_) texture_->release();
 }
 
-void TextAtlas::setProperty(const std::string& text, const std::string& atlasFile, int itemWidth, int itemHeight,
-                            const std::string& startChar) {
+void TextAtlas::setProperty(const std::string& text, const std::string& atlasFile, int itemWidth,
+                            int itemHeight, const std::string& startChar) {
     atlasFile_ = atlasFile;
     itemWidth_ = itemWidth > 0 ? itemWidth : 0;
     itemHeight_ = itemHeight > 0 ? itemHeight : 0;
@@ -65,7 +65,8 @@ void TextAtlas::setString(const std::string& text) {
     int shown = 0;
     for (char ch : text_)
         if (cellOf(ch, startChar_, cells) >= 0) ++shown;
-    setContentSize(Size(static_cast<float>(shown * itemWidth_), shown ? static_cast<float>(itemHeight_) : 0.f));
+    setContentSize(
+        Size(static_cast<float>(shown * itemWidth_), shown ? static_cast<float>(itemHeight_) : 0.f));
 }
 
 void TextAtlas::draw(Renderer* renderer, const AffineTransform& transform) {
@@ -92,7 +93,8 @@ void TextAtlas::draw(Renderer* renderer, const AffineTransform& transform) {
             const Vec2 p = transform.apply(corners[i]);
             vertices.push_back({p.x, p.y, uv[i].x, uv[i].y, color});
         }
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices.push_back(base + i);
         x += w;
     }
     if (!indices.empty())
@@ -100,7 +102,9 @@ void TextAtlas::draw(Renderer* renderer, const AffineTransform& transform) {
                                 static_cast<int>(indices.size()));
 }
 
-Widget* TextAtlas::createCloneInstance() const { return TextAtlas::create(); }
+Widget* TextAtlas::createCloneInstance() const {
+    return TextAtlas::create();
+}
 
 void TextAtlas::copySpecialProperties(const Widget* model) {
     Widget::copySpecialProperties(model);

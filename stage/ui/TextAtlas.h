@@ -9,10 +9,10 @@ namespace ui {
 // Digits (or any run of characters) drawn from a picture of equal cells laid out left to right:
 // cell i shows the character startChar + i. Characters outside the atlas are skipped.
 class TextAtlas : public Widget {
-public:
+  public:
     static TextAtlas* create();
-    static TextAtlas* create(const std::string& text, const std::string& atlasFile, int itemWidth, int itemHeight,
-                             const std::string& startChar);
+    static TextAtlas* create(const std::string& text, const std::string& atlasFile, int itemWidth,
+                             int itemHeight, const std::string& startChar);
     ~TextAtlas() override;
     const char* typeName() const override { return "TextAtlas"; }
 
@@ -23,11 +23,11 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
 
-private:
+  private:
     int cellCount() const;
     std::string text_, atlasFile_;
     int itemWidth_ = 0, itemHeight_ = 0;

@@ -12,10 +12,13 @@ namespace stage::ui {
 
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 size_t utf8Length(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
+    return static_cast<size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
 }
 
 // The field typed text goes to; one at a time.
@@ -65,7 +68,8 @@ void TextField::setString(const std::string& text) {
         std::string cut;
         size_t chars = 0;
         for (char c : text_) {
-            if (!isContinuation(static_cast<unsigned char>(c)) && ++chars > static_cast<size_t>(maxLength_)) break;
+            if (!isContinuation(static_cast<unsigned char>(c)) && ++chars > static_cast<size_t>(maxLength_))
+                break;
             cut += c;
         }
         text_ = cut;
@@ -90,7 +94,8 @@ void TextField::insertText(const std::string& utf8) {
     for (size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         size_t n = 1;
-        while (i + n < utf8.size() && isContinuation(static_cast<unsigned char>(utf8[i + n]))) ++n;
+        while (i + n < utf8.size() && isContinuation(static_cast<unsigned char>(utf8[i + n])))
+            ++n;
         if (lead == '\n' || lead == '\r') {
             enter = true;
             break;
@@ -113,7 +118,8 @@ void TextField::insertText(const std::string& utf8) {
 void TextField::deleteBackward() {
     if (text_.empty()) return;
     size_t end = text_.size();
-    while (end > 0 && isContinuation(static_cast<unsigned char>(text_[end - 1]))) --end;
+    while (end > 0 && isContinuation(static_cast<unsigned char>(text_[end - 1])))
+        --end;
     text_.erase(end > 0 ? end - 1 : 0);
     refresh();
     report(EventType::DELETE_BACKWARD);
@@ -127,9 +133,15 @@ void TextField::attachWithIME() {
     input::setTextHandler([this](input::TextKey key, const std::string& utf8) {
         RefPtr<TextField> keep(this);
         switch (key) {
-        case input::TextKey::Text: insertText(utf8); break;
-        case input::TextKey::Backspace: deleteBackward(); break;
-        case input::TextKey::Enter: detachWithIME(); break;
+        case input::TextKey::Text:
+            insertText(utf8);
+            break;
+        case input::TextKey::Backspace:
+            deleteBackward();
+            break;
+        case input::TextKey::Enter:
+            detachWithIME();
+            break;
         }
     });
     // A touch that begins outside the field ends editing; it still goes on to whatever is there.
@@ -188,7 +200,8 @@ void TextField::refresh() {
     // The placeholder shows dimmed.
     label_->setOpacity(empty ? 128 : 255);
     const Size text = label_->getContentSize();
-    Widget::setContentSize(Size(std::max(text.width, minimumSize_.width), std::max(text.height, minimumSize_.height)));
+    Widget::setContentSize(
+        Size(std::max(text.width, minimumSize_.width), std::max(text.height, minimumSize_.height)));
     const Size& size = getContentSize();
     label_->setPosition(Vec2(size.width / 2, size.height / 2));
 }
@@ -206,7 +219,9 @@ void TextField::draw(Renderer* renderer, const AffineTransform& transform) {
     label_->draw(renderer, transform.concat(label_->getNodeToParentTransform()));
 }
 
-Widget* TextField::createCloneInstance() const { return TextField::create(); }
+Widget* TextField::createCloneInstance() const {
+    return TextField::create();
+}
 
 void TextField::copySpecialProperties(const Widget* model) {
     Widget::copySpecialProperties(model);

@@ -9,7 +9,7 @@ namespace ui {
 // text is appended, backspace removes one character (UTF-8 aware), Enter or a tap outside ends
 // editing. Shows the placeholder, dimmed, while empty.
 class TextField : public Widget {
-public:
+  public:
     enum class EventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
     using EventCallback = std::function<void(Ref* sender, EventType type)>;
 
@@ -38,12 +38,12 @@ public:
     void draw(Renderer* renderer, const AffineTransform& transform) override;
     void onExit() override;
 
-protected:
+  protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void handleTouch(TouchEventType type, const Vec2& worldPoint) override;
 
-private:
+  private:
     void refresh();
     void report(EventType type);
     void stopEditing(bool notify);

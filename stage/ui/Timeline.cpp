@@ -17,11 +17,16 @@ namespace {
 
 float ease(KeyEase e, float t) {
     switch (e) {
-    case KeyEase::Linear: return t;
-    case KeyEase::In: return t * t;
-    case KeyEase::Out: return 1 - (1 - t) * (1 - t);
-    case KeyEase::InOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case KeyEase::Step: return 0;
+    case KeyEase::Linear:
+        return t;
+    case KeyEase::In:
+        return t * t;
+    case KeyEase::Out:
+        return 1 - (1 - t) * (1 - t);
+    case KeyEase::InOut:
+        return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case KeyEase::Step:
+        return 0;
     }
     return t;
 }
@@ -29,7 +34,8 @@ float ease(KeyEase e, float t) {
 Node* childNamed(const Node* parent, const std::string& name) {
     if (Node* n = parent->getChildByName(name)) return n;
     // A scroll view keeps its children in its inner container.
-    if (const auto* view = dynamic_cast<const ScrollView*>(parent)) return view->getInnerContainer()->getChildByName(name);
+    if (const auto* view = dynamic_cast<const ScrollView*>(parent))
+        return view->getInnerContainer()->getChildByName(name);
     return nullptr;
 }
 
@@ -49,7 +55,9 @@ Node* findTarget(Node* root, const std::string& path) {
     return node;
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 void setImage(Node* node, const std::string& file) {
     if (auto* view = dynamic_cast<ImageView*>(node)) {
@@ -72,7 +80,9 @@ Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
     return t;
 }
 
-bool Timeline::hasAnimation(const std::string& name) const { return data_->find(name) != nullptr; }
+bool Timeline::hasAnimation(const std::string& name) const {
+    return data_->find(name) != nullptr;
+}
 
 void Timeline::play(const std::string& name) {
     const TimelineAnimation* anim = data_->find(name);
@@ -132,8 +142,8 @@ void Timeline::resolveTargets() {
     for (const TimelineTrack& track : anim_->tracks) {
         Node* node = findTarget(target_, track.node);
         if (!node)
-            STAGE_LOG_WARN("timeline %s: animation '%s' has no node '%s'", data_->source.c_str(), anim_->name.c_str(),
-                           track.node.c_str());
+            STAGE_LOG_WARN("timeline %s: animation '%s' has no node '%s'", data_->source.c_str(),
+                           anim_->name.c_str(), track.node.c_str());
         // Descendants are kept alive while animated; the root owns this action already.
         targets_.emplace_back(node == target_ ? nullptr : node);
         targetNodes_.push_back(node);
@@ -148,22 +158,33 @@ void Timeline::apply(float frame) {
         if (!node || track.keys.empty() || frame < track.keys.front().frame) continue;
         // The key at or before `frame`, and how far towards the next one it is.
         size_t k = 0;
-        while (k + 1 < track.keys.size() && track.keys[k + 1].frame <= frame) ++k;
+        while (k + 1 < track.keys.size() && track.keys[k + 1].frame <= frame)
+            ++k;
         const TimelineKey& a = track.keys[k];
         const TimelineKey& b = k + 1 < track.keys.size() ? track.keys[k + 1] : a;
         float t = 0;
         if (&a != &b && b.frame > a.frame) t = ease(a.ease, (frame - a.frame) / (b.frame - a.frame));
         const auto mix = [&](int j) { return a.v[j] + (b.v[j] - a.v[j]) * t; };
         switch (track.property) {
-        case TrackProperty::Position: node->setPosition(Vec2(mix(0), mix(1))); break;
+        case TrackProperty::Position:
+            node->setPosition(Vec2(mix(0), mix(1)));
+            break;
         case TrackProperty::Scale:
             node->setScaleX(mix(0));
             node->setScaleY(mix(1));
             break;
-        case TrackProperty::Rotation: node->setRotation(mix(0)); break;
-        case TrackProperty::Opacity: node->setOpacity(toByte(mix(0))); break;
-        case TrackProperty::Color: node->setColor(Color3B(toByte(mix(0)), toByte(mix(1)), toByte(mix(2)))); break;
-        case TrackProperty::Visible: node->setVisible(a.v[0] != 0); break;
+        case TrackProperty::Rotation:
+            node->setRotation(mix(0));
+            break;
+        case TrackProperty::Opacity:
+            node->setOpacity(toByte(mix(0)));
+            break;
+        case TrackProperty::Color:
+            node->setColor(Color3B(toByte(mix(0)), toByte(mix(1)), toByte(mix(2))));
+            break;
+        case TrackProperty::Visible:
+            node->setVisible(a.v[0] != 0);
+            break;
         case TrackProperty::Image:
             if (shownImage_[i] != static_cast<int>(k)) {
                 shownImage_[i] = static_cast<int>(k);
@@ -198,7 +219,8 @@ void Timeline::step(float dt) {
         frame_ = std::fmod(frame_, end);
         apply(end);
         const TimelineAnimation* playing = anim_;
-        for (long i = 0; i < wraps && playing_ && anim_ == playing && frame_ < end; ++i) reachedEnd();
+        for (long i = 0; i < wraps && playing_ && anim_ == playing && frame_ < end; ++i)
+            reachedEnd();
         return;
     }
     if (frame_ < end) {

@@ -18,7 +18,7 @@ struct TimelineAnimation;
 // root (root->runAction(timeline)); it never finishes by itself, so it keeps its place until the
 // node's actions are stopped. Frame counting and callbacks: docs/formats.md, Layouts.
 class Timeline : public Action {
-public:
+  public:
     static Timeline* create(std::shared_ptr<const TimelineData> data);
 
     bool hasAnimation(const std::string& name) const;
@@ -38,7 +38,9 @@ public:
     // Called when a played animation reaches its last frame (each loop, for a looping one).
     void setLastFrameCallFunc(std::function<void()> callback) { lastFrame_ = std::move(callback); }
     // Called with the name of the animation that reached its end.
-    void setAnimationEndCallFunc(std::function<void(const std::string&)> callback) { end_ = std::move(callback); }
+    void setAnimationEndCallFunc(std::function<void(const std::string&)> callback) {
+        end_ = std::move(callback);
+    }
     void clearLastFrameCallFunc() { lastFrame_ = nullptr; }
 
     void startWithTarget(Node* target) override;
@@ -47,7 +49,7 @@ public:
     bool isDone() const override { return false; }
     Timeline* clone() const override;
 
-private:
+  private:
     explicit Timeline(std::shared_ptr<const TimelineData> data) : data_(std::move(data)) {}
     void apply(float frame);
     void resolveTargets();

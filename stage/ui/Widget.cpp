@@ -43,7 +43,9 @@ void Widget::setEnabled(bool enabled) {
     if (!enabled && highlighted_) setHighlighted(false);
 }
 
-void Widget::setBright(bool bright) { bright_ = bright; }
+void Widget::setBright(bool bright) {
+    bright_ = bright;
+}
 
 void Widget::setHighlighted(bool highlighted) {
     if (highlighted_ == highlighted) return;
@@ -162,7 +164,9 @@ void Widget::onTouchCancelled(Touch* touch) {
 
 // ---------------------------------------------------------------- clone
 
-Widget* Widget::createCloneInstance() const { return Widget::create(); }
+Widget* Widget::createCloneInstance() const {
+    return Widget::create();
+}
 
 void Widget::copySpecialProperties(const Widget*) {}
 

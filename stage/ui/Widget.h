@@ -20,7 +20,7 @@ enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
 // or cancelled. It swallows the touch unless told otherwise. Its listener lives from onEnter to
 // onExit.
 class Widget : public Node {
-public:
+  public:
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Ref* sender)>;
 
@@ -59,7 +59,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     virtual Widget* createCloneInstance() const;
     // Copies the subclass's own properties; overrides call the parent's first.
     virtual void copySpecialProperties(const Widget* model);
@@ -80,7 +80,7 @@ protected:
     bool highlighted_ = false;
     bool swallow_ = true;
 
-private:
+  private:
     friend class ScrollView;
     void report(TouchEventType type);
     void propagate(TouchEventType type, const Vec2& worldPoint);

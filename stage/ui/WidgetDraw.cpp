@@ -42,7 +42,8 @@ Color3B widgetDrawColor(const Widget* widget) {
     return c;
 }
 
-void drawHeld(Sprite* sprite, Renderer* renderer, const AffineTransform& transform, Color3B color, uint8_t opacity) {
+void drawHeld(Sprite* sprite, Renderer* renderer, const AffineTransform& transform, Color3B color,
+              uint8_t opacity) {
     if (!sprite || !sprite->getTexture()) return;
     sprite->setColor(color);
     sprite->setOpacity(opacity);
@@ -86,7 +87,8 @@ Node* cloneNode(const Node* node) {
         auto* source = const_cast<SkeletonAnimation*>(skeleton);
         auto* s = SkeletonAnimation::createWithData(source->skeleton().data());
         if (s) {
-            if (const AnimationData* current = source->state().getCurrent(0)) s->setAnimation(0, current->name, true);
+            if (const AnimationData* current = source->state().getCurrent(0))
+                s->setAnimation(0, current->name, true);
             s->setTimeScale(source->getTimeScale());
         }
         copy = s;
@@ -98,13 +100,16 @@ Node* cloneNode(const Node* node) {
             p->setAutoRemoveOnFinish(particles->isAutoRemoveOnFinish());
         }
         copy = p;
-    } else if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && typeid(*node) == typeid(Sprite)) {
-        Sprite* s = sprite->getSpriteFrame() ? Sprite::createWithSpriteFrame(sprite->getSpriteFrame()) : Sprite::create();
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+               sprite && typeid(*node) == typeid(Sprite)) {
+        Sprite* s = sprite->getSpriteFrame() ? Sprite::createWithSpriteFrame(sprite->getSpriteFrame())
+                                             : Sprite::create();
         s->setFlippedX(sprite->isFlippedX());
         s->setFlippedY(sprite->isFlippedY());
         s->setBlendFunc(sprite->getBlendFunc());
         copy = s;
-    } else if (const auto* clip = dynamic_cast<const ClippingNode*>(node); clip && typeid(*node) == typeid(ClippingNode)) {
+    } else if (const auto* clip = dynamic_cast<const ClippingNode*>(node);
+               clip && typeid(*node) == typeid(ClippingNode)) {
         copy = ClippingNode::create(clip->getClippingRegion());
     } else if (typeid(*node) == typeid(Node)) {
         copy = Node::create();

@@ -24,7 +24,8 @@ void releaseSprite(Sprite*& sprite);
 // The colour a widget's own pictures draw with: its displayed colour, darkened when not bright.
 Color3B widgetDrawColor(const Widget* widget);
 // Draws `sprite` (not in the tree) as if it were a child of the node drawn with `transform`.
-void drawHeld(Sprite* sprite, Renderer* renderer, const AffineTransform& transform, Color3B color, uint8_t opacity);
+void drawHeld(Sprite* sprite, Renderer* renderer, const AffineTransform& transform, Color3B color,
+              uint8_t opacity);
 // Node properties shared by every node type: identity, geometry and looks.
 void copyNodeProperties(Node* to, const Node* from);
 // A copy of any node the layouts build; null (one log line) for a type that cannot be copied.

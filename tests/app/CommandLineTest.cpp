@@ -39,7 +39,7 @@ TEST(CommandLine, BadArgumentsAreClearErrors) {
         EXPECT_FALSE(stage::parseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) << c.fragment;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
-    const char* good[] = {"tressmoor", "--headless", "--size", "720x1280", "--time",
+    const char* good[] = {"tressmoor",  "--headless", "--size", "720x1280", "--time",
                           "1766400000", "--lang",     "en",     "--script", "s.txt"};
     stage::Options o;
     std::string error;
@@ -62,7 +62,8 @@ int runScriptWith(const std::string& script, const std::string& scriptPath, std:
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -94,7 +95,8 @@ TEST(Script, FailingLinesNameTheirLineNumber) {
         // An unknown command is repeated printable and short, whatever the line holds.
         std::string out;
         EXPECT_EQ(runScript("\x01\x7f\xff" + std::string(10 << 20, 'x') + "\n", out), 1);
-        EXPECT_NE(out.find("s.txt:1: unknown command '???" + std::string(77, 'x') + "...'"), std::string::npos)
+        EXPECT_NE(out.find("s.txt:1: unknown command '???" + std::string(77, 'x') + "...'"),
+                  std::string::npos)
             << out.substr(0, 300);
         EXPECT_LT(out.size(), 400u);
     }

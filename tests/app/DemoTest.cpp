@@ -14,7 +14,8 @@ int run(const std::string& arguments, std::string& output) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -23,7 +24,8 @@ int run(const std::string& arguments, std::string& output) {
 TEST(Demo, PlaysAHairVisitToThePaidResultWithAPictureForEveryStep) {
     const std::string dir = testsupport::makeTempDir();
     std::string output;
-    EXPECT_EQ(run("--data-dir " + dir + "/data --time 1766400000 --demo " + dir + "/out", output), 0) << output;
+    EXPECT_EQ(run("--data-dir " + dir + "/data --time 1766400000 --demo " + dir + "/out", output), 0)
+        << output;
     EXPECT_EQ(output.find("[tressmoor warn]"), std::string::npos) << output;
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir + "/out"))
@@ -40,7 +42,8 @@ TEST(Demo, PlaysAHairVisitToThePaidResultWithAPictureForEveryStep) {
                file);
     std::fclose(file);
     std::string again;
-    EXPECT_EQ(run("--fast --data-dir " + dir + "/data --time 1766486400 --script " + script, again), 0) << again;
+    EXPECT_EQ(run("--fast --data-dir " + dir + "/data --time 1766486400 --script " + script, again), 0)
+        << again;
 }
 
 } // namespace

@@ -19,7 +19,8 @@ int runViewer(const std::string& arguments, std::string& output, const std::stri
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -30,7 +31,8 @@ std::vector<std::string> errorLines(const std::string& output) {
     size_t start = 0;
     while (start < output.size()) {
         const size_t end = output.find('\n', start);
-        const std::string line = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            output.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!line.empty() && line.find("[tressmoor info]") == std::string::npos) lines.push_back(line);
         if (end == std::string::npos) break;
         start = end + 1;
@@ -67,13 +69,15 @@ TEST(Viewer, ShowsEachKindOfFileAndSavesAPicture) {
         const std::string dir = testsupport::makeTempDir();
         const std::string png = dir + "/view.png";
         std::string output;
-        ASSERT_EQ(runViewer(std::string(c.arguments) + " --shot " + png, output, dir), 0) << c.arguments << "\n"
-                                                                                          << output;
+        ASSERT_EQ(runViewer(std::string(c.arguments) + " --shot " + png, output, dir), 0)
+            << c.arguments << "\n"
+            << output;
         EXPECT_TRUE(errorLines(output).empty()) << output;
         stage::Image image;
         std::ifstream in(png, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_TRUE(image.loadData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << c.arguments;
+        ASSERT_TRUE(image.loadData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+            << c.arguments;
         EXPECT_EQ(image.width(), 640);
         EXPECT_EQ(image.height(), 960);
         if (c.minimumContent > 0) {
@@ -82,7 +86,8 @@ TEST(Viewer, ShowsEachKindOfFileAndSavesAPicture) {
         } else {
             std::set<uint32_t> colours;
             for (int y = 0; y < image.height(); y += 8)
-                for (int x = 0; x < image.width(); x += 8) colours.insert(image.pixel(x, y));
+                for (int x = 0; x < image.width(); x += 8)
+                    colours.insert(image.pixel(x, y));
             EXPECT_GE(colours.size(), 50u) << c.arguments;
         }
     }
@@ -94,7 +99,8 @@ TEST(Viewer, AFileItCannotShowIsOneClearLineAndExitOne) {
     std::ofstream(dir + "/broken.json") << R"({"skeleton": )";
     std::ofstream(dir + "/notes.txt") << "hello";
     // Deep enough to overflow the stack of a recursive parse.
-    std::ofstream(dir + "/deep.json") << "{\"layout\": " << std::string(300000, '[') << std::string(300000, ']') << "}";
+    std::ofstream(dir + "/deep.json")
+        << "{\"layout\": " << std::string(300000, '[') << std::string(300000, ']') << "}";
     std::filesystem::create_directories(dir + "/lonely");
     std::filesystem::copy_file(testsupport::resDir() + "/home/start.json", dir + "/lonely/start.json");
     struct Case {

@@ -17,7 +17,7 @@ using stage::Clock;
 // Every behaviour runs twice: silent (as on CI) and through the real mixer on SDL's dummy driver.
 // The bookkeeping must not tell them apart.
 class AudioEngineTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         AudioEngine::end();
         AudioEngine::setDevice(GetParam() ? AudioEngine::Device::Dummy : AudioEngine::Device::None);
@@ -130,7 +130,8 @@ TEST_P(AudioEngineTest, MissingOrDamagedFileLogsOnceAndPlaysNothing) {
 TEST_P(AudioEngineTest, FullChannelsGiveWayOldestOneShotFirst) {
     const unsigned oneShot = audio->playEffect("tune.ogg");
     std::vector<unsigned> loops;
-    for (int i = 0; i < AudioEngine::CHANNELS - 1; ++i) loops.push_back(audio->playEffect("beep.ogg", true));
+    for (int i = 0; i < AudioEngine::CHANNELS - 1; ++i)
+        loops.push_back(audio->playEffect("beep.ogg", true));
     const unsigned extra = audio->playEffect("beep.ogg", true);
     EXPECT_FALSE(plays(oneShot));
     EXPECT_TRUE(plays(extra));

@@ -1,5 +1,5 @@
-#include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
+#include "stage/base/Geometry.h"
 #include "stage/base/RefPtr.h"
 #include "support/TestSupport.h"
 

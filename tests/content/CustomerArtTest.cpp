@@ -27,7 +27,8 @@ std::pair<int, int> pngSize(const std::string& rel) {
     if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {0, 0};
     auto be32 = [&](size_t at) {
         uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(data[at + i]);
+        for (size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
         return static_cast<int>(v);
     };
     return {be32(16), be32(20)};
@@ -41,10 +42,12 @@ TEST(CustomerArt, EveryHeadPictureSharesTheTemplateCanvas) {
     hairs.Parse(text.c_str(), text.size());
     ASSERT_TRUE(hairs.IsArray());
     ASSERT_EQ(hairs.Size(), 120u);
-    for (const auto& h : hairs.GetArray()) EXPECT_EQ(pngSize(h["Image"].GetString()), kHeadTemplate) << h["Image"].GetString();
+    for (const auto& h : hairs.GetArray())
+        EXPECT_EQ(pngSize(h["Image"].GetString()), kHeadTemplate) << h["Image"].GetString();
     for (const char* kind : {"zangfa", "hui", "shuye"})
         for (int length = 1; length <= 4; ++length) {
-            const std::string name = std::string("hair/hair_") + kind + "_0" + std::to_string(length) + ".png";
+            const std::string name =
+                std::string("hair/hair_") + kind + "_0" + std::to_string(length) + ".png";
             EXPECT_EQ(pngSize(name), kHeadTemplate) << name;
         }
     for (int role = 0; role <= 2; ++role)
@@ -64,8 +67,8 @@ TEST(CustomerArt, RightHandHairTwinsAreMirroredOnTheSkeleton) {
         const char* slot;
         bool mirrored;
     };
-    for (const Case& c : {Case{"hair1", false}, Case{"hair2", true}, Case{"hair3", false}, Case{"hair4", true},
-                          Case{"hair5", false}}) {
+    for (const Case& c : {Case{"hair1", false}, Case{"hair2", true}, Case{"hair3", false},
+                          Case{"hair4", true}, Case{"hair5", false}}) {
         ASSERT_TRUE(skin.HasMember(c.slot)) << c.slot;
         const auto& a = skin[c.slot][c.slot];
         const double sx = a.HasMember("scaleX") ? a["scaleX"].GetDouble() : 1;

@@ -59,7 +59,8 @@ std::pair<int, int> pngSize(const std::string& rel) {
     if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {0, 0};
     auto be32 = [&](size_t at) {
         uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(data[at + i]);
+        for (size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
         return static_cast<int>(v);
     };
     return {be32(16), be32(20)};
@@ -77,7 +78,7 @@ SkeletonAnimation* skeleton(const std::string& base) {
 }
 
 class HubContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         stage::FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
         stage::FileUtils::getInstance()->addSearchPath("res");
@@ -91,7 +92,8 @@ protected:
         stage::ui::LayoutReader::purgeCache();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) stage::Director::getInstance()->mainLoop(1.0f / 60, false);
+        for (int i = 0; i < n; ++i)
+            stage::Director::getInstance()->mainLoop(1.0f / 60, false);
     }
     stage::Scene* scene = nullptr;
 };
@@ -130,7 +132,8 @@ Street buildStreet(Node* parent, bool chinese) {
         b->setAnimation(0, "stand", true);
         if (chinese) {
             const std::string slot = kBuildings[i].signSlot;
-            b->setAttachmentTexture(slot, slot, stage::TextureCache::getInstance()->addImage("UI_CH/" + slot + "01.png"));
+            b->setAttachmentTexture(slot, slot,
+                                    stage::TextureCache::getInstance()->addImage("UI_CH/" + slot + "01.png"));
         }
         if (i > 0) {
             SkeletonAnimation* cloud = skeleton("res/house/yun");
@@ -163,9 +166,9 @@ TEST_F(HubContent, StreetLayoutHasEveryChildTheHubLooksUp) {
     Node* root = stage::ui::LayoutReader::createNode("house.csb");
     ASSERT_NE(root, nullptr);
     ASSERT_NE(stage::ui::LayoutReader::createNode("res/house.csb"), nullptr);
-    for (const char* name : {"Image_bg", "Panel_2", "Panel_2_0", "Panel_guang", "Panel_house", "Panel_bao", "Panel_9",
-                             "Panel_button", "Panel_1", "Img_Rate", "Img_Close", "im_0", "im_1", "im_2", "im_3",
-                             "Button_off", "particle__m_sktHeziAni"})
+    for (const char* name : {"Image_bg", "Panel_2", "Panel_2_0", "Panel_guang", "Panel_house", "Panel_bao",
+                             "Panel_9", "Panel_button", "Panel_1", "Img_Rate", "Img_Close", "im_0", "im_1",
+                             "im_2", "im_3", "Button_off", "particle__m_sktHeziAni"})
         EXPECT_NE(root->findChildByName(name), nullptr) << name;
     // Touch handlers hang on these; they must take touches.
     for (const char* name : {"Image_spa", "Image_makeup", "Image_dresseup", "Image_free", "Button_signin",
@@ -189,7 +192,8 @@ TEST_F(HubContent, StreetLayoutHasEveryChildTheHubLooksUp) {
     ASSERT_NE(dot, nullptr);
     EXPECT_FALSE(dot->isVisible()); // shown only when a sign-in is due
     EXPECT_FALSE(root->findChildByName("Panel_9")->isVisible());
-    EXPECT_EQ(root->findChildByName("Img_Rate")->getChildByName("Img_Close"), root->findChildByName("Img_Close"));
+    EXPECT_EQ(root->findChildByName("Img_Rate")->getChildByName("Img_Close"),
+              root->findChildByName("Img_Close"));
     EXPECT_NE(dynamic_cast<stage::ParticleSystem*>(root->findChildByName("particle__m_sktHeziAni")), nullptr);
     // Chinese sign-in button picture beside the English one.
     EXPECT_GT(pngSize("UI_CH/common_button_qiandao.png").first, 0);
@@ -208,9 +212,10 @@ TEST_F(HubContent, StreetLayoutHasEveryChildTheHubLooksUp) {
     doc.Parse(text.str().c_str());
     ASSERT_TRUE(doc.IsObject() && doc.HasMember("animations"));
     const std::vector<std::string> stretched = {
-        "Image_bg", "Panel_2", "Panel_2_0", "Panel_guang", "Panel_house", "Panel_bao", "Image_spa", "Image_makeup",
-        "Image_dresseup", "Image_free", "Panel_9", "im_0", "im_1", "im_2", "im_3", "Panel_button", "Button_signin",
-        "Button_chou", "Button_zhu", "Button_shezhi", "Img_Rate", "Img_Close"};
+        "Image_bg",   "Panel_2",       "Panel_2_0",      "Panel_guang",  "Panel_house",   "Panel_bao",
+        "Image_spa",  "Image_makeup",  "Image_dresseup", "Image_free",   "Panel_9",       "im_0",
+        "im_1",       "im_2",          "im_3",           "Panel_button", "Button_signin", "Button_chou",
+        "Button_zhu", "Button_shezhi", "Img_Rate",       "Img_Close"};
     for (const auto& animation : doc["animations"].GetArray())
         for (const auto& track : animation["tracks"].GetArray()) {
             const std::string node = track["node"].GetString();
@@ -234,7 +239,8 @@ TEST_F(HubContent, BubbleHasItsThreeFacesAndTheirLabels) {
         ASSERT_NE(part, nullptr) << name;
         EXPECT_FALSE(part->isVisible()) << name << ": the hub shows the face it needs";
         for (const char* label : labels)
-            EXPECT_NE(dynamic_cast<stage::ui::Text*>(part->findChildByName(label)), nullptr) << name << "/" << label;
+            EXPECT_NE(dynamic_cast<stage::ui::Text*>(part->findChildByName(label)), nullptr)
+                << name << "/" << label;
     }
     // The count the hub writes from the bubble itself lands in the customer face.
     EXPECT_EQ(bubble->findChildByName("Text_1")->getParent(), bubble->findChildByName("Image_ren"));
@@ -249,7 +255,8 @@ TEST_F(HubContent, SkeletonsHaveTheAnimationsAndSignsTheHubUses) {
         SkeletonAnimation* s = skeleton(b.skeleton);
         ASSERT_NE(s, nullptr);
         const stage::SkeletonData* data = s->skeleton().data();
-        for (const char* name : {"stand", "click"}) EXPECT_NE(data->findAnimation(name), nullptr) << name;
+        for (const char* name : {"stand", "click"})
+            EXPECT_NE(data->findAnimation(name), nullptr) << name;
         // The click plays once before the visit starts 0.5 s after the tap.
         EXPECT_LE(data->findAnimation("click")->duration, 0.5f);
         const int slot = data->findSlot(b.signSlot);
@@ -264,7 +271,8 @@ TEST_F(HubContent, SkeletonsHaveTheAnimationsAndSignsTheHubUses) {
     }
     SkeletonAnimation* cloud = skeleton("res/house/yun");
     ASSERT_NE(cloud, nullptr);
-    for (const char* name : {"stand", "jiesuo"}) EXPECT_NE(cloud->skeleton().data()->findAnimation(name), nullptr);
+    for (const char* name : {"stand", "jiesuo"})
+        EXPECT_NE(cloud->skeleton().data()->findAnimation(name), nullptr);
     SkeletonAnimation* box = skeleton("res/house/ui");
     ASSERT_NE(box, nullptr);
     EXPECT_NE(box->skeleton().data()->findAnimation("stand"), nullptr);
@@ -290,7 +298,8 @@ TEST_F(HubContent, BuildingsStandOnTheirTouchAreasAndCloudsCoverTheLockedOnes) {
                 EXPECT_GE(overlapShare(building, street.clouds[i]->getWorldAttachmentBounds()), 0.8f);
             }
             // Every bubble stays on the screen.
-            Rect bubble = street.bubbles[i]->findChildByName(i == 0 ? "Image_ren" : "Image_jie")->getWorldBounds();
+            Rect bubble =
+                street.bubbles[i]->findChildByName(i == 0 ? "Image_ren" : "Image_jie")->getWorldBounds();
             EXPECT_GE(bubble.getMinX(), 0);
             EXPECT_LE(bubble.getMaxX(), 640);
             EXPECT_LE(bubble.getMaxY(), 960);
@@ -322,7 +331,8 @@ TEST(HubStreet, RendersWithBuildingsCloudsAndBubbles) {
     // The tool bar over it as the hub leaves it: only the coin display and the upper row.
     if (getenv("HUB_WITH_MENU")) {
         Node* menu = stage::ui::LayoutReader::createNode("menu.csb");
-        for (const char* hidden : {"Panel_menu", "Panel_return", "Panel_lucky"}) menu->findChildByName(hidden)->setVisible(false);
+        for (const char* hidden : {"Panel_menu", "Panel_return", "Panel_lucky"})
+            menu->findChildByName(hidden)->setVisible(false);
         menu->findChildByName("Panel_xia")->getChildByName("Button_left")->setVisible(false);
         menu->findChildByName("Panel_shang")->getChildByName("Button_right")->setVisible(false);
         street.root->addChild(menu, 10);

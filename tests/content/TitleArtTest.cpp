@@ -37,7 +37,8 @@ std::pair<int, int> pngSize(const std::string& rel) {
     if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {0, 0};
     auto be32 = [&](size_t at) {
         uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(data[at + i]);
+        for (size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
         return static_cast<int>(v);
     };
     return {be32(16), be32(20)};
@@ -79,9 +80,9 @@ Atlas readAtlas(const std::string& rel) {
 }
 
 struct SkeletonCase {
-    const char* base;                   // res-relative, without extension
-    std::set<std::string> animations;   // what the screens play
-    std::set<std::string> slots;        // what the screens look up
+    const char* base;                 // res-relative, without extension
+    std::set<std::string> animations; // what the screens play
+    std::set<std::string> slots;      // what the screens look up
 };
 
 class TitleSkeleton : public ::testing::TestWithParam<SkeletonCase> {};
@@ -116,7 +117,8 @@ TEST_P(TitleSkeleton, NamesRegionsAndPageAgree) {
         EXPECT_TRUE(bones.count(s["bone"].GetString()));
         slots.insert(s["name"].GetString());
     }
-    for (const auto& want : c.slots) EXPECT_TRUE(slots.count(want)) << c.base << " lacks slot " << want;
+    for (const auto& want : c.slots)
+        EXPECT_TRUE(slots.count(want)) << c.base << " lacks slot " << want;
 
     const auto& skin = doc["skins"][0];
     EXPECT_STREQ(skin["name"].GetString(), "default");
@@ -142,7 +144,8 @@ TEST_P(TitleSkeleton, NamesRegionsAndPageAgree) {
 INSTANTIATE_TEST_SUITE_P(Content, TitleSkeleton,
                          ::testing::Values(SkeletonCase{"logo/loading", {"animation"}, {"eyes"}},
                                            SkeletonCase{"home/fengmian", {"stand"}, {"eyes"}},
-                                           SkeletonCase{"home/start", {"chuxian", "xunhuan", "start"}, {"collision"}},
+                                           SkeletonCase{
+                                               "home/start", {"chuxian", "xunhuan", "start"}, {"collision"}},
                                            SkeletonCase{"home/logo", {"animation"}, {"logo"}}),
                          [](const ::testing::TestParamInfo<SkeletonCase>& info) {
                              std::string name = info.param.base;

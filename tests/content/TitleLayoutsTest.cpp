@@ -25,12 +25,12 @@ const std::vector<LayoutCase> kLayouts = {
     {{"res/logo.csb", "logo.csb"}, {"Image_bg", "Panel_person", "Panel_loading"}, {}},
     {{"res/logo/Ani_logo.csb"}, {"Sprite_1"}, {}},
     {{"home.csb"},
-     {"Image_bg", "Panel_person", "Panel_star", "Panel_biaoti", "Button_mini", "Button_setting", "Button_more",
-      "Button_coins", "Button_game", "Panel_touch", "Text_tip"},
+     {"Image_bg", "Panel_person", "Panel_star", "Panel_biaoti", "Button_mini", "Button_setting",
+      "Button_more", "Button_coins", "Button_game", "Panel_touch", "Text_tip"},
      {"Button_mini", "Button_setting", "Button_game"}},
     {{"messagebox.csb", "messagebox_CH.csb"},
-     {"Panel_geceng", "Image_bg", "Text_text", "Image_10", "Text_1", "AtlasLabel_1", "Button_ok", "Button_yes",
-      "Button_no", "Panel_1"},
+     {"Panel_geceng", "Image_bg", "Text_text", "Image_10", "Text_1", "AtlasLabel_1", "Button_ok",
+      "Button_yes", "Button_no", "Panel_1"},
      {"Panel_geceng", "Button_ok", "Button_yes", "Button_no"}},
     {{"Dialog_image.csb", "Dialog_image_CH.csb"},
      {"Panel_1", "common_diban_1", "common_diban_Item", "Text_1", "AtlasLabel_1", "Image_icon", "Image_close",
@@ -66,7 +66,8 @@ void walk(const rapidjson::Value& node, std::vector<std::string>& path, const Vi
     path.push_back(node.HasMember("name") && node["name"].IsString() ? node["name"].GetString() : "");
     visit(node, path);
     if (node.HasMember("children") && node["children"].IsArray())
-        for (const auto& child : node["children"].GetArray()) walk(child, path, visit);
+        for (const auto& child : node["children"].GetArray())
+            walk(child, path, visit);
     path.pop_back();
 }
 
@@ -100,7 +101,8 @@ TEST(TitleLayouts, EveryLookedUpChildIsThereAndButtonsTakeTouches) {
             ASSERT_TRUE(doc.IsObject() && doc.HasMember("root"));
             EXPECT_EQ(doc["layout"].GetInt(), 1);
             const rapidjson::Value& root = doc["root"];
-            for (const auto& name : layout.children) EXPECT_NE(find(root, name), nullptr) << name;
+            for (const auto& name : layout.children)
+                EXPECT_NE(find(root, name), nullptr) << name;
             for (const auto& name : layout.touchable) {
                 const rapidjson::Value* node = find(root, name);
                 ASSERT_NE(node, nullptr) << name;
@@ -111,7 +113,8 @@ TEST(TitleLayouts, EveryLookedUpChildIsThereAndButtonsTakeTouches) {
             walk(root, path, [&](const rapidjson::Value& node, const std::vector<std::string>& at) {
                 for (const char* key : {"image", "normal", "pressed", "disabled", "atlas", "bgImage"}) {
                     if (node.HasMember(key)) {
-                        EXPECT_TRUE(resExists(node[key].GetString())) << at.back() << " " << node[key].GetString();
+                        EXPECT_TRUE(resExists(node[key].GetString()))
+                            << at.back() << " " << node[key].GetString();
                     }
                 }
             });
@@ -128,7 +131,8 @@ TEST(TitleLayouts, PurchaseDialogWidgetsBelongToTheCardThatShows) {
         ASSERT_TRUE(doc.IsObject());
         const rapidjson::Value* purchase = find(doc["root"], "common_diban_Item");
         ASSERT_NE(purchase, nullptr);
-        for (const char* name : {"Text_1", "AtlasLabel_1", "Image_icon", "Image_close", "Button_coin", "Button_video"}) {
+        for (const char* name :
+             {"Text_1", "AtlasLabel_1", "Image_icon", "Image_close", "Button_coin", "Button_video"}) {
             std::vector<std::string> path;
             ASSERT_NE(find(doc["root"], name, &path), nullptr) << name;
             EXPECT_EQ(path[1], "common_diban_1") << name;

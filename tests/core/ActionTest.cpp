@@ -55,7 +55,8 @@ TEST_F(ActionTest, EasingsFollowTheStandardCurves) {
         {"backOut", easing::backOut, 0.5f, 0.25f * (2.70158f * -0.5f + 1.70158f) + 1},
         {"backOut1", easing::backOut, 1, 1},
     };
-    for (const auto& c : cases) EXPECT_NEAR(c.fn(c.t), c.expected, 1e-5) << c.name;
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.fn(c.t), c.expected, 1e-5) << c.name;
     // back-out overshoots before it settles
     EXPECT_GT(easing::backOut(0.7f), 1.0f);
 }
@@ -72,7 +73,8 @@ TEST_F(ActionTest, EaseWrapsInnerActionTime) {
 TEST_F(ActionTest, RepeatForeverKeepsItsPeriodAndStopsByTag) {
     Node* node = Node::create();
     scene->addChild(node);
-    Action* loop = RepeatForever::create(Sequence::create(RotateBy::create(0.5f, 90), DelayTime::create(0.5f)));
+    Action* loop =
+        RepeatForever::create(Sequence::create(RotateBy::create(0.5f, 90), DelayTime::create(0.5f)));
     loop->setTag(7);
     node->runAction(loop);
     frames(135); // 2.25 s: two full rounds and half a turn
@@ -88,7 +90,8 @@ TEST_F(ActionTest, RepeatCountsRoundsAndSpawnRunsTogether) {
     Node* node = Node::create();
     scene->addChild(node);
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++calls; })), 3));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++calls; })), 3));
     node->runAction(Spawn::create(MoveBy::create(0.4f, Vec2(40, 0)), FadeTo::create(0.2f, 0)));
     frames(12);
     EXPECT_EQ(calls, 1);
@@ -130,7 +133,8 @@ TEST_F(ActionTest, JumpsHopAboveTheStraightWayAndLandOnTheTarget) {
         float dt, x, y;
     };
     // Two hops of half a second each: the top of each hop at its middle, back on the way at its end.
-    for (const Step& s : {Step{0.25f, 35, 60}, Step{0.25f, 60, 0}, Step{0.25f, 85, 40}, Step{0.25f, 110, -20}}) {
+    for (const Step& s :
+         {Step{0.25f, 35, 60}, Step{0.25f, 60, 0}, Step{0.25f, 85, 40}, Step{0.25f, 110, -20}}) {
         frame(s.dt);
         EXPECT_NEAR(node->getPositionX(), s.x, 1e-3);
         EXPECT_NEAR(node->getPositionY(), s.y, 1e-3);
@@ -139,7 +143,8 @@ TEST_F(ActionTest, JumpsHopAboveTheStraightWayAndLandOnTheTarget) {
 
     // JumpTo fixes its way when it starts, from wherever the node is then.
     node->setPosition(0, 0);
-    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(40, 40)), JumpTo::create(0.5f, Vec2(200, 0), 30, 1)));
+    node->runAction(
+        Sequence::create(MoveTo::create(0.5f, Vec2(40, 40)), JumpTo::create(0.5f, Vec2(200, 0), 30, 1)));
     frame(0.5f);
     frame(0.25f);
     EXPECT_NEAR(node->getPositionX(), 120, 1e-3);

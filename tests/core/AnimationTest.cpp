@@ -19,12 +19,13 @@ namespace {
 SpriteFrame* solidFrame(uint8_t shade) {
     Image image(2, 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x) image.setPixel(x, y, shade, shade, shade, 255);
+        for (int x = 0; x < 2; ++x)
+            image.setPixel(x, y, shade, shade, shade, 255);
     return SpriteFrame::createWithTexture(Texture::createWithImage(image, true));
 }
 
 class Animations : public CoreFixture {
-protected:
+  protected:
     void SetUp() override {
         CoreFixture::SetUp();
         FileUtils::getInstance()->setResourceDirectory(testsupport::fixturesDir() + "/core");
@@ -117,7 +118,8 @@ TEST_F(Animations, CacheLoadsEveryAnimationWhoseFramesResolve) {
     Animation* wave = cache->getAnimation("wave");
     ASSERT_NE(wave, nullptr);
     ASSERT_EQ(wave->getFrames().size(), 3u);
-    EXPECT_EQ(wave->getFrames()[1].spriteFrame.get(), SpriteFrameCache::getInstance()->getSpriteFrameByName("blue.png"));
+    EXPECT_EQ(wave->getFrames()[1].spriteFrame.get(),
+              SpriteFrameCache::getInstance()->getSpriteFrameByName("blue.png"));
     EXPECT_FLOAT_EQ(wave->getFrames()[1].delayUnits, 2);
     EXPECT_FLOAT_EQ(wave->getDelayPerUnit(), 0.1f);
     EXPECT_EQ(wave->getLoops(), 2u);
@@ -143,7 +145,8 @@ TEST_F(Animations, DamagedFilesAddNothing) {
     std::filesystem::copy_file(testsupport::fixturesDir() + "/core/sheet.png", dir + "/sheet.png");
     FileUtils::getInstance()->setResourceDirectory(dir);
     auto wrap = [](const std::string& animations, const std::string& properties = "") {
-        return "<plist><dict><key>animations</key><dict>" + animations + "</dict>" + properties + "</dict></plist>";
+        return "<plist><dict><key>animations</key><dict>" + animations + "</dict>" + properties +
+               "</dict></plist>";
     };
     const std::string frames = "<key>frames</key><array><string>red.png</string></array>";
     struct Case {
@@ -155,7 +158,8 @@ TEST_F(Animations, DamagedFilesAddNothing) {
         {"<plist><array/></plist>", "not a plist dict"},
         {"<plist><dict><key>frames</key><dict/></dict></plist>", "no animations"},
         {wrap("<key>a</key><array/>"), "animation a is not a dict"},
-        {wrap("<key>a</key><dict><key>delayPerUnit</key><real>0.1</real></dict>"), "animation a has no frames"},
+        {wrap("<key>a</key><dict><key>delayPerUnit</key><real>0.1</real></dict>"),
+         "animation a has no frames"},
         {wrap("<key>a</key><dict><key>frames</key><array/><key>delayPerUnit</key><real>0.1</real></dict>"),
          "animation a has no frames"},
         {wrap("<key>a</key><dict>" + frames + "</dict>"), "no valid delayPerUnit"},
@@ -163,16 +167,22 @@ TEST_F(Animations, DamagedFilesAddNothing) {
          "no valid delayPerUnit"},
         {wrap("<key>a</key><dict>" + frames + "<key>delayPerUnit</key><real>-1</real></dict>"),
          "no valid delayPerUnit"},
-        {wrap("<key>a</key><dict>" + frames + "<key>delayPerUnit</key><real>0.1</real><key>loops</key><real>1.5</real></dict>"),
+        {wrap("<key>a</key><dict>" + frames +
+              "<key>delayPerUnit</key><real>0.1</real><key>loops</key><real>1.5</real></dict>"),
          "bad loops"},
-        {wrap("<key>a</key><dict>" + frames + "<key>delayPerUnit</key><real>0.1</real><key>loops</key><integer>0</integer></dict>"),
+        {wrap("<key>a</key><dict>" + frames +
+              "<key>delayPerUnit</key><real>0.1</real><key>loops</key><integer>0</integer></dict>"),
          "bad loops"},
-        {wrap("<key>a</key><dict><key>frames</key><array><integer>1</integer></array><key>delayPerUnit</key><real>0.1</real></dict>"),
+        {wrap("<key>a</key><dict><key>frames</key><array><integer>1</integer></array><key>delayPerUnit</"
+              "key><real>0.1</real></dict>"),
          "bad frame"},
-        {wrap("<key>a</key><dict><key>frames</key><array><dict><key>spriteframe</key><string>red.png</string><key>delayUnits</key><real>0</real></dict></array><key>delayPerUnit</key><real>0.1</real></dict>"),
+        {wrap("<key>a</key><dict><key>frames</key><array><dict><key>spriteframe</key><string>red.png</"
+              "string><key>delayUnits</key><real>0</real></dict></array><key>delayPerUnit</key><real>0.1</"
+              "real></dict>"),
          "bad frame"},
         {wrap("<key>a</key><dict>" + frames + "<key>delayPerUnit</key><real>0.1</real></dict>",
-              "<key>properties</key><dict><key>spritesheets</key><array><string>../sheet.plist</string></array></dict>"),
+              "<key>properties</key><dict><key>spritesheets</key><array><string>../sheet.plist</string></"
+              "array></dict>"),
          "outside its folder"},
     };
     for (const Case& c : cases) {

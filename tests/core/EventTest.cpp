@@ -12,7 +12,7 @@ using namespace stage;
 namespace {
 
 class EventTest : public CoreFixture {
-protected:
+  protected:
     EventListenerTouchOneByOne* listen(Node* node, const std::string& name, bool claim, bool swallow) {
         auto* l = EventListenerTouchOneByOne::create();
         l->setSwallowTouches(swallow);

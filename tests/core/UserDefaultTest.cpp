@@ -335,7 +335,8 @@ std::optional<std::string> committedText(const std::string& path, const char* ke
     std::optional<std::string> text;
     if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT text FROM entries WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT text FROM entries WHERE key = ?", -1, &select, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
             if (sqlite3_step(select) == SQLITE_ROW)
                 text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
@@ -424,11 +425,12 @@ TEST_F(StoreTest, AStoreOfANewerVersionIsReadAndNeverWritten) {
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "PRAGMA journal_mode=DELETE; ALTER TABLE entries ADD COLUMN since INTEGER NOT NULL "
-                           "DEFAULT 0; PRAGMA user_version = 2",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode=DELETE; ALTER TABLE entries ADD COLUMN since INTEGER NOT NULL "
+                     "DEFAULT 0; PRAGMA user_version = 2",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(other);
     const std::string before = readFile(path_);
     {
@@ -518,13 +520,15 @@ namespace {
 TEST_F(StoreTest, ACheckOfManyLinesIsLoggedOnOne) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    std::string fill = "CREATE TABLE entries (key TEXT PRIMARY KEY, type TEXT, text TEXT); CREATE TABLE other (a);";
+    std::string fill =
+        "CREATE TABLE entries (key TEXT PRIMARY KEY, type TEXT, text TEXT); CREATE TABLE other (a);";
     for (int i = 0; i < 3000; ++i)
         fill += "INSERT INTO other VALUES ('" + std::string(40, 'y') + "');";
     ASSERT_EQ(sqlite3_exec(db, ("BEGIN;" + fill + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_stmt* root = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'other'", -1, &root, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'other'", -1, &root, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
     const int rootPage = sqlite3_column_int(root, 0);
     sqlite3_finalize(root);
@@ -538,8 +542,9 @@ TEST_F(StoreTest, ACheckOfManyLinesIsLoggedOnOne) {
     ASSERT_EQ(at(interior), 0x05) << "the table fits one page";
     for (size_t cell = 0; cell < 3; ++cell) {
         const size_t pointer = interior + (at(interior + 12 + 2 * cell) << 8 | at(interior + 13 + 2 * cell));
-        const size_t child = (static_cast<size_t>(at(pointer)) << 24 | at(pointer + 1) << 16 | at(pointer + 2) << 8 |
-                              at(pointer + 3)) - 1;
+        const size_t child = (static_cast<size_t>(at(pointer)) << 24 | at(pointer + 1) << 16 |
+                              at(pointer + 2) << 8 | at(pointer + 3)) -
+                             1;
         bytes[child * pageSize + 1] = 0;
         bytes[child * pageSize + 2] = 3;
         bytes[child * pageSize + 5] = 0;

@@ -31,7 +31,8 @@ std::string readText(const std::string& path) {
 std::vector<std::string> filesIn(const std::string& dir) {
     std::vector<std::string> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) files.push_back(entry.path().string());
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        files.push_back(entry.path().string());
     return files;
 }
 
@@ -55,7 +56,7 @@ std::vector<uint8_t> unbase64(const std::string& text) {
 // The desktop host over a headless game, with a private home folder and no outside programs on
 // PATH (no xdg-user-dir, no xdg-email).
 class DesktopHost : public BridgeFixture {
-protected:
+  protected:
     void SetUp() override {
         BridgeFixture::SetUp();
         home = dir + "/home";
@@ -127,7 +128,8 @@ TEST_F(DesktopHost, RewardVideoIsACountdownCardThatThenReportsCompletion) {
     int gameTouches = 0;
     auto* listener = stage::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&](stage::Touch*, stage::Event*) { return ++gameTouches > 0; };
-    stage::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    stage::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                 scene);
 
     NoxSDK::playVideo();
     ASSERT_NE(stage::ScriptRunner::findVisibleNode("RewardCard"), nullptr);
@@ -193,9 +195,10 @@ TEST_F(DesktopHost, EmailWithoutXdgEmailLeavesOneMessageInTheOutbox) {
     ASSERT_EQ(outbox.size(), 1u);
     EXPECT_EQ(fs::path(outbox[0]).extension(), ".eml");
     const std::string mail = readText(outbox[0]);
-    for (const char* header : {"MIME-Version: 1.0\r\n", "Subject: ", "Date: ", "Content-Type: multipart/mixed; boundary=",
-                               "Content-Type: image/png", "Content-Transfer-Encoding: base64\r\n",
-                               "Content-Disposition: attachment; filename=\""})
+    for (const char* header :
+         {"MIME-Version: 1.0\r\n",
+          "Subject: ", "Date: ", "Content-Type: multipart/mixed; boundary=", "Content-Type: image/png",
+          "Content-Transfer-Encoding: base64\r\n", "Content-Disposition: attachment; filename=\""})
         EXPECT_NE(mail.find(header), std::string::npos) << header;
 
     // The attachment decodes back into the picture.
@@ -213,8 +216,8 @@ TEST_F(DesktopHost, EmailOfAFileOutsideThePicturesFolderIsRefused) {
     const std::string folder = home + "/Pictures/Tressmoor";
     fs::create_directories(folder);
     std::ofstream(home + "/secret.png") << "not yours";
-    for (const std::string& path : {home + "/secret.png", folder + "/../../secret.png", std::string("/etc/passwd"),
-                                    std::string("relative.png"), std::string()}) {
+    for (const std::string& path : {home + "/secret.png", folder + "/../../secret.png",
+                                    std::string("/etc/passwd"), std::string("relative.png"), std::string()}) {
         ExpectLog guard("refused");
         NoxSDK::shareToEmail(path);
         EXPECT_EQ(guard.count(), 1) << path;
@@ -226,8 +229,9 @@ TEST_F(DesktopHost, AnalyticsEventsLandInEventsJsonl) {
     NoxSDK::ShowUmEvent("MINIGAME_UM");
     seconds(2);
     NoxSDK::ShowUmEvent("GIFT_\"UM\"\n");
-    EXPECT_EQ(readText(dir + "/events.jsonl"), "{\"time\":1773133200,\"event\":\"MINIGAME_UM\"}\n"
-                                               "{\"time\":1773133202,\"event\":\"GIFT_\\\"UM\\\"\\u000a\"}\n");
+    EXPECT_EQ(readText(dir + "/events.jsonl"),
+              "{\"time\":1773133200,\"event\":\"MINIGAME_UM\"}\n"
+              "{\"time\":1773133202,\"event\":\"GIFT_\\\"UM\\\"\\u000a\"}\n");
 }
 
 TEST_F(DesktopHost, ShareCompletesNothingAndPaysNothing) {
@@ -243,14 +247,18 @@ TEST_F(DesktopHost, LanguageComesFromTheFirstLocaleVariableSet) {
     struct Case {
         const char *all, *messages, *lang, *expected;
     } cases[] = {
-        {nullptr, nullptr, "zh_CN.UTF-8", "zh"}, {nullptr, nullptr, "de_DE.UTF-8", "en"},
-        {nullptr, nullptr, "C.UTF-8", "en"},     {nullptr, nullptr, nullptr, "en"},
-        {"", "zh_TW.UTF-8", "en_GB", "zh"},      {"en_US.UTF-8", "zh_CN", "zh_CN", "en"},
+        {nullptr, nullptr, "zh_CN.UTF-8", "zh"},
+        {nullptr, nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, nullptr, "C.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "en"},
+        {"", "zh_TW.UTF-8", "en_GB", "zh"},
+        {"en_US.UTF-8", "zh_CN", "zh_CN", "en"},
         {nullptr, "", "zh_HK", "zh"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktop::languageFromLocale(c.all, c.messages, c.lang), c.expected)
-            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
+            << (c.lang ? c.lang : "-");
 }
 
 // The settings card's rating, parents' and social buttons open pages the desktop lacks: each says
@@ -307,14 +315,16 @@ TEST(DesktopServices, PicturesFolderFromUserDirs) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/kid/Bilder"},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         "/home/kid/Bilder"},
         {"XDG_PICTURES_DIR=\"/media/photos\"\n", "/media/photos"},
         {"XDG_PICTURES_DIR=relative\n", ""},
         {"XDG_PICTURES_DIR=\"pics\"\n", ""},
         {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(desktop::picturesFromUserDirs(c.text, "/home/kid"), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop::picturesFromUserDirs(c.text, "/home/kid"), c.expected) << c.text;
 }
 
 TEST(DesktopServices, InsideFolderAndBase64) {
@@ -340,8 +350,8 @@ TEST_F(DesktopHost, EmailGoesThroughXdgEmailWithTheFileAsOneArgument) {
     const std::string record = dir + "/xdg-email-args";
     {
         std::ofstream script(dir + "/bin/xdg-email");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record << ".tmp' && /bin/mv '" << record << ".tmp' '" << record
-               << "'\n";
+        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record << ".tmp' && /bin/mv '" << record
+               << ".tmp' '" << record << "'\n";
     }
     fs::permissions(dir + "/bin/xdg-email", fs::perms::owner_all);
     const std::string folder = home + "/Pictures/Tressmoor";
@@ -350,7 +360,8 @@ TEST_F(DesktopHost, EmailGoesThroughXdgEmailWithTheFileAsOneArgument) {
     ASSERT_TRUE(stage::Image(1, 1).savePng(path));
 
     NoxSDK::shareToEmail(path);
-    for (int i = 0; i < 200 && !fs::exists(record); ++i) usleep(10000);
+    for (int i = 0; i < 200 && !fs::exists(record); ++i)
+        usleep(10000);
     EXPECT_EQ(readText(record), "--utf8\n--subject\nMy Tressmoor picture\n--attach\n" + path + "\n");
     EXPECT_TRUE(filesIn(dir + "/outbox").empty());
     EXPECT_FALSE(fs::exists("x"));

@@ -45,9 +45,11 @@ TEST_F(ConfigTables, UnusableIdsAndTextAreSaidOnce) {
         size_t records;
     };
     const Case cases[] = {
-        {"id past the tools", R"([{"ID":2147483647},{"ID":44}])", "Item.json: id 2147483647 is outside 0 to 44", 1},
+        {"id past the tools", R"([{"ID":2147483647},{"ID":44}])",
+         "Item.json: id 2147483647 is outside 0 to 44", 1},
         {"negative id", R"([{"ID":-3},{"ID":0}])", "Item.json: id -3 is outside 0 to 44", 1},
-        {"name not UTF-8", "[{\"ID\":5,\"Name\":\"\xC3\x28\"}]", "record 5 has missing or wrong-typed keys", 1},
+        {"name not UTF-8", "[{\"ID\":5,\"Name\":\"\xC3\x28\"}]", "record 5 has missing or wrong-typed keys",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,8 +61,8 @@ TEST_F(ConfigTables, UnusableIdsAndTextAreSaidOnce) {
     }
     testsupport::ExpectLog room("names room 2147483647, which is no room");
     testsupport::ExpectLog keys("missing or wrong-typed keys");
-    auto monsters =
-        tableFrom<MonsterList>("Monster0.json", R"([{"SceneID":2147483647,"Type":0,"ID":1},{"SceneID":0,"Type":0,"ID":1}])");
+    auto monsters = tableFrom<MonsterList>(
+        "Monster0.json", R"([{"SceneID":2147483647,"Type":0,"ID":1},{"SceneID":0,"Type":0,"ID":1}])");
     EXPECT_EQ(room.count(), 1);
     EXPECT_EQ(monsters->getMonsterType(2147483647), nullptr);
     EXPECT_NE(monsters->getMonsters(0, 0), nullptr);
@@ -141,19 +143,23 @@ TEST_F(ConfigTables, DamagedFilesGiveTheFallbackAndOneLine) {
         {"empty", "", "does not parse", 0},
         {"truncated", R"([{"Level":1,"Experience":0,)", "does not parse", 0},
         {"not an array", R"({"Level":1})", "not an array", 0},
-        {"element not an object", R"([3, {"Level":1,"Experience":0,"MaxEX":5,"MaxGlob":9}])", "not an object", 1},
+        {"element not an object", R"([3, {"Level":1,"Experience":0,"MaxEX":5,"MaxGlob":9}])", "not an object",
+         1},
         {"id missing", R"([{"Experience":0,"MaxEX":5,"MaxGlob":9}])", "no integer \"Level\"", 0},
-        {"id wrong type", R"([{"Level":"1","Experience":0,"MaxEX":5,"MaxGlob":9}])", "no integer \"Level\"", 0},
+        {"id wrong type", R"([{"Level":"1","Experience":0,"MaxEX":5,"MaxGlob":9}])", "no integer \"Level\"",
+         0},
         {"key missing", R"([{"Level":1,"MaxEX":5,"MaxGlob":9}])", "Experience", 1},
-        {"key wrong type", R"([{"Level":1,"Experience":"lots","MaxEX":5.5,"MaxGlob":9}])", "Experience MaxEX", 1},
+        {"key wrong type", R"([{"Level":1,"Experience":"lots","MaxEX":5.5,"MaxGlob":9}])", "Experience MaxEX",
+         1},
         {"nested 300 000 deep", deep.c_str(), "deeper than 64", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JsonReader::instance()->purgeAll();
         testsupport::ExpectLog guard(c.line);
-        rapidjson::Document* doc = c.json ? JsonReader::instance()->openFromMemory("res/Config/Level.json", c.json)
-                                          : JsonReader::instance()->open("res/Config/NoSuchTable.json");
+        rapidjson::Document* doc =
+            c.json ? JsonReader::instance()->openFromMemory("res/Config/Level.json", c.json)
+                   : JsonReader::instance()->open("res/Config/NoSuchTable.json");
         LevelList levels(*doc);
         EXPECT_EQ(guard.count(), 1);
         EXPECT_EQ(levels.records().size(), c.records);
@@ -207,7 +213,8 @@ TEST_F(ConfigTables, HairLookupsSearchGroupZeroInFileOrder) {
 }
 
 TEST_F(ConfigTables, RemovingTheLastProblemOfARoomRemovesTheRoom) {
-    const char* row = R"({"SceneID":%d,"Type":%d,"ItemType":"{0}","ID":%d,"DefaultPic":"NA","GraphicsBoardMode":-1,
+    const char* row =
+        R"({"SceneID":%d,"Type":%d,"ItemType":"{0}","ID":%d,"DefaultPic":"NA","GraphicsBoardMode":-1,
         "BrushImg":"NA","ImageID":"{}","Pos":"{0,0}","Visible":1,"DoneNum":1,"Flag":0,"Rotation":0,"Scale":10,
         "AniID":-1,"AddType":1,"Zorder":8,"ProcessId":"{2}"})";
     auto rowText = [row](int room, int type, int id) {
@@ -215,9 +222,9 @@ TEST_F(ConfigTables, RemovingTheLastProblemOfARoomRemovesTheRoom) {
         std::snprintf(buf, sizeof buf, row, room, type, id);
         return std::string(buf);
     };
-    auto monsters = tableFrom<MonsterList>(
-        "Monster0.json", "[" + rowText(0, 0, 1) + "," + rowText(0, 0, 1) + "," + rowText(0, 2, 5) + "," +
-                             rowText(1, 6, 1) + "]");
+    auto monsters =
+        tableFrom<MonsterList>("Monster0.json", "[" + rowText(0, 0, 1) + "," + rowText(0, 0, 1) + "," +
+                                                    rowText(0, 2, 5) + "," + rowText(1, 6, 1) + "]");
     ASSERT_NE(monsters->getMonsters(0, 0), nullptr);
     EXPECT_EQ(monsters->getMonsters(0, 0)->size(), 2u); // problems are kept in file order, ids repeat
     monsters->removeMonster(0, 0, 1);

@@ -9,8 +9,10 @@ using Content = EntityTest;
 
 TEST_F(Content, ShippedContentHasNoFaults) {
     const ContentReport report = checkContent();
-    for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
-    for (const std::string& placeholder : report.placeholders) ADD_FAILURE() << "still a placeholder: " << placeholder;
+    for (const std::string& fault : report.faults)
+        ADD_FAILURE() << fault;
+    for (const std::string& placeholder : report.placeholders)
+        ADD_FAILURE() << "still a placeholder: " << placeholder;
 }
 
 TEST_F(Content, ABrokenReferenceIsReported) {
@@ -64,7 +66,8 @@ TEST_F(Content, AToolRowThatBreaksItsToolsRuleIsReported) {
         useTable("res/Config/Item.json", text.GetString());
         const ContentReport report = checkContent();
         bool found = false;
-        for (const std::string& f : report.faults) found = found || f.find(c.fault) != std::string::npos;
+        for (const std::string& f : report.faults)
+            found = found || f.find(c.fault) != std::string::npos;
         EXPECT_TRUE(found);
     }
 }

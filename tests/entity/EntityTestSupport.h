@@ -15,7 +15,7 @@
 // A fresh store in a scratch folder and an empty document cache for every test; tables come from
 // the shipped content unless a test parses its own text first (JsonReader::openFromMemory).
 class EntityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         stage::FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
         dir_ = testsupport::makeTempDir();
@@ -29,7 +29,9 @@ protected:
         JsonReader::instance()->purgeAll();
         stage::AutoreleasePool::drain();
     }
-    static void useTable(const char* path, const std::string& json) { JsonReader::instance()->openFromMemory(path, json); }
+    static void useTable(const char* path, const std::string& json) {
+        JsonReader::instance()->openFromMemory(path, json);
+    }
     static Player* startPlayer() { return EntityMgr::instance()->createPlayer(); }
     static stage::UserDefault* store() { return stage::UserDefault::getInstance(); }
 

@@ -53,11 +53,11 @@ TEST_F(HairState, HairToolEditsStayInsideTheirRanges) {
         {3, {3, 3, 5, 0, 2}, {3, 2, 6, 0, 2}}, // a trimmed bob turns fluffy
         {5, {2, 4, 2, 1, 0}, {2, 4, 2, 0, 0}}, // lengthening length 4 keeps it, uncurls
         {4, {1, 2, 1, 0, 0}, {1, 2, 6, 1, 0}}, // curling the plain style
-        {4, {1, 2, 3, 0, 0}, {1, 2, 3, 1, 0}},
-        {9, {1, 2, 4, 1, 0}, {1, 2, 5, 0, 0}},
+        {4, {1, 2, 3, 0, 0}, {1, 2, 3, 1, 0}},  {9, {1, 2, 4, 1, 0}, {1, 2, 5, 0, 0}},
         {11, {1, 2, 4, 1, 0}, {1, 2, 4, 1, 0}}, // dye changes no record
     };
-    for (const Case& c : cases) EXPECT_EQ(HairData::editedAttributes(c.tool, c.before), c.after) << c.tool;
+    for (const Case& c : cases)
+        EXPECT_EQ(HairData::editedAttributes(c.tool, c.before), c.after) << c.tool;
 }
 
 TEST_F(HairState, TheRecordIsRecomputedFromTheAttributes) {

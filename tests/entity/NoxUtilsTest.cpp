@@ -1,6 +1,6 @@
+#include "toolkit/NoxUtils.h"
 #include "stage/base/Ref.h"
 #include "toolkit/NoxString.h"
-#include "toolkit/NoxUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ TEST(NoxUtils, NumbersInTextReadLikeTheConfigurationExpects) {
         double asDouble;
     };
     const Case cases[] = {
-        {"abc", 0, 0},   {"12abc", 12, 12}, {"-1.25", -1, -1.25}, {".5", 0, 0.5},
-        {"7", 7, 7},     {"+2.5", 2, 2.5},  {"-0.75", 0, -0.75},  {"", 0, 0},
+        {"abc", 0, 0}, {"12abc", 12, 12}, {"-1.25", -1, -1.25}, {".5", 0, 0.5},
+        {"7", 7, 7},   {"+2.5", 2, 2.5},  {"-0.75", 0, -0.75},  {"", 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NoxCString::string2Int(c.text), c.asInt) << c.text;
@@ -36,8 +36,8 @@ TEST(NoxUtils, BraceListsKeepEmptyItemsAndStopAtTheFirstBrace) {
         size_t items;
     };
     const Case cases[] = {
-        {"{3,5,10}", {3, 5, 10}, 3}, {"{}", {}, 0},         {"{1,,2}", {1, 0, 2}, 3},
-        {"{4,}", {4, 0}, 2},         {"{7}", {7}, 1},       {"{1,2}{3}", {1, 2}, 2},
+        {"{3,5,10}", {3, 5, 10}, 3}, {"{}", {}, 0},   {"{1,,2}", {1, 0, 2}, 3},
+        {"{4,}", {4, 0}, 2},         {"{7}", {7}, 1}, {"{1,2}{3}", {1, 2}, 2},
         {"{-1,x}", {-1, 0}, 2},      {"", {}, 0},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,8 @@ const char* LEVELS = R"([{"Level":1,"Experience":0,"MaxEX":40,"MaxGlob":120},
     {"Level":4,"Experience":450,"MaxEX":70,"MaxGlob":150},{"Level":50,"Experience":90000,"MaxEX":1,"MaxGlob":1}])";
 
 std::string tool(int id, int level, int multiple) {
-    return "{\"ID\":" + std::to_string(id) + R"(,"scene":0,"Image":"NA","Name":"x","Name_En":"x","UnlockCoins":"{100}",)" +
+    return "{\"ID\":" + std::to_string(id) +
+           R"(,"scene":0,"Image":"NA","Name":"x","Name_En":"x","UnlockCoins":"{100}",)" +
            "\"UnlockLevel\":" + std::to_string(level) + R"(,"UnlockItemLevel":"{0}","IsMultiple":)" +
            std::to_string(multiple) + R"(,"IconResID":"{}","GraphicsType":-1,"BrushOrEraser":0,
            "Trigger":"{0,0,10,10}","SoundID":"{-1,-1,-1}","AniID":"{}","ConfigPos":"{0,0}","RoleAniType":0,
@@ -62,8 +63,8 @@ TEST_F(PlayerRecord, LevelRisesOnlyAboveTheNextThresholdAndOneAtATime) {
         int level, exp, expected;
     };
     const Case cases[] = {
-        {1, 100, 1}, {1, 101, 2}, {1, 5000, 2}, {2, 250, 2}, {2, 251, 3}, {3, 0, 3},
-        {49, 99999, 50}, {50, 999999, 50}, {0, 101, 2}, // a stored 0 reads as level 1
+        {1, 100, 1}, {1, 101, 2},     {1, 5000, 2},     {2, 250, 2}, {2, 251, 3},
+        {3, 0, 3},   {49, 99999, 50}, {50, 999999, 50}, {0, 101, 2}, // a stored 0 reads as level 1
     };
     Player* player = startPlayer();
     for (const Case& c : cases) {
@@ -83,12 +84,13 @@ TEST_F(PlayerRecord, ExperienceAccumulates) {
 }
 
 TEST_F(PlayerRecord, ToolsWithVariantsOpenAtTheirLevelAndStayOpen) {
-    useTable(ConfigDataCenter::ITEM, "[" + tool(0, 0, 0) + "," + tool(1, 3, 1) + "," + tool(2, 3, 0) + "," +
-                                         tool(3, 0, 1) + "]");
+    useTable(ConfigDataCenter::ITEM,
+             "[" + tool(0, 0, 0) + "," + tool(1, 3, 1) + "," + tool(2, 3, 0) + "," + tool(3, 0, 1) + "]");
     store()->setIntegerForKey("ROLE_LEVEL", 2);
     Player* player = startPlayer();
     const std::map<int, bool> atLevel2 = {{0, true}, {1, false}, {2, false}, {3, true}};
-    for (auto [id, open] : atLevel2) EXPECT_EQ(player->GetItemStatusByID(id), open) << id;
+    for (auto [id, open] : atLevel2)
+        EXPECT_EQ(player->GetItemStatusByID(id), open) << id;
 
     EntityMgr::instance()->clearPlayer();
     store()->setIntegerForKey("ROLE_LEVEL", 3);
@@ -123,7 +125,7 @@ TEST_F(PlayerRecord, SubItemStatusFollowsTheChosenEntry) {
     Player* player = startPlayer();
     EXPECT_EQ(player->GetsubItemByID(33), 0);
     EXPECT_FALSE(player->GetsubItemStatusByID(33, 98)); // nothing chosen
-    player->SetsubItemStatusByID(33, 98, true);          // not the chosen entry: ignored
+    player->SetsubItemStatusByID(33, 98, true);         // not the chosen entry: ignored
     player->SetsubItemByID(33, 98);
     EXPECT_FALSE(player->GetsubItemStatusByID(33, 98));
     player->SetsubItemStatusByID(33, 98, true);
@@ -136,7 +138,8 @@ TEST_F(PlayerRecord, SubItemStatusFollowsTheChosenEntry) {
         {33, 99, true},  // another entry chosen: its id reads as true
         {34, 105, false} // nothing chosen for that tool
     };
-    for (const Case& c : cases) EXPECT_EQ(player->GetsubItemStatusByID(c.tool, c.sub), c.expected) << c.sub;
+    for (const Case& c : cases)
+        EXPECT_EQ(player->GetsubItemStatusByID(c.tool, c.sub), c.expected) << c.sub;
     player->SetsubItemByID(33, 99);
     EXPECT_FALSE(player->GetsubItemStatusByID(33, 99));
     player->SetVideoSubMenuItemStatusByID(5, true);

@@ -27,7 +27,8 @@ bool saveAndKill(const std::string& storePath, int coins) {
     close(out[1]);
     std::string line;
     char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    while (read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -33,7 +33,7 @@ namespace {
 
 // A form of a given id with nothing on it: what the back key sees of any open screen.
 class Probe : public Form {
-public:
+  public:
     explicit Probe(int id) : Form(id) {}
 };
 
@@ -58,19 +58,30 @@ TEST(BackKey, FollowsTheListOfEachScene) {
         bool asksToGoHome;
     };
     const Case cases[] = {
-        {"hub, sign-in open: not in the list, goes home", ESCENE_SELECT, {WID_SIGNIN}, {}, ESCENE_HOME, false},
+        {"hub, sign-in open: not in the list, goes home",
+         ESCENE_SELECT,
+         {WID_SIGNIN},
+         {},
+         ESCENE_HOME,
+         false},
         {"hub, photo open: closes it", ESCENE_SELECT, {WID_PHOTO}, {}, ESCENE_SELECT, false},
         {"hub, achievements open: closes it", ESCENE_SELECT, {WID_ACHIEVEMENT}, {}, ESCENE_SELECT, false},
         {"visit, nothing open: asks", ESCENE_GAME, {WID_HAIR}, {WID_HAIR}, ESCENE_GAME, true},
         {"visit, video open: closes it", ESCENE_GAME, {WID_HAIR, WID_VIDEO}, {WID_HAIR}, ESCENE_GAME, false},
-        {"visit, magazine open: closes it", ESCENE_GAME, {WID_HAIR, WID_MAGAZINE}, {WID_HAIR}, ESCENE_GAME, false},
+        {"visit, magazine open: closes it",
+         ESCENE_GAME,
+         {WID_HAIR, WID_MAGAZINE},
+         {WID_HAIR},
+         ESCENE_GAME,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::FakeHost host;
         GameSession game;
         enter(game, c.status);
-        for (int id : c.open) Director::getInstance()->getRunningScene()->addChild(makeForm<Probe>(id));
+        for (int id : c.open)
+            Director::getInstance()->getRunningScene()->addChild(makeForm<Probe>(id));
         game.frames(1);
         game.backKey();
         std::set<int> after = openIds();
@@ -131,7 +142,8 @@ TEST(Form, ADelayedButtonCannotBePressedAgainInTime) {
     button->setPosition(Vec2(320, 480));
     Director::getInstance()->getRunningScene()->addChild(button, 500);
     int pressed = 0;
-    Form::AddTouchListenerNormal(button, [&] { ++pressed; }, false, 1.0f);
+    Form::AddTouchListenerNormal(
+        button, [&] { ++pressed; }, false, 1.0f);
     game.frames(1);
     game.tap(Vec2(320, 480));
     EXPECT_EQ(pressed, 1);

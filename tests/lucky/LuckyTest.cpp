@@ -1,7 +1,6 @@
-#include "Entity/EntityMgr.h"
 #include "Entity/Lucky.h"
+#include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UILuckyForm.h"
 #include "GUI/Form/UIManager.h"
@@ -15,6 +14,7 @@
 #include "support/FakeHost.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
+#include "toolkit/Notifications.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ namespace {
 constexpr float ROUND_SECONDS = 4.0f + 2.5f + 1.0f + 0.5f;
 
 class LuckyForm : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         player()->savetimeLuckySunm(0);
         player()->saveResetItemSunm(0);
@@ -68,8 +68,20 @@ TEST(LuckyWheel, DrawsAndAnglesPickTheWeightedSector) {
     struct Case {
         int b, sector;
     };
-    for (Case c : {Case{1, 0}, {25, 0}, {26, 1}, {30, 1}, {31, 2}, {45, 2}, {46, 3}, {60, 3}, {61, 4}, {75, 4},
-                   {76, 5}, {100, 5}, {0, -1}, {101, -1}})
+    for (Case c : {Case{1, 0},
+                   {25, 0},
+                   {26, 1},
+                   {30, 1},
+                   {31, 2},
+                   {45, 2},
+                   {46, 3},
+                   {60, 3},
+                   {61, 4},
+                   {75, 4},
+                   {76, 5},
+                   {100, 5},
+                   {0, -1},
+                   {101, -1}})
         EXPECT_EQ(UILuckyForm::sectorOfDraw(c.b), c.sector) << c.b;
     for (int sector = 0; sector < UILuckyForm::SECTORS; ++sector)
         for (int offset = 20; offset <= 25; ++offset)
@@ -164,7 +176,8 @@ TEST_F(LuckyForm, DuringTheCountdownAPressSpinsOnlyThroughTheAdvert) {
     EXPECT_EQ(form->getWheel()->getRotation(), 0.0f);
     EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
 
-    for (const char* answer : {"isIncludeAd", "isShowJiLi", "hasAwardVideoReardAd"}) host.answer(answer, true);
+    for (const char* answer : {"isIncludeAd", "isShowJiLi", "hasAwardVideoReardAd"})
+        host.answer(answer, true);
     const int coins = player()->getCurrGold();
     game.tapNode("Button_1");
     game.frames(2);

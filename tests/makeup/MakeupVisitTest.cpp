@@ -63,7 +63,9 @@ void work(GameSession& game, ItemBase* tool, bool brush) {
     game.seconds(1);
 }
 
-bool shown(GameSession&, const std::string& name) { return ScriptRunner::findVisibleNode(name) != nullptr; }
+bool shown(GameSession&, const std::string& name) {
+    return ScriptRunner::findVisibleNode(name) != nullptr;
+}
 
 // The face cleaning runs wash, squeeze, dab, mask, sponge; each step opens the next, the panel
 // turns by itself after the dab and the sponge, and only then do the arrows and swipes wake.
@@ -74,7 +76,8 @@ TEST(MakeupVisit, TheFaceCleaningIsPlayedInOrderAndTurnsByItself) {
     ASSERT_NE(room, nullptr);
     EXPECT_NE(UIManager::getInstance()->findForm(WID_TASK), nullptr);
     if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
-    for (int id : room->getToolList()) ASSERT_NE(room->getItem(id), nullptr) << id;
+    for (int id : room->getToolList())
+        ASSERT_NE(room->getItem(id), nullptr) << id;
     EXPECT_EQ(room->getCurrentPage(), 0);
     game.seconds(1);
     EXPECT_FALSE(game.shot("makeup_visit.png").empty());
@@ -89,7 +92,8 @@ TEST(MakeupVisit, TheFaceCleaningIsPlayedInOrderAndTurnsByItself) {
         int next; // the tool it opens, -1 for none
         int page; // where the panel stands after it
     };
-    const Step steps[] = {{14, true, 44, 0}, {44, false, 15, 0}, {15, false, 16, 1}, {16, true, 17, 1}, {17, true, -1, 2}};
+    const Step steps[] = {
+        {14, true, 44, 0}, {44, false, 15, 0}, {15, false, 16, 1}, {16, true, 17, 1}, {17, true, -1, 2}};
     int mark = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.tool);

@@ -1,5 +1,5 @@
-#include "GUI/Form/UIFactory.h"
 #include "GUI/Game/BgForm.h"
+#include "GUI/Form/UIFactory.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
 #include "stage/render/RenderTexture.h"

@@ -1,12 +1,11 @@
+#include "GUI/Game/MenuControl.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/Form.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/BgForm.h"
-#include "GUI/Game/MenuControl.h"
 #include "shell/SceneManager.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
@@ -20,6 +19,7 @@
 #include "support/FakeHost.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
+#include "toolkit/Notifications.h"
 
 #include <gtest/gtest.h>
 
@@ -144,12 +144,9 @@ TEST(MenuExperience, ProgressWithinTheLevel) {
         int experience;
         float percent;
     } cases[] = {
-        {"start of the game", 1, 0, 0},
-        {"level 1 at its threshold is empty", 1, 0, 0},
-        {"half way through level 2", 2, 100, 50},
-        {"level 2 at its exact threshold is full", 2, 60, 100},
-        {"level 50 is full", 50, 26460, 100},
-        {"level 50 beyond the curve is full", 50, 99999, 100},
+        {"start of the game", 1, 0, 0},           {"level 1 at its threshold is empty", 1, 0, 0},
+        {"half way through level 2", 2, 100, 50}, {"level 2 at its exact threshold is full", 2, 60, 100},
+        {"level 50 is full", 50, 26460, 100},     {"level 50 beyond the curve is full", 50, 99999, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,7 +370,9 @@ namespace {
 struct Rgba {
     int r, g, b;
 };
-Rgba rgba(uint32_t p) { return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)}; }
+Rgba rgba(uint32_t p) {
+    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
+}
 
 TEST(MenuOnScreen, TheBarFillsWithExperienceAndTheRedoButtonDimsOverTheRoom) {
     GameSession game;

@@ -18,7 +18,6 @@ using namespace stage;
 
 namespace {
 
-
 using MiniFrame = MiniGameSession;
 
 TEST_F(MiniFrame, LeavingTheListWithoutPlayingReportsTwoAndTheHomeMusicReturns) {

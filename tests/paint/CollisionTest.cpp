@@ -125,8 +125,11 @@ TEST_F(Collision, UnrotatedSpritesReadTheSameTexelsAsTheGeneralWalk) {
     struct Look {
         float scaleX, scaleY;
         bool flipX, flipY;
-    } looks[] = {{1, 1, false, false}, {2, 1, false, false}, {0.5f, 1.5f, false, false},
-                 {1, 1, true, false},  {1.7f, 0.8f, false, true}};
+    } looks[] = {{1, 1, false, false},
+                 {2, 1, false, false},
+                 {0.5f, 1.5f, false, false},
+                 {1, 1, true, false},
+                 {1.7f, 0.8f, false, true}};
     int hits = 0, placements = 0;
     for (const Look& look : looks)
         for (float dy = -8; dy <= 8; dy += 0.75f)
@@ -146,9 +149,11 @@ TEST_F(Collision, UnrotatedSpritesReadTheSameTexelsAsTheGeneralWalk) {
                         if (!boxA.containsPoint(world) || !boxB.containsPoint(world)) continue;
                         const int alphaA = ta.alphaAt(a->getWorldToNodeTransform().apply(world));
                         const int alphaB = tb.alphaAt(b->getWorldToNodeTransform().apply(world));
-                        expected = alphaA != 0 && alphaB != 0 && alphaA + alphaB > paint::COMBINED_ALPHA_LIMIT;
+                        expected =
+                            alphaA != 0 && alphaB != 0 && alphaA + alphaB > paint::COMBINED_ALPHA_LIMIT;
                     }
-                ASSERT_EQ(pc->collidesWithSprite(a, b), expected) << dx << "," << dy << " scale " << look.scaleX;
+                ASSERT_EQ(pc->collidesWithSprite(a, b), expected)
+                    << dx << "," << dy << " scale " << look.scaleX;
                 hits += expected ? 1 : 0;
                 ++placements;
                 a->removeFromParent();

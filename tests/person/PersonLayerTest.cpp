@@ -1,3 +1,4 @@
+#include "GUI/Game/PersonLayer.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Hair.h"
 #include "Entity/HairData.h"
@@ -7,7 +8,6 @@
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Monster/MonsterBase.h"
-#include "GUI/Game/PersonLayer.h"
 #include "stage/app/ScriptRunner.h"
 #include "stage/base/Json.h"
 #include "stage/core/Director.h"
@@ -31,7 +31,9 @@ using testsupport::GameSession;
 
 namespace {
 
-HairData* hair() { return player()->hairData; }
+HairData* hair() {
+    return player()->hairData;
+}
 
 void setLevel(int level) {
     UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", level);
@@ -40,7 +42,7 @@ void setLevel(int level) {
 
 // Changes a variant's level lock for the life of the object (the tables outlive a session).
 class LockLevel {
-public:
+  public:
     LockLevel(int id, int level) : variant_(player()->itemSubMenuList->getItemSubMenuByID(id)) {
         old_ = variant_->LockLeve;
         variant_->LockLeve = level;
@@ -49,14 +51,14 @@ public:
     LockLevel(const LockLevel&) = delete;
     LockLevel& operator=(const LockLevel&) = delete;
 
-private:
+  private:
     ItemSubMenu* variant_;
     int old_ = 0;
 };
 
 // The whole game started headless, with the customer layer of one room in the running scene.
 class Customer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         player()->customerWorkedOn = false;
         player()->hairScratch = 0;
@@ -97,14 +99,29 @@ TEST_F(Customer, HairRoomBuildsTheFigureAsTheLayoutSays) {
         int z;
     };
     const Place places[] = {
-        {"hair1", "Panel_1", 20},          {"hair4", "Panel_1", 20},          {"hair5", "Panel_1", 4},
-        {"Panel_monst", "Panel_1", 5},     {"Panel_monst_fashi", "Panel_1", 22}, {"girl_1", "Panel_monst", 7},
-        {"biyan_left", "Panel_monst", 8},  {"biyan_rigth", "Panel_monst", 8}, {"makeup_eye_left", "Panel_monst", 6},
-        {"makeup_eye_right", "Panel_monst", 6}, {"person_yanbai_52", "Panel_monst", 5}, {"shang", "Panel_monst", 8},
-        {"shang_0", "Panel_monst", 8},     {"zangfa_01", "Panel_monst", 9},   {"zangfa_02", "Panel_monst", 10},
-        {"zangfa_03", "Panel_monst", 11},  {"Panel_task", "Scene", 0},        {"Image_1", "Panel_task", 0},
-        {"Image_makeup", "Panel_task", 0}, {"Image_dress", "Panel_task", 0},  {"Panel_lizi", "Scene", 0},
-        {"Panel_per", "Scene", 0},         {"Panel_1", "Scene", 0},
+        {"hair1", "Panel_1", 20},
+        {"hair4", "Panel_1", 20},
+        {"hair5", "Panel_1", 4},
+        {"Panel_monst", "Panel_1", 5},
+        {"Panel_monst_fashi", "Panel_1", 22},
+        {"girl_1", "Panel_monst", 7},
+        {"biyan_left", "Panel_monst", 8},
+        {"biyan_rigth", "Panel_monst", 8},
+        {"makeup_eye_left", "Panel_monst", 6},
+        {"makeup_eye_right", "Panel_monst", 6},
+        {"person_yanbai_52", "Panel_monst", 5},
+        {"shang", "Panel_monst", 8},
+        {"shang_0", "Panel_monst", 8},
+        {"zangfa_01", "Panel_monst", 9},
+        {"zangfa_02", "Panel_monst", 10},
+        {"zangfa_03", "Panel_monst", 11},
+        {"Panel_task", "Scene", 0},
+        {"Image_1", "Panel_task", 0},
+        {"Image_makeup", "Panel_task", 0},
+        {"Image_dress", "Panel_task", 0},
+        {"Panel_lizi", "Scene", 0},
+        {"Panel_per", "Scene", 0},
+        {"Panel_1", "Scene", 0},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.node);
@@ -116,8 +133,10 @@ TEST_F(Customer, HairRoomBuildsTheFigureAsTheLayoutSays) {
 
     // Washing comes first: the hair waits for the dryer, the dirt shows, she wears the cape.
     ASSERT_EQ(layer->hairSprites().size(), 5u);
-    for (Sprite* s : layer->hairSprites()) EXPECT_FALSE(s->isVisible()) << s->getName();
-    for (const char* dirt : {"zangfa_01", "zangfa_02", "zangfa_03"}) EXPECT_TRUE(sprite(layer, dirt)->isVisible());
+    for (Sprite* s : layer->hairSprites())
+        EXPECT_FALSE(s->isVisible()) << s->getName();
+    for (const char* dirt : {"zangfa_01", "zangfa_02", "zangfa_03"})
+        EXPECT_TRUE(sprite(layer, dirt)->isVisible());
     EXPECT_FALSE(sprite(layer, "shang")->isVisible());
     EXPECT_TRUE(sprite(layer, "shang_0")->isVisible());
     EXPECT_TRUE(root->findChildByName("Image_1")->isVisible());
@@ -174,7 +193,8 @@ TEST_F(Customer, BeginnerWishesOnlyATrim) {
     ASSERT_NE(layer, nullptr);
     for (int round = 0; round < 40; ++round) {
         // Arrival length 2 on every section.
-        do hair()->readbiao();
+        do
+            hair()->readbiao();
         while (hair()->length != 2);
         layer->randomBiaoHairFirst();
         for (int i = 0; i < 5; ++i) {
@@ -268,7 +288,8 @@ TEST_F(Customer, Level19WithFourDyesWishesColoursBelowTheLast) {
     std::set<int> seen;
     for (int round = 0; round < 60; ++round) {
         layer->randomBiaoHairData();
-        for (int i = 0; i < 5; ++i) seen.insert(hair()->readBiaohair(i)[HAIR_COLOR]);
+        for (int i = 0; i < 5; ++i)
+            seen.insert(hair()->readBiaohair(i)[HAIR_COLOR]);
         for (int i = 0; i < 5; ++i) {
             Hair* wished = record(hair()->getbiaoid(i));
             ASSERT_NE(wished, nullptr);
@@ -294,7 +315,8 @@ TEST_F(Customer, AccessoryWishNeverTakesTheFirstOrLastUnlocked) {
     EXPECT_EQ(seen, (std::set<int>{171, 172, 173, 174, 175, 176}));
     // With only the first entry unlocked nothing is left to wish for.
     std::vector<std::unique_ptr<LockLevel>> locks;
-    for (int id = 171; id <= 177; ++id) locks.push_back(std::make_unique<LockLevel>(id, 99));
+    for (int id = 171; id <= 177; ++id)
+        locks.push_back(std::make_unique<LockLevel>(id, 99));
     layer->randomBiaoHairData();
     EXPECT_EQ(hair()->targetAccessory, -1);
 }
@@ -319,7 +341,8 @@ TEST_F(Customer, DirtFadesWithTheCleaning) {
     EXPECT_EQ(sprite(layer, "zangfa_01")->getOpacity(), 0);
     // Dried hair shows.
     layer->RefreshDryHairOp(1);
-    for (Sprite* s : layer->hairSprites()) EXPECT_TRUE(s->isVisible());
+    for (Sprite* s : layer->hairSprites())
+        EXPECT_TRUE(s->isVisible());
 }
 
 TEST_F(Customer, FoamGoesOnlyWhereTheArrivalLengthIsListed) {
@@ -330,7 +353,8 @@ TEST_F(Customer, FoamGoesOnlyWhereTheArrivalLengthIsListed) {
         hair()->savehairtype(0, HAIR_LENGTH, length);
         int foams = 0, expected = 0;
         for (const auto& m : *player()->monsterList->getMonsters(0, 0))
-            for (int process : m->ProcessId) expected += process == length;
+            for (int process : m->ProcessId)
+                expected += process == length;
         for (const auto& place : layer->problemPlacements(0)) {
             if (place.record->Type != 0) {
                 EXPECT_EQ(place.panel, place.record->AddType ? "Panel_monst" : "Panel_monst_fashi");
@@ -356,7 +380,8 @@ TEST_F(Customer, FoamGoesOnlyWhereTheArrivalLengthIsListed) {
     }
     // Once she was worked on, a rebuilt visit keeps only the late problems.
     player()->customerWorkedOn = true;
-    for (const auto& place : layer->problemPlacements(1)) EXPECT_GT(place.record->Type, 7);
+    for (const auto& place : layer->problemPlacements(1))
+        EXPECT_GT(place.record->Type, 7);
     EXPECT_FALSE(layer->problemPlacements(1).empty());
 }
 
@@ -423,10 +448,14 @@ TEST_F(Customer, DressRoomDressesTheSkeleton) {
     ASSERT_EQ(tools.size(), variants.size());
     EXPECT_FALSE(tools.empty());
     for (size_t e = 0; e < variants.size(); ++e) {
-        for (int never : {65, 97, 105, 108, 113, 169}) EXPECT_NE(variants[e], never);
+        for (int never : {65, 97, 105, 108, 113, 169})
+            EXPECT_NE(variants[e], never);
         EXPECT_LE(player()->itemSubMenuList->getItemSubMenuByID(variants[e])->LockLeve, 25);
     }
-    EXPECT_NE(layer->getRoot()->findChildByName("Image_dress")->findChildByName("Panel_task_0")->getChildByTag(66666),
+    EXPECT_NE(layer->getRoot()
+                  ->findChildByName("Image_dress")
+                  ->findChildByName("Panel_task_0")
+                  ->getChildByTag(66666),
               nullptr);
 
     // The blink hides the open eyes until the second event.
@@ -462,7 +491,8 @@ TEST_F(Customer, VariantsDressTheSkeleton) {
         auto* region = dynamic_cast<const RegionAttachment*>(s->attachment);
         return s->color.a == 1 && region && region->texture.get() == picture(image);
     };
-    for (const char* name : {"top", "bottom", "dress", "shoe_l", "glasses"}) slot(name)->setAlpha(1);
+    for (const char* name : {"top", "bottom", "dress", "shoe_l", "glasses"})
+        slot(name)->setAlpha(1);
 
     // An outfit of kind 3 wears its pieces first, then itself, and hides what it covers.
     layer->onAnimationReplace(skeleton, 148);

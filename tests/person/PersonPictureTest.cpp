@@ -36,7 +36,7 @@ Rgb at(const Image& image, int x, int designY) {
 }
 
 class CustomerPicture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(Renderer::getInstance()->open("customer", 640, 960, true));
         Renderer::getInstance()->setDesignSize(640, 960);

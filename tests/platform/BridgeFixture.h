@@ -24,9 +24,10 @@
 inline constexpr int64_t TEN_OCLOCK = 1773133200;
 
 // A headless game without a window: a fresh store, empty tables, a running scene, the simulated
-// clock, and no host methods until a test adds a host (every test leaves none behind). Notifications named in `watch` are counted.
+// clock, and no host methods until a test adds a host (every test leaves none behind). Notifications named in
+// `watch` are counted.
 class BridgeFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = testsupport::makeTempDir();
         stage::FileUtils::getInstance()->setResourceDirectory(testsupport::fixturesDir() + "/platform/res");
@@ -50,7 +51,8 @@ protected:
         frame();
     }
     void stop() {
-        for (const auto& [name, count] : posts) stage::NotificationCenter::getInstance()->removeObserver(this, name);
+        for (const auto& [name, count] : posts)
+            stage::NotificationCenter::getInstance()->removeObserver(this, name);
         posts.clear();
         NoxSDK::destroyInstance();
         stage::Director::getInstance()->reset();
@@ -65,11 +67,13 @@ protected:
         stage::Director::getInstance()->mainLoop(1.0f / 60, false);
     }
     void seconds(double s) {
-        for (long i = 0, n = std::lround(s * 60); i < n; ++i) frame();
+        for (long i = 0, n = std::lround(s * 60); i < n; ++i)
+            frame();
     }
     void watch(const std::string& name) {
         posts[name] = 0;
-        stage::NotificationCenter::getInstance()->addObserver(this, name, [this, name](stage::Ref*) { ++posts[name]; });
+        stage::NotificationCenter::getInstance()->addObserver(this, name,
+                                                              [this, name](stage::Ref*) { ++posts[name]; });
     }
     Player* player() { return EntityMgr::getInstance()->createPlayer(); }
     stage::UserDefault* store() { return stage::UserDefault::getInstance(); }

@@ -14,7 +14,9 @@ using testsupport::FakeHost;
 
 namespace {
 
-std::vector<HostArg> ints(std::initializer_list<int> values) { return {values.begin(), values.end()}; }
+std::vector<HostArg> ints(std::initializer_list<int> values) {
+    return {values.begin(), values.end()};
+}
 
 using BridgeWithoutHost = BridgeFixture;
 
@@ -38,7 +40,8 @@ TEST_F(BridgeWithoutHost, QueriesAnswerFalseExceptTheTwoVideoQueries) {
         {"getfacebooktype", NoxSDK::getfacebooktype},
         {"gettype", NoxSDK::gettype},
     };
-    for (const auto& [name, query] : falseQueries) EXPECT_FALSE(query()) << name;
+    for (const auto& [name, query] : falseQueries)
+        EXPECT_FALSE(query()) << name;
     EXPECT_TRUE(NoxSDK::canPlayVideo());
     EXPECT_TRUE(NoxSDK::CanVideoGift());
     EXPECT_EQ(NoxSDK::getCaptureImgPath(), "");
@@ -73,7 +76,7 @@ TEST_F(BridgeWithoutHost, QueriesAnswerFalseExceptTheTwoVideoQueries) {
 
 // The bridge as start-up leaves it, with a recording host.
 class Bridge : public BridgeFixture {
-protected:
+  protected:
     void SetUp() override {
         BridgeFixture::SetUp();
         NoxSDK::getInstance();
@@ -144,7 +147,8 @@ TEST_F(Bridge, VideoRequestWhileFlagIsSetCallsHostAgainAndReschedulesCoolDown) {
     seconds(60);
     NoxSDK::playVideo();
     EXPECT_EQ(host.calls("playRewardVideo").size(), 2u);
-    EXPECT_TRUE(stage::Director::getInstance()->getScheduler()->isScheduled("TickVideo", NoxSDK::getInstance()));
+    EXPECT_TRUE(
+        stage::Director::getInstance()->getScheduler()->isScheduled("TickVideo", NoxSDK::getInstance()));
     seconds(59);
     EXPECT_TRUE(NoxSDK::isVideoFlag());
     seconds(2); // the 120 s tick
@@ -245,7 +249,8 @@ TEST_F(Bridge, NativeCallbacksPostTheirNotifications) {
 TEST_F(Bridge, WithoutRunningSceneTheSceneBoundCallbacksAreDroppedAndTheOthersAct) {
     host.answer("giftype", true);
     stage::Director::getInstance()->reset(); // no scene runs
-    for (const NativeCase& c : NATIVE_CASES) watch(c.notification);
+    for (const NativeCase& c : NATIVE_CASES)
+        watch(c.notification);
     int dropped = 0;
     for (const NativeCase& c : NATIVE_CASES) {
         ExpectLog guard("dropped");
@@ -263,7 +268,7 @@ TEST_F(Bridge, WithoutRunningSceneTheSceneBoundCallbacksAreDroppedAndTheOthersAc
 // ------------------------------------------------------------------------- customers
 
 class Customers : public BridgeFixture {
-protected:
+  protected:
     void rooms(int hair, int makeup, int dress, int64_t lastRefill) {
         player()->saveHairNumber(hair);
         player()->saveMakeupNumber(makeup);
@@ -296,12 +301,9 @@ TEST_F(Customers, RestartCatchesUpOnTheTimeAway) {
         int hairAfter, makeupAfter, dressAfter;
         int64_t hairWait, makeupWait, dressWait;
     } cases[] = {
-        {299, 0, 0, 0, 299, 299, 299},
-        {300, 5, 0, 0, 0, 300, 300},
-        {480, 5, 5, 0, 0, 0, 480},
-        {780, 5, 5, 5, 0, 0, 0},
-        {-50, 0, 0, 0, 0, 0, 0},                 // the clock went back: no time away
-        {TEN_OCLOCK, 5, 5, 5, 0, 0, 0},          // never refilled (timestamp 0)
+        {299, 0, 0, 0, 299, 299, 299},  {300, 5, 0, 0, 0, 300, 300}, {480, 5, 5, 0, 0, 0, 480},
+        {780, 5, 5, 5, 0, 0, 0},        {-50, 0, 0, 0, 0, 0, 0}, // the clock went back: no time away
+        {TEN_OCLOCK, 5, 5, 5, 0, 0, 0},                          // never refilled (timestamp 0)
     };
     for (const Case& c : cases) {
         start(TEN_OCLOCK);
@@ -399,14 +401,15 @@ TEST(DateString, DigitsAndDistances) {
     } cases[] = {
         {"2026068100000", 0, 0},
         {"2026068095930", 0, 30},
-        {"2025068100000", 0, 31536000},       // a year back counts 365 days
+        {"2025068100000", 0, 31536000}, // a year back counts 365 days
         {"2023068100000", 0, 3 * 31536000},
         {"2026067100000", 0, 86400},
-        {"2026068100100", 0, -60},            // in the future
+        {"2026068100100", 0, -60}, // in the future
         {"2026068095930", 120, 90},
         {"2026068095000", 120, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utils::secondDistanceDate(c.text, c.limit, TEN_OCLOCK), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Utils::secondDistanceDate(c.text, c.limit, TEN_OCLOCK), c.expected) << c.text;
 
     ExpectLog guard("not 13 digits");
     for (const char* bad : {"", "2026", "20260681000000", "2026O68100000"})

@@ -18,7 +18,9 @@ using namespace stage;
 
 namespace {
 
-std::string fixture(const std::string& name) { return testsupport::fixturesDir() + "/render/" + name; }
+std::string fixture(const std::string& name) {
+    return testsupport::fixturesDir() + "/render/" + name;
+}
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -84,7 +86,8 @@ TEST_F(Caches, PrefetchedPicturesLoadAsWithoutTheHeadStart) {
     ASSERT_TRUE(a->hasPixels());
     EXPECT_EQ(a->width(), plain.width());
     EXPECT_EQ(a->height(), plain.height());
-    EXPECT_TRUE(std::equal(plain.data(), plain.data() + plain.width() * plain.height() * 4, a->pixels()->data()));
+    EXPECT_TRUE(
+        std::equal(plain.data(), plain.data() + plain.width() * plain.height() * 4, a->pixels()->data()));
     {
         testsupport::ExpectLog guard("unreadable image: ");
         EXPECT_EQ(cache->addImage("res/img/broken.png"), nullptr);

@@ -1,9 +1,9 @@
 #include "support/TestSupport.h"
 
 #include "stage/base/RefPtr.h"
+#include "stage/core/Sprite.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
-#include "stage/core/Sprite.h"
 #include "stage/render/SpriteFrame.h"
 #include "stage/render/Texture.h"
 
@@ -332,7 +332,8 @@ TEST_F(HeadlessRenderer, TrimmedPicturesDrawTheSamePixelsAsTheirWholeCanvas) {
     struct Look {
         float scale, rotation;
         bool flipX, flipY;
-    } looks[] = {{1, 0, false, false}, {1.7f, 0, true, false}, {0.8f, 23, false, true}, {2.2f, -61, true, true}};
+    } looks[] = {
+        {1, 0, false, false}, {1.7f, 0, true, false}, {0.8f, 23, false, true}, {2.2f, -61, true, true}};
     for (const Look& look : looks) {
         Image shots[2];
         int i = 0;
@@ -349,7 +350,8 @@ TEST_F(HeadlessRenderer, TrimmedPicturesDrawTheSamePixelsAsTheirWholeCanvas) {
         }
         int different = 0;
         for (int y = 0; y < 160; ++y)
-            for (int x = 0; x < 160; ++x) different += shots[0].pixel(x, y) != shots[1].pixel(x, y);
+            for (int x = 0; x < 160; ++x)
+                different += shots[0].pixel(x, y) != shots[1].pixel(x, y);
         EXPECT_EQ(different, 0) << "scale " << look.scale << " rotation " << look.rotation;
     }
     std::filesystem::remove_all(dir);

@@ -1,7 +1,7 @@
+#include "stage/core/Sprite.h"
 #include "stage/core/Director.h"
 #include "stage/core/DrawNode.h"
 #include "stage/core/Scene.h"
-#include "stage/core/Sprite.h"
 #include "stage/render/Image.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/render/Renderer.h"
@@ -17,14 +17,15 @@ namespace {
 Texture* makeTexture() {
     Image image(4, 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) image.setPixel(x, y, x < 2 ? 255 : 0, 0, x < 2 ? 0 : 255, y == 0 ? 128 : 255);
+        for (int x = 0; x < 4; ++x)
+            image.setPixel(x, y, x < 2 ? 255 : 0, 0, x < 2 ? 0 : 255, y == 0 ? 128 : 255);
     Texture* t = Texture::createWithImage(image, true);
     t->setLinearFilter(false); // exact texels when scaled up
     return t;
 }
 
 class SpriteDraw : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Director::getInstance()->reset();
         ASSERT_TRUE(Renderer::getInstance()->open("test", 64, 64, true));
@@ -57,9 +58,9 @@ TEST_F(SpriteDraw, ScaledSpriteLandsWhereItsTransformSays) {
     Image img = frame();
     ASSERT_EQ(img.width(), 64);
     // Image rows count from the top: design y 12 (bottom row, opaque) is image row 64 - 12 - 1.
-    EXPECT_EQ(img.pixel(12, 51), 0xFF0000FFu);  // red, left
-    EXPECT_EQ(img.pixel(36, 51), 0x0000FFFFu);  // blue, right
-    EXPECT_EQ(img.pixel(4, 51), 0x000000FFu);   // left of the sprite: clear colour
+    EXPECT_EQ(img.pixel(12, 51), 0xFF0000FFu); // red, left
+    EXPECT_EQ(img.pixel(36, 51), 0x0000FFFFu); // blue, right
+    EXPECT_EQ(img.pixel(4, 51), 0x000000FFu);  // left of the sprite: clear colour
     // top row is half transparent over black
     const uint32_t top = img.pixel(12, 64 - 20 - 1);
     EXPECT_NEAR(static_cast<int>(top >> 24), 128, 3);

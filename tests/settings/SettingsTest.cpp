@@ -269,9 +269,11 @@ TEST(RatingCard, AsksInThePlayersLanguageOnly) {
         auto* title = dynamic_cast<ui::Text*>(rate.card->findChildByName("Text_title"));
         ASSERT_NE(title, nullptr);
         const std::string text = title->getString();
-        const bool hasChinese = text.find("\xe5") != std::string::npos || text.find("\xe6") != std::string::npos ||
+        const bool hasChinese = text.find("\xe5") != std::string::npos ||
+                                text.find("\xe6") != std::string::npos ||
                                 text.find("\xe7") != std::string::npos;
-        const bool hasLatin = text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos;
+        const bool hasLatin =
+            text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos;
         EXPECT_EQ(hasChinese, language == 1) << text;
         EXPECT_EQ(hasLatin, language == 0) << text;
     }

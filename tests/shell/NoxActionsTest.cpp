@@ -1,8 +1,8 @@
+#include "toolkit/NoxActions.h"
 #include "shell/Metrics.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
-#include "toolkit/NoxActions.h"
 #include "toolkit/NoxLayout.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using namespace stage;
 namespace {
 
 class NoxActionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Director::getInstance()->reset();
         scene = Scene::create();
@@ -23,7 +23,8 @@ protected:
     }
     void TearDown() override { Director::getInstance()->reset(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop(1.0f / 60, false);
+        for (int i = 0; i < n; ++i)
+            Director::getInstance()->mainLoop(1.0f / 60, false);
     }
     Scene* scene = nullptr;
     Node* node = nullptr;

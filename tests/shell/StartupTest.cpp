@@ -46,15 +46,16 @@ TEST(NoxLayout, SameDayFollowsTheLocalCalendar) {
         bool same;
     } cases[] = {
         {0, lateEvening, false},
-        {lateEvening, lateEvening + 60, false},   // past midnight
-        {lateEvening - 3600, lateEvening, true},  // an hour earlier
+        {lateEvening, lateEvening + 60, false},           // past midnight
+        {lateEvening - 3600, lateEvening, true},          // an hour earlier
         {lateEvening, lateEvening + 365L * 86400, false}, // same day of another year
     };
-    for (const auto& c : cases) EXPECT_EQ(NoxLayout::isSameDay(c.a, c.b), c.same) << c.a << " " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(NoxLayout::isSameDay(c.a, c.b), c.same) << c.a << " " << c.b;
 }
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = testsupport::makeTempDir();
         FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
@@ -89,9 +90,10 @@ TEST_F(Startup, CountsEachNewDayUntilEight) {
     // The mini-games hear the salon's sound switch through their hook table.
     EXPECT_TRUE(MiniGTools::getInstance()->isSoundEnabled());
     EXPECT_FALSE(MiniGTools::getInstance()->isPopAdLoaded()); // never wired
-    start(first + 3600); // same day
+    start(first + 3600);                                      // same day
     EXPECT_EQ(day(), 1);
-    for (int d = 1; d <= 9; ++d) start(first + d * 86400L);
+    for (int d = 1; d <= 9; ++d)
+        start(first + d * 86400L);
     EXPECT_EQ(day(), 8); // stops counting once past seven
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TIME_JILU"), first + 7 * 86400L);
 }

@@ -210,7 +210,8 @@ TEST(Signin, ClosingPostsDayTiAndRemovesTheCard) {
     SigninForm* card = openCard(game);
     ASSERT_NE(card, nullptr);
     int posted = 0;
-    struct Observer : Ref {} observer;
+    struct Observer : Ref {
+    } observer;
     NotificationCenter::getInstance()->addObserver(&observer, "DAY_TI", [&](Ref*) { ++posted; });
     game.tapNode("Image_close");
     game.seconds(0.2f);

@@ -20,11 +20,13 @@ struct Recorder {
             calls.push_back("event:" + a + ":" + e.data->name);
         });
     }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 };
 
 class AnimationStateTest : public SkeletonTest {
-protected:
+  protected:
     void SetUp() override {
         data = loadFigure();
         ASSERT_TRUE(data);
@@ -40,7 +42,8 @@ protected:
 
 TEST_F(AnimationStateTest, EventsFireOncePerLoopInSmallSteps) {
     ASSERT_TRUE(state->setAnimation(0, "blink", true));
-    for (int i = 0; i < 24; ++i) state->update(0.125f); // exactly 3 s
+    for (int i = 0; i < 24; ++i)
+        state->update(0.125f);                           // exactly 3 s
     EXPECT_EQ(recorder.count("event:blink:step"), 4);    // at 0, 1, 2 and 3
     EXPECT_EQ(recorder.count("event:blink:event01"), 3); // at 0.25, 1.25, 2.25
     EXPECT_EQ(recorder.count("complete:blink"), 3);
@@ -49,13 +52,13 @@ TEST_F(AnimationStateTest, EventsFireOncePerLoopInSmallSteps) {
 
 TEST_F(AnimationStateTest, OneBigUpdateAcrossLoopEndsMissesNothingAndRepeatsNothing) {
     ASSERT_TRUE(state->setAnimation(0, "blink", true));
-    state->update(0);   // applies the pose: the event at 0 fires now
+    state->update(0);    // applies the pose: the event at 0 fires now
     state->update(2.5f); // crosses two loop ends
     state->update(0);    // nothing new
     const std::vector<std::string> expected = {
-        "start:blink",         "event:blink:step",    "event:blink:event01", "complete:blink",
-        "event:blink:step",    "event:blink:event01", "complete:blink",      "event:blink:step",
-        "event:blink:event01",
+        "start:blink",    "event:blink:step", "event:blink:event01",
+        "complete:blink", "event:blink:step", "event:blink:event01",
+        "complete:blink", "event:blink:step", "event:blink:event01",
     };
     EXPECT_EQ(recorder.calls, expected);
 }
@@ -74,9 +77,8 @@ TEST_F(AnimationStateTest, OneShotCompletesThenEndsAndHoldsItsLastPose) {
 
 TEST_F(AnimationStateTest, ReplacingOrClearingEndsTheOldAnimationByName) {
     std::vector<std::string> trackEnds;
-    state->setTrackEndListener(0, [&](int track, const std::string& a) {
-        trackEnds.push_back(std::to_string(track) + ":" + a);
-    });
+    state->setTrackEndListener(
+        0, [&](int track, const std::string& a) { trackEnds.push_back(std::to_string(track) + ":" + a); });
     state->setAnimation(0, "wave", true);
     state->update(0.4f);
     state->setAnimation(0, "steps", true);

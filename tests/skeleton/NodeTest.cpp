@@ -36,7 +36,8 @@ TEST_F(SkeletonNode, UpdatesOnTheSchedulerAndReportsWorldBounds) {
 }
 
 TEST_F(SkeletonNode, DrawsSlotsSharingAPageInOneBatch) {
-    SkeletonAnimation* node = SkeletonAnimation::create(skeletonFixture("figure.json"), skeletonFixture("figure.atlas"));
+    SkeletonAnimation* node =
+        SkeletonAnimation::create(skeletonFixture("figure.json"), skeletonFixture("figure.atlas"));
     ASSERT_NE(node, nullptr);
     scene->addChild(node);
     node->draw(Renderer::getInstance(), AffineTransform::IDENTITY);

@@ -43,10 +43,14 @@ TEST_F(SkeletonPose, SteppedHoldsLinearMovesBezierEases) {
         float time;
         Vec2 hand;
     } cases[] = {
-        {"steps", 0.5f, {10, 20}},   // stepped translate holds, scale is linear: (1.5, 2) on the arm
-        {"steps", 1.0f, {20, 40}},   // x 10 on, the arm scaled 2 along itself (its x axis points up)
-        {"wave", 0.25f, {10 + 20 * std::cos(112.5f * 3.14159265f / 180), 20 * std::sin(112.5f * 3.14159265f / 180)}},
-        {"ease", 0.5f, {10 - 20 * std::sqrt(0.5f), 20 * std::sqrt(0.5f)}}, // symmetric ease: halfway at half time
+        {"steps", 0.5f, {10, 20}}, // stepped translate holds, scale is linear: (1.5, 2) on the arm
+        {"steps", 1.0f, {20, 40}}, // x 10 on, the arm scaled 2 along itself (its x axis points up)
+        {"wave",
+         0.25f,
+         {10 + 20 * std::cos(112.5f * 3.14159265f / 180), 20 * std::sin(112.5f * 3.14159265f / 180)}},
+        {"ease",
+         0.5f,
+         {10 - 20 * std::sqrt(0.5f), 20 * std::sqrt(0.5f)}}, // symmetric ease: halfway at half time
     };
     for (const Case& c : cases) {
         Skeleton skeleton(data.get());
@@ -79,7 +83,8 @@ TEST_F(SkeletonPose, RegionQuadsAndBoundsInSkeletonSpace) {
     float v[8];
     skeleton.computeRegionVertices(*body, static_cast<const RegionAttachment&>(*body->attachment), v);
     const float expected[8] = {-20, 0, -20, 60, 20, 60, 20, 0};
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(v[i], expected[i], 1e-4) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(v[i], expected[i], 1e-4) << i;
     // Body plus the 10 x 10 hand centred at (10, 20).
     const Rect r = skeleton.getAttachmentBounds();
     EXPECT_NEAR(r.getMinX(), -20, 1e-4);

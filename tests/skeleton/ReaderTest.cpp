@@ -43,7 +43,8 @@ TEST_F(SkeletonReader, ScaleMultipliesLengthsButNotScales) {
 }
 
 TEST_F(SkeletonReader, AcceptsTheOlderSkinObject) {
-    const std::string json = R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
+    const std::string json =
+        R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
         "skins":{"default":{"s":{"a":{"width":4,"height":2}}}}})";
     RefPtr<SkeletonData> data(SkeletonData::createWithJson(json.data(), json.size(), nullptr, 1, "inline"));
     ASSERT_TRUE(data);
@@ -71,7 +72,8 @@ TEST_F(AtlasReader, RegionsKeepTheirGeometryAndTrimming) {
     ASSERT_NE(region, nullptr);
     // The 12 x 12 original lost a margin: the packed 10 x 8 sits 1 right and 2 up of its corner.
     const float expected[8] = {-5, -4, -5, 4, 5, 4, 5, -4};
-    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(region->offsets[i], expected[i]) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FLOAT_EQ(region->offsets[i], expected[i]) << i;
     // The picture's top left lies at the page region's top right.
     EXPECT_FLOAT_EQ(region->uvs[2], hand2->u2);
     EXPECT_FLOAT_EQ(region->uvs[3], hand2->v);
@@ -83,7 +85,9 @@ struct BadInput {
     const char* logFragment;
 };
 
-void PrintTo(const BadInput& c, std::ostream* os) { *os << c.json << " with " << c.atlas; }
+void PrintTo(const BadInput& c, std::ostream* os) {
+    *os << c.json << " with " << c.atlas;
+}
 
 class SkeletonBadInput : public ::testing::TestWithParam<BadInput> {};
 
@@ -124,14 +128,16 @@ TEST_F(SkeletonReader, WrongTypesAndBrokenReferencesInMemory) {
     };
     for (const char* json : cases) {
         testsupport::ExpectLog guard("unreadable");
-        RefPtr<SkeletonData> data(SkeletonData::createWithJson(json, std::char_traits<char>::length(json), nullptr, 1, "inline"));
+        RefPtr<SkeletonData> data(
+            SkeletonData::createWithJson(json, std::char_traits<char>::length(json), nullptr, 1, "inline"));
         EXPECT_FALSE(data) << json;
         EXPECT_EQ(guard.count(), 1) << json;
     }
 }
 
 TEST_F(SkeletonReader, NestingDeepEnoughToOverflowTheStackIsRefused) {
-    const std::string json = R"({"bones":[{"name":"root"}],"x":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    const std::string json =
+        R"({"bones":[{"name":"root"}],"x":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
     testsupport::ExpectLog guard("deeper than 64");
     RefPtr<SkeletonData> data(SkeletonData::createWithJson(json.c_str(), json.size(), nullptr, 1, "inline"));
     EXPECT_FALSE(data);

@@ -12,11 +12,13 @@
 
 // Drains the autorelease pool after each test, as the director would after a frame.
 class SkeletonTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { stage::AutoreleasePool::drain(); }
 };
 
-inline std::string skeletonFixture(const std::string& name) { return testsupport::fixturesDir() + "/skeleton/" + name; }
+inline std::string skeletonFixture(const std::string& name) {
+    return testsupport::fixturesDir() + "/skeleton/" + name;
+}
 
 // The hand-written figure: root, an arm turned 90 degrees at (10, 0) and a hand 20 along the arm.
 inline stage::RefPtr<stage::SkeletonData> loadFigure(float scale = 1) {

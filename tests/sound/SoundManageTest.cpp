@@ -14,7 +14,7 @@ namespace {
 using stage::AudioEngine;
 
 class SoundManageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AudioEngine::end();
         AudioEngine::setDevice(AudioEngine::Device::None);
@@ -62,8 +62,8 @@ TEST_F(SoundManageTest, EveryIdNamesAFileAndOnlyTheSpokenLinesHaveAChineseOne) {
 }
 
 TEST_F(SoundManageTest, SpokenLinePlaysInThePlayersLanguage) {
-    for (const auto& [flag, expected] : {std::pair{1, "res/Sound/android/cn/Great.ogg"},
-                                         std::pair{0, "res/Sound/android/Great.ogg"}}) {
+    for (const auto& [flag, expected] :
+         {std::pair{1, "res/Sound/android/cn/Great.ogg"}, std::pair{0, "res/Sound/android/Great.ogg"}}) {
         SoundMapping::setLanguageFlag(flag);
         const unsigned id = sound->playSound(SOUND_GREAT);
         const auto playing = audio->playingEffects();
@@ -155,9 +155,10 @@ namespace {
 
 TEST(MiniGameSounds, EveryFileOfTheirTableIsInPlaceAndPlayable) {
     stage::FileUtils::getInstance()->setResourceDirectory(testsupport::resDir());
-    for (const char* name : {"catmiaomiao", "coin1", "coin2", "decreasetime", "increasetime", "escape", "hit1",
-                             "hit2", "hit3", "hit4", "hitmouse", "rope", "button", "321", "go", "damage", "junk",
-                             "catbg", "fishbg", "mousebg", "gamewin", "gameover"}) {
+    for (const char* name :
+         {"catmiaomiao", "coin1", "coin2",    "decreasetime", "increasetime", "escape",  "hit1", "hit2",
+          "hit3",        "hit4",  "hitmouse", "rope",         "button",       "321",     "go",   "damage",
+          "junk",        "catbg", "fishbg",   "mousebg",      "gamewin",      "gameover"}) {
         const std::string path = std::string("res/Minigames/Sound/") + name + ".ogg";
         SCOPED_TRACE(path);
         const std::vector<uint8_t> data = stage::FileUtils::getInstance()->getDataFromFile(path);

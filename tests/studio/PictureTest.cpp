@@ -40,7 +40,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename T> T* form(int id) { return UIManager::getInstance()->findForm<T>(id); }
+template <typename T> T* form(int id) {
+    return UIManager::getInstance()->findForm<T>(id);
+}
 
 std::vector<uint8_t> bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

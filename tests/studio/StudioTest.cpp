@@ -37,7 +37,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename T> T* form(int id) { return UIManager::getInstance()->findForm<T>(id); }
+template <typename T> T* form(int id) {
+    return UIManager::getInstance()->findForm<T>(id);
+}
 
 CameraForm* openStudio(GameSession& game, int language = 0) {
     player()->startRoom = ERoom_Camera;

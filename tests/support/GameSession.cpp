@@ -17,8 +17,8 @@
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
 
-#include <cstdlib>
 #include "support/TestSupport.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,8 @@ std::string GameSession::shot(const std::string& name) {
     if (!Renderer::getInstance()->readFrame(picture)) return "";
     const std::string path = dir_ + "/" + name;
     if (!picture.savePng(path)) return "";
-    if (const char* extra = std::getenv("TRESSMOOR_SHOT_DIR")) picture.savePng(std::string(extra) + "/" + name);
+    if (const char* extra = std::getenv("TRESSMOOR_SHOT_DIR"))
+        picture.savePng(std::string(extra) + "/" + name);
     return path;
 }
 
@@ -86,7 +87,8 @@ uint32_t GameSession::shotPixel(Vec2 design) const {
     if (!lastShot_ || lastShot_->width() == 0) return 0;
     Size win = Director::getInstance()->getWinSize();
     const float sx = lastShot_->width() / win.width, sy = lastShot_->height() / win.height;
-    const int x = static_cast<int>(design.x * sx), y = lastShot_->height() - 1 - static_cast<int>(design.y * sy);
+    const int x = static_cast<int>(design.x * sx),
+              y = lastShot_->height() - 1 - static_cast<int>(design.y * sy);
     if (x < 0 || y < 0 || x >= lastShot_->width() || y >= lastShot_->height()) return 0;
     return lastShot_->pixel(x, y);
 }
@@ -98,7 +100,9 @@ void GameSession::frames(int n) {
     }
 }
 
-void GameSession::seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+void GameSession::seconds(float s) {
+    frames(static_cast<int>(s * 60 + 0.5f));
+}
 
 void GameSession::press(Vec2 point) {
     if (activeTouch) activeTouch->release();
@@ -179,6 +183,8 @@ void GameSession::enterEmptyScene(int status) {
     frames(1);
 }
 
-int GameSession::scene() const { return SceneManager::getInstance()->getCurrentStatus(); }
+int GameSession::scene() const {
+    return SceneManager::getInstance()->getCurrentStatus();
+}
 
 } // namespace testsupport

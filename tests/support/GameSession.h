@@ -16,7 +16,7 @@ namespace testsupport {
 // The whole game started headless in a fresh data folder, on the simulated clock, the way the
 // desktop starts it. Tests step it frame by frame and touch it like a player.
 class GameSession {
-public:
+  public:
     // `window` is the window's size in pixels; the game sees its portrait frame.
     explicit GameSession(long epoch = 1766400000, stage::Size window = stage::Size(640, 960));
     // The game started again over the data folder an earlier session left (a restart).
@@ -55,7 +55,7 @@ public:
     uint32_t shotPixel(stage::Vec2 design) const;
     const std::string& dataDir() const { return dir_; }
 
-private:
+  private:
     std::string dir_;
     bool rendering_ = false;
     stage::Vec2 finger_;

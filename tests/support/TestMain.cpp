@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <unistd.h>
 
 namespace testsupport {
@@ -30,7 +30,9 @@ bool matchExpected(const std::string& line) {
     return false;
 }
 
-ExpectLog::ExpectLog(std::string fragment) : fragment_(std::move(fragment)) { expectations().push_back(this); }
+ExpectLog::ExpectLog(std::string fragment) : fragment_(std::move(fragment)) {
+    expectations().push_back(this);
+}
 ExpectLog::~ExpectLog() {
     auto& list = expectations();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

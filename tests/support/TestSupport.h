@@ -9,14 +9,14 @@ namespace testsupport {
 // while it lives; anything else of those levels fails the running test. `count()` tells how many
 // matching lines were seen, so a test can insist that the fallback happened.
 class ExpectLog {
-public:
+  public:
     explicit ExpectLog(std::string fragment);
     ~ExpectLog();
     ExpectLog(const ExpectLog&) = delete;
     ExpectLog& operator=(const ExpectLog&) = delete;
     int count() const { return count_; }
 
-private:
+  private:
     friend bool matchExpected(const std::string& line);
     std::string fragment_;
     int count_ = 0;

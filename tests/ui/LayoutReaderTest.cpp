@@ -26,7 +26,8 @@ class LayoutReaderTest : public UiFixture {};
 
 std::string repeat(const std::string& text, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += text;
+    for (int i = 0; i < times; ++i)
+        out += text;
     return out;
 }
 
@@ -41,11 +42,19 @@ TEST_F(LayoutReaderTest, ReadsNamesTagsTypesAndGeometry) {
         const char* type;
         int tag;
     };
-    for (const Case& c : std::vector<Case>{{"Panel_1", "Panel", 5}, {"Btn_ok", "Button", 7}, {"Image_1", "ImageView", -1},
-                                           {"Title", "Text", -1}, {"Coins", "TextAtlas", -1}, {"Bar", "LoadingBar", -1},
-                                           {"List", "ListView", -1}, {"Scroll", "ScrollView", -1}, {"Deep", "Sprite", -1},
-                                           {"Star", "Sprite", -1}, {"Sparks", "ParticleSystem", -1},
-                                           {"Figure", "SkeletonAnimation", -1}, {"Input", "TextField", -1}}) {
+    for (const Case& c : std::vector<Case>{{"Panel_1", "Panel", 5},
+                                           {"Btn_ok", "Button", 7},
+                                           {"Image_1", "ImageView", -1},
+                                           {"Title", "Text", -1},
+                                           {"Coins", "TextAtlas", -1},
+                                           {"Bar", "LoadingBar", -1},
+                                           {"List", "ListView", -1},
+                                           {"Scroll", "ScrollView", -1},
+                                           {"Deep", "Sprite", -1},
+                                           {"Star", "Sprite", -1},
+                                           {"Sparks", "ParticleSystem", -1},
+                                           {"Figure", "SkeletonAnimation", -1},
+                                           {"Input", "TextField", -1}}) {
         SCOPED_TRACE(c.name);
         Node* n = root->findChildByName(c.name);
         ASSERT_TRUE(n);
@@ -117,8 +126,8 @@ TEST_F(LayoutReaderTest, CloneIsADeepIndependentCopy) {
     RefPtr<Widget> copy = holder->clone();
     ASSERT_TRUE(copy);
     ASSERT_EQ(copy->getChildrenCount(), holder->getChildrenCount());
-    for (const char* name : {"Panel_1", "Btn_ok", "Image_1", "Title", "Coins", "Bar", "List", "Item_2", "Scroll", "Deep",
-                             "Star", "Sparks", "Figure", "Input"}) {
+    for (const char* name : {"Panel_1", "Btn_ok", "Image_1", "Title", "Coins", "Bar", "List", "Item_2",
+                             "Scroll", "Deep", "Star", "Sparks", "Figure", "Input"}) {
         SCOPED_TRACE(name);
         Node* original = holder->findChildByName(name);
         Node* cloned = copy->findChildByName(name);
@@ -242,17 +251,23 @@ TEST_F(LayoutReaderTest, BadInputGivesOneLineAndNull) {
         {"root of unknown type", R"({"layout": 1, "root": {"type": "Gizmo"}})", "unknown type"},
         {"root pos of wrong type", R"({"layout": 1, "root": {"type": "Node", "pos": "here"}})", "'pos'"},
         {"root colour malformed", R"({"layout": 1, "root": {"type": "Sprite", "color": "red"}})", "'color'"},
-        {"root children not an array", R"({"layout": 1, "root": {"type": "Node", "children": {}}})", "'children'"},
+        {"root children not an array", R"({"layout": 1, "root": {"type": "Node", "children": {}}})",
+         "'children'"},
         // Deep enough to overflow the stack of a recursive parse.
         {"nested 300 000 deep", std::string(300000, '[') + std::string(300000, ']'), "deeper than 64"},
         {"children nested too deep",
-         R"({"layout": 1, "root": )" + repeat(R"({"type": "Node", "children": [)", 40) + "{}" + repeat("]}", 40) + "}",
+         R"({"layout": 1, "root": )" + repeat(R"({"type": "Node", "children": [)", 40) + "{}" +
+             repeat("]}", 40) + "}",
          "deeper than 64"},
         // Numbers that would not fit where they are converted.
-        {"text font size too big", R"({"layout": 1, "root": {"type": "Text", "fontSize": 1e39}})", "'fontSize'"},
-        {"button font size too big", R"({"layout": 1, "root": {"type": "Button", "fontSize": 3e9}})", "'fontSize'"},
-        {"field font size negative", R"({"layout": 1, "root": {"type": "TextField", "fontSize": -3e9}})", "'fontSize'"},
-        {"atlas cell too big", R"({"layout": 1, "root": {"type": "TextAtlas", "itemSize": [10, 1e39]}})", "'itemSize'"},
+        {"text font size too big", R"({"layout": 1, "root": {"type": "Text", "fontSize": 1e39}})",
+         "'fontSize'"},
+        {"button font size too big", R"({"layout": 1, "root": {"type": "Button", "fontSize": 3e9}})",
+         "'fontSize'"},
+        {"field font size negative", R"({"layout": 1, "root": {"type": "TextField", "fontSize": -3e9}})",
+         "'fontSize'"},
+        {"atlas cell too big", R"({"layout": 1, "root": {"type": "TextAtlas", "itemSize": [10, 1e39]}})",
+         "'itemSize'"},
         {"position beyond float", R"({"layout": 1, "root": {"type": "Node", "pos": [1e39, 0]}})", "'pos'"},
     };
     for (const Case& c : cases) {
@@ -293,7 +308,8 @@ TEST_F(LayoutReaderTest, BadChildIsSkippedWithOneLine) {
 TEST_F(LayoutReaderTest, MalformedAnimationsGiveNoTimeline) {
     const std::vector<std::pair<std::string, const char*>> cases = {
         {R"({"name": "a", "frames": "ten"})", "'frames'"},
-        {R"({"name": "a", "frames": 10, "tracks": [{"node": "x", "property": "wobble", "keys": []}]})", "known property"},
+        {R"({"name": "a", "frames": 10, "tracks": [{"node": "x", "property": "wobble", "keys": []}]})",
+         "known property"},
         {R"({"name": "a", "frames": 10, "tracks": [{"node": "x", "property": "position", "keys": [{"f": 0, "v": 3}]}]})",
          "wrong type"},
         {R"({"name": "a", "frames": 10, "tracks": [{"node": "x", "property": "opacity",
@@ -303,7 +319,8 @@ TEST_F(LayoutReaderTest, MalformedAnimationsGiveNoTimeline) {
     for (const auto& [animation, log] : cases) {
         SCOPED_TRACE(animation);
         testsupport::ExpectLog guard(log);
-        const std::string json = R"({"layout": 1, "root": {"type": "Node"}, "animations": [)" + animation + "]}";
+        const std::string json =
+            R"({"layout": 1, "root": {"type": "Node"}, "animations": [)" + animation + "]}";
         EXPECT_EQ(LayoutReader::createTimelineFromString(json, "anim"), nullptr);
         EXPECT_EQ(guard.count(), 1);
     }
@@ -342,7 +359,8 @@ TEST_F(LayoutReaderTest, NineSliceImagesKeepTheirCornersAndStretchTheMiddle) {
     for (const Case& c : cases) {
         float out[4];
         Scale9Sprite::sliceEdges(c.picture, c.cap0, c.centre, c.target, out);
-        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(out[i], c.edges[i]) << c.picture << " " << c.target << " " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(out[i], c.edges[i]) << c.picture << " " << c.target << " " << i;
     }
 }
 

@@ -11,7 +11,7 @@
 
 // A running scene on a director without a window, with the ui fixtures as the res folder.
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         stage::FileUtils::getInstance()->setResourceDirectory(testsupport::fixturesDir() + "/ui");
         stage::FileUtils::getInstance()->addSearchPath("res");
@@ -27,7 +27,8 @@ protected:
     }
     void frame(float dt = 1.0f / 60) { stage::Director::getInstance()->mainLoop(dt, false); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     void tap(stage::Vec2 p) {
         stage::input::touchDown(p);

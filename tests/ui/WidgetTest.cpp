@@ -18,7 +18,7 @@ using namespace stage::ui;
 namespace {
 
 class WidgetTest : public UiFixture {
-protected:
+  protected:
     // A touch-enabled 100 x 100 widget at `origin` that logs its events under `name`.
     Widget* box(Node* parent, const std::string& name, Vec2 origin, int z = 0) {
         Widget* w = Widget::create();
@@ -149,7 +149,8 @@ TEST_F(WidgetTest, ListViewLaysItemsOutTopDown) {
     // 4 x 30 + 3 x 10 = 150 high, the top shown first.
     EXPECT_EQ(list->getInnerContainerSize(), Size(200, 150));
     EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, -50));
-    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(list->getItem(i)->getPositionY(), 120 - 40.f * static_cast<float>(i));
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(list->getItem(i)->getPositionY(), 120 - 40.f * static_cast<float>(i));
 
     list->removeItem(0);
     list->doLayout();

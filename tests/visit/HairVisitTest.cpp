@@ -1,9 +1,9 @@
 #include "Entity/EntityMgr.h"
+#include "Entity/HairData.h"
+#include "Entity/Monster.h"
 #include "Entity/Player.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameForm.h"
-#include "Entity/HairData.h"
-#include "Entity/Monster.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
 #include "GUI/Game/Monster/MonsterBase.h"
@@ -41,7 +41,8 @@ TEST(HairVisit, OpensWithBackgroundCustomerAndRoom) {
     ASSERT_NE(room, nullptr);
     EXPECT_NE(UIManager::getInstance()->findForm(WID_PERSON), nullptr);
     EXPECT_NE(UIManager::getInstance()->findForm(WID_BACKGROUND), nullptr);
-    for (int id = 0; id <= 12; ++id) EXPECT_NE(room->getItem(id), nullptr) << id;
+    for (int id = 0; id <= 12; ++id)
+        EXPECT_NE(room->getItem(id), nullptr) << id;
     EXPECT_EQ(room->getCurrentPage(), 0);
     EXPECT_FALSE(room->isSwipeEnabled());
     game.seconds(1);
@@ -102,7 +103,8 @@ TEST(HairVisit, TheWashingPageIsPlayedInOrderAndThenTurnsByItself) {
     work(game, shower, foams);
     EXPECT_EQ(player()->getItemState(1), EGameItemState_CompleteUse);
     EXPECT_EQ(player()->getItemState(2), EGameItemState_Usable);
-    for (MonsterBase* drop : drops) EXPECT_TRUE(drop->isVisible());
+    for (MonsterBase* drop : drops)
+        EXPECT_TRUE(drop->isVisible());
     game.shot("wash_2_rinsed.png");
 
     // The drops sit close together: a dried one under the trigger must not shield a wet one. The
@@ -112,7 +114,8 @@ TEST(HairVisit, TheWashingPageIsPlayedInOrderAndThenTurnsByItself) {
         game.fingerMoveTo(drop->convertToWorldSpace(Vec2()), 8);
         game.fingerHold(40);
     }
-    for (MonsterBase* drop : drops) EXPECT_FALSE(drop->getMonsterVisual());
+    for (MonsterBase* drop : drops)
+        EXPECT_FALSE(drop->getMonsterVisual());
     game.fingerMoveTo(drops[0]->convertToWorldSpace(Vec2()), 8);
     game.fingerHold(40);
     EXPECT_EQ(player()->getItemUse(2), EItemUse_Done);
@@ -138,7 +141,8 @@ TEST(HairVisit, TheLastPagesOkPaysForTheLook) {
     hair->target[0] = hair->current[0];
     hair->setbiaoid(0, hair->gethairid(0));
     // Skip the washing: the dryer is finished and in hand.
-    for (int id : {0, 1, 2}) player()->setItemState(id, EGameItemState_CompleteUse);
+    for (int id : {0, 1, 2})
+        player()->setItemState(id, EGameItemState_CompleteUse);
     room->onItemTouchListener(room->getItem(2)->getIcon(), ui::TouchEventType::CANCELED);
     room->reflist();
     game.seconds(0.5f);
@@ -174,8 +178,8 @@ TEST(HairVisit, CutCurledAndDyedSheLooksIt) {
     person->sethairDirty(true); // washed and dried
     for (int section = 0; section < HairData::SECTIONS; ++section) {
         player()->hairScratch = section;
-        person->applyHairTool(3, -1);  // a trim
-        person->applyHairTool(4, -1);  // curls
+        person->applyHairTool(3, -1);   // a trim
+        person->applyHairTool(4, -1);   // curls
         person->applyHairTool(11, 164); // a dye
     }
     for (int section = 0; section < HairData::SECTIONS; ++section) {

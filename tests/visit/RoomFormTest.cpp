@@ -1,7 +1,8 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Player.h"
-#include "toolkit/Notifications.h"
+#include "GUI/Form/DialogItemFrom.h"
+#include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ItemTypes.h"
@@ -15,10 +16,9 @@
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/TextAtlas.h"
-#include "GUI/Form/DialogItemFrom.h"
-#include "GUI/Form/UIFactory.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
+#include "toolkit/Notifications.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ using testsupport::GameSession;
 namespace {
 
 class RoomForm : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", 1);
         player()->startRoom = ERoom_Hair;
@@ -44,7 +44,8 @@ protected:
 
     // The washing page finished with the dryer in hand, as the room sees it at the dryer's release.
     void finishWashing() {
-        for (int id : {0, 1, 2}) player()->setItemState(id, EGameItemState_CompleteUse);
+        for (int id : {0, 1, 2})
+            player()->setItemState(id, EGameItemState_CompleteUse);
         room->onItemTouchListener(room->getItem(2)->getIcon(), ui::TouchEventType::CANCELED);
         player()->setItemState(2, EGameItemState_CompleteUse);
         room->reflist();
@@ -149,7 +150,8 @@ TEST_F(RoomForm, BuyingAToolShowsTheNewTotalOnTheCoinCounterAtOnce) {
 
 TEST_F(RoomForm, TheLastPageShowsOkAndRedoGoesBackToPageOne) {
     finishWashing();
-    for (int page = 2; page <= 5; ++page) room->RightBtnCallBackFunc();
+    for (int page = 2; page <= 5; ++page)
+        room->RightBtnCallBackFunc();
     game.seconds(0.5f);
     auto* right = dynamic_cast<ui::Button*>(ScriptRunner::findVisibleNode("Button_right"));
     ASSERT_NE(right, nullptr);

@@ -31,7 +31,8 @@ int place(std::vector<PackedRegion>& regions, int width) {
 
 int nextPowerOfTwo(int v) {
     int p = 64;
-    while (p < v) p *= 2;
+    while (p < v)
+        p *= 2;
     return p;
 }
 

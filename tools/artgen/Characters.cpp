@@ -88,7 +88,8 @@ void blade(cairo_t* cr, double cx, double cy, double s, bool upper) {
     const double d = upper ? -1 : 1;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx - 6 * s, cy);
-    cairo_curve_to(cr, cx + 20 * s, cy + d * 12 * s, cx + 50 * s, cy + d * 10 * s, cx + 68 * s, cy + d * 2 * s);
+    cairo_curve_to(cr, cx + 20 * s, cy + d * 12 * s, cx + 50 * s, cy + d * 10 * s, cx + 68 * s,
+                   cy + d * 2 * s);
     cairo_line_to(cr, cx + 66 * s, cy - d * 3 * s);
     cairo_line_to(cr, cx - 6 * s, cy - d * 3 * s);
     cairo_close_path(cr);
@@ -236,8 +237,8 @@ void bow(cairo_t* cr, double cx, double cy, double s) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + side * 20 * s, cy - 30 * s, cx + side * 42 * s, cy - 22 * s, cx + side * 40 * s,
-                       cy);
+        cairo_curve_to(cr, cx + side * 20 * s, cy - 30 * s, cx + side * 42 * s, cy - 22 * s,
+                       cx + side * 40 * s, cy);
         cairo_curve_to(cr, cx + side * 42 * s, cy + 22 * s, cx + side * 20 * s, cy + 30 * s, cx, cy);
         cairo_close_path(cr);
         fillOutline(cr, pal::sunshine, 4.5 * s);

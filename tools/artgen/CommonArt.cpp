@@ -14,9 +14,11 @@ struct Named {
     Rgb color;
 };
 
-constexpr Named kButtonColors[] = {
-    {"rose", pal::rose}, {"mint", pal::mint}, {"sky", pal::sky}, {"sunshine", pal::sunshine},
-    {"lavender", pal::lavender}};
+constexpr Named kButtonColors[] = {{"rose", pal::rose},
+                                   {"mint", pal::mint},
+                                   {"sky", pal::sky},
+                                   {"sunshine", pal::sunshine},
+                                   {"lavender", pal::lavender}};
 
 Picture roundButtonPicture(Rgb base, bool pressed, int size = 120) {
     Picture p(size, size + 8);
@@ -141,8 +143,10 @@ void generateCommon(Output& out) {
     }
     // The tool bar's confirm button on a room's last page: it pulses up to 1.4 times its size
     // beside the page's tools, so it is kept narrow.
-    out.save(labelledPill(pal::sunshine, "Done", 1, false, kConfirmWidth, 34), "UI_CH/common_tankuang_shengji_5.png");
-    out.save(labelledPill(pal::sunshine, "完成", 1, false, kConfirmWidth, 34), "UI_CH/common_tankuang_shengji_6.png");
+    out.save(labelledPill(pal::sunshine, "Done", 1, false, kConfirmWidth, 34),
+             "UI_CH/common_tankuang_shengji_5.png");
+    out.save(labelledPill(pal::sunshine, "完成", 1, false, kConfirmWidth, 34),
+             "UI_CH/common_tankuang_shengji_6.png");
 
     // Dialog cards: the plain card and the taller one with a ribbon for an item's name.
     {

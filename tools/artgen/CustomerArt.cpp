@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-constexpr int kW = 400, kH = 500;   // head template canvas
+constexpr int kW = 400, kH = 500;      // head template canvas
 constexpr double kAx = 200, kAy = 200; // face anchor in the canvas (y down)
 constexpr double kFaceX = 200, kFaceY = 196, kFaceRx = 102, kFaceRy = 98;
 constexpr double kEyeDx = 38, kEyeY = 188; // eye centres: anchor + (±38, 12 up)
@@ -52,7 +52,7 @@ double bobY(int length) {
 
 struct Role {
     Rgb skin, iris, top, cheek, brow;
-    int mouth;     // 0 open smile, 1 closed smile, 2 cat smile
+    int mouth; // 0 open smile, 1 closed smile, 2 cat smile
     bool freckles;
     double browTilt;
 };
@@ -66,7 +66,9 @@ const Role& role(int id) {
     return roles[std::clamp(id, 0, 2)];
 }
 
-Rgb shade(Rgb c) { return mix(c, hex(0x7A4A50), 0.22); }
+Rgb shade(Rgb c) {
+    return mix(c, hex(0x7A4A50), 0.22);
+}
 
 // ---- Hair building blocks ---------------------------------------------------------------
 
@@ -85,7 +87,9 @@ Poly arc(double cx, double cy, double rx, double ry, double a0, double a1, int n
     return p;
 }
 
-void append(Poly& to, const Poly& from) { to.insert(to.end(), from.begin(), from.end()); }
+void append(Poly& to, const Poly& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
 
 // One lock of hair along a cubic centre line from p0 (root) to p3 (tip).
 struct Lock {
@@ -141,7 +145,8 @@ LockPath build(const Lock& k) {
     } else {
         out.outline.push_back({end.x + tx * (hw + 6), end.y + ty * (hw + 6)});
     }
-    for (auto it = right.rbegin(); it != right.rend(); ++it) out.outline.push_back(*it);
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+        out.outline.push_back(*it);
     return out;
 }
 
@@ -164,7 +169,8 @@ struct HairArt {
 };
 
 void tracePoly(cairo_t* cr, const Poly& p, bool close) {
-    for (size_t i = 0; i < p.size(); ++i) (i ? cairo_line_to : cairo_move_to)(cr, p[i].x, p[i].y);
+    for (size_t i = 0; i < p.size(); ++i)
+        (i ? cairo_line_to : cairo_move_to)(cr, p[i].x, p[i].y);
     if (close) cairo_close_path(cr);
 }
 
@@ -206,8 +212,10 @@ void braid(HairArt& art, Pt p0, Pt c1, Pt c2, Pt p3, double w, bool curly) {
         } else {
             cairo_new_sub_path(cr);
             cairo_move_to(cr, e.x - w * 0.32, e.y);
-            cairo_curve_to(cr, e.x - w * 0.4, e.y + w * 0.6, e.x - w * 0.1, e.y + w * 0.9, e.x, e.y + w * 1.0);
-            cairo_curve_to(cr, e.x + w * 0.1, e.y + w * 0.9, e.x + w * 0.4, e.y + w * 0.6, e.x + w * 0.32, e.y);
+            cairo_curve_to(cr, e.x - w * 0.4, e.y + w * 0.6, e.x - w * 0.1, e.y + w * 0.9, e.x,
+                           e.y + w * 1.0);
+            cairo_curve_to(cr, e.x + w * 0.1, e.y + w * 0.9, e.x + w * 0.4, e.y + w * 0.6, e.x + w * 0.32,
+                           e.y);
             cairo_close_path(cr);
             fillOutline(cr, kHairFill, kHairLw, kHairLine);
         }
@@ -323,7 +331,8 @@ HairArt frontSection(int length, int style, int curl) {
         // Blunt and broad to the end, so that each cut moves a plain edge.
         Lock k{{96, 150}, {82, 200}, {86, ty - 60}, {88 - length * 2.0, ty}, 46, 30, wave, waves, 0, 0, true};
         art.lock(k);
-        if (curl) art.extras.push_back([ty, length](cairo_t* cr) { ringlet(cr, 88 - length * 2.0, ty + 4, 12); });
+        if (curl)
+            art.extras.push_back([ty, length](cairo_t* cr) { ringlet(cr, 88 - length * 2.0, ty + 4, 12); });
         break;
     }
     }
@@ -356,7 +365,17 @@ HairArt sideSection(int length, int style, int curl) {
     }
     case 6: {
         art.lock({{112, 128}, {50, 180}, {52, ty - 40}, {80, ty}, 70, 34, wave, waves, 9, 3 + length, true});
-        art.lock({{120, 160}, {96, 220}, {104, ty - 50}, {inner, ty - 20}, 40, 22, wave, waves, 6, 2 + length, true});
+        art.lock({{120, 160},
+                  {96, 220},
+                  {104, ty - 50},
+                  {inner, ty - 20},
+                  40,
+                  22,
+                  wave,
+                  waves,
+                  6,
+                  2 + length,
+                  true});
         if (curl)
             art.extras.push_back([ty, length](cairo_t* cr) {
                 for (int i = 0; i <= length; ++i)
@@ -392,8 +411,14 @@ HairArt backSection(int length, int style, int curl) {
         for (int side = -1; side <= 1; side += 2) {
             const double x = 200 + side * 112;
             const double tx = 200 + side * 150;
-            art.lock({{x, 150}, {200.0 + side * 160, 170}, {200.0 + side * 156, ty - 70}, {tx, ty}, 44, 12,
-                      side * wave, waves});
+            art.lock({{x, 150},
+                      {200.0 + side * 160, 170},
+                      {200.0 + side * 156, ty - 70},
+                      {tx, ty},
+                      44,
+                      12,
+                      side * wave,
+                      waves});
             scrunchie(art, x, 152);
             if (curl) art.extras.push_back([tx, ty](cairo_t* cr) { ringlet(cr, tx, ty + 6, 12); });
         }
@@ -423,8 +448,16 @@ HairArt backSection(int length, int style, int curl) {
             const double x = 200 - spread + 2 * spread * u;
             const double w = 2 * spread / cols + 26;
             const double sway = (u - 0.5) * 26;
-            art.lock({{x, 180}, {x + sway, 240}, {x + sway * 1.5, ty - 60}, {x + sway * 1.6, ty}, w, w * 0.5,
-                      (i % 2 ? -1 : 1) * wave, waves, style == 6 ? 9.0 : 0.0, style == 6 ? 3 + length : 0,
+            art.lock({{x, 180},
+                      {x + sway, 240},
+                      {x + sway * 1.5, ty - 60},
+                      {x + sway * 1.6, ty},
+                      w,
+                      w * 0.5,
+                      (i % 2 ? -1 : 1) * wave,
+                      waves,
+                      style == 6 ? 9.0 : 0.0,
+                      style == 6 ? 3 + length : 0,
                       style == 6 || style == 2});
             if (curl)
                 art.extras.push_back([x, sway, ty](cairo_t* cr) { ringlet(cr, x + sway * 1.6, ty + 6, 13); });
@@ -459,7 +492,8 @@ void render(cairo_t* cr, const HairArt& art) {
         cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
     }
-    for (const auto& e : art.extras) e(cr);
+    for (const auto& e : art.extras)
+        e(cr);
 }
 
 Picture hairPicture(int direction, int length, int style, int curl) {
@@ -486,7 +520,8 @@ Picture messyHair(int length) {
     for (int i = 0; i < 5; ++i) {
         const double u = (i + 0.5) / 5, x = 62 + 276 * u;
         if (x > 120 && x < 280) continue;
-        art.lock({{x, 190}, {x - 10, 240}, {x + 12, ty - 40}, {x + (u - 0.5) * 40, ty}, 60, 26, 9, 2.5, 5, 6});
+        art.lock(
+            {{x, 190}, {x - 10, 240}, {x + 12, ty - 40}, {x + (u - 0.5) * 40, ty}, 60, 26, 9, 2.5, 5, 6});
     }
     // Frizz: short crooked spikes round the crown.
     for (int i = 0; i < 11; ++i) {
@@ -496,7 +531,9 @@ Picture messyHair(int length) {
         art.lock({{200 + r0 * std::cos(a), 180 + r0 * std::sin(a)},
                   {200 + (r0 + 14) * std::cos(a + bend), 180 + (r0 + 14) * std::sin(a + bend)},
                   {200 + (r1 - 8) * std::cos(a - bend), 180 + (r1 - 8) * std::sin(a - bend)},
-                  {200 + r1 * std::cos(a + bend), 180 + r1 * std::sin(a + bend)}, 22, 4},
+                  {200 + r1 * std::cos(a + bend), 180 + r1 * std::sin(a + bend)},
+                  22,
+                  4},
                  false);
     }
     render(cr, art);
@@ -626,7 +663,8 @@ void brows(cairo_t* cr, const Role& r, double cx, double y, double s) {
     for (int side = -1; side <= 1; side += 2) {
         const double x = cx + side * kEyeDx * s;
         cairo_move_to(cr, x - side * 14 * s, y + (4 + side * r.browTilt * 20 - r.browTilt * 20) * s);
-        cairo_curve_to(cr, x - side * 6 * s, y - 6 * s, x + side * 8 * s, y - 6 * s, x + side * 16 * s, y + 2 * s);
+        cairo_curve_to(cr, x - side * 6 * s, y - 6 * s, x + side * 8 * s, y - 6 * s, x + side * 16 * s,
+                       y + 2 * s);
         setColor(cr, r.brow);
         cairo_set_line_width(cr, (r.mouth == 2 ? 7 : 5.5) * s);
         cairo_stroke(cr);
@@ -898,7 +936,8 @@ Picture spaToufa() {
     append(cap, arc(200, 182, 100, 40, 0, kPi, 16));
     cap.push_back({88, 260});
     art.shapes.push_back(cap);
-    for (int i = 0; i < 5; ++i) art.strands.push_back(arc(200, 186, 60 + i * 10, 96, -0.9 * kPi, -0.1 * kPi, 12));
+    for (int i = 0; i < 5; ++i)
+        art.strands.push_back(arc(200, 186, 60 + i * 10, 96, -0.9 * kPi, -0.1 * kPi, 12));
     render(cr, art);
     for (Pt d : {Pt{120, 120}, Pt{262, 104}, Pt{300, 200}, Pt{96, 214}}) {
         cairo_new_sub_path(cr);
@@ -916,9 +955,13 @@ Picture spaToufa() {
 // kHeadY; head pictures are drawn at template size and placed at kHeadScale.
 constexpr double kHipY = 204, kNeckY = 360, kHeadY = 454;
 
-Pt headToSkeleton(double px, double py) { return {(px - kAx) * kHeadScale, kHeadY - (py - kAy) * kHeadScale}; }
+Pt headToSkeleton(double px, double py) {
+    return {(px - kAx) * kHeadScale, kHeadY - (py - kAy) * kHeadScale};
+}
 
-Picture empty() { return Picture(2, 2); }
+Picture empty() {
+    return Picture(2, 2);
+}
 
 Picture torsoPart(const Role& r) {
     return part(150, 200, [&r](cairo_t* cr, double cx, double cy) {
@@ -1040,8 +1083,8 @@ void customerSkeleton(Output& out) {
         sk.slot(name, bone, "");
         sk.region(name, name, empty(), x, y, 0, scale, scale);
     };
-    auto headRegion = [&](const char* slot, const char* attachment, Picture pic, double px,
-                          double py, double mirror = 1) {
+    auto headRegion = [&](const char* slot, const char* attachment, Picture pic, double px, double py,
+                          double mirror = 1) {
         const Pt c = headToSkeleton(px, py);
         sk.region(slot, attachment, std::move(pic), c.x, c.y, 0, kHeadScale * mirror, kHeadScale);
     };
@@ -1102,8 +1145,10 @@ void customerSkeleton(Output& out) {
     headWearable("glitter", "head", kFaceX, kFaceY);
     headWearable("glasses", "head", kAx, kEyeY);
     // Side locks, then the front locks over them; the right-hand twins are mirrored.
-    const HeadSlot hairSlots[] = {{"hair3", kW / 2.0, kH / 2.0, 1}, {"hair4", kW / 2.0, kH / 2.0, -1},
-                                  {"hair1", kW / 2.0, kH / 2.0, 1}, {"hair2", kW / 2.0, kH / 2.0, -1}};
+    const HeadSlot hairSlots[] = {{"hair3", kW / 2.0, kH / 2.0, 1},
+                                  {"hair4", kW / 2.0, kH / 2.0, -1},
+                                  {"hair1", kW / 2.0, kH / 2.0, 1},
+                                  {"hair2", kW / 2.0, kH / 2.0, -1}};
     for (const HeadSlot& h : hairSlots) {
         sk.slot(h.name, "head", h.name, hairColor);
         const int direction = (h.name[4] == '1' || h.name[4] == '2') ? 3 : 2;
@@ -1153,7 +1198,8 @@ void customerSkeleton(Output& out) {
         blinkAt(a, {0.9, 2.4}, len);
     }
     sk.write(out.path("person/spine"), "renwu");
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("person/spine/renwu") + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(std::string("person/spine/renwu") + ext);
 }
 
 void rolePictureFiles(Output& out) {
@@ -1171,18 +1217,20 @@ void rolePictureFiles(Output& out) {
         RolePictures pics = rolePictures(r);
         const std::string sp = "person/spine/role" + std::to_string(id) + "_";
         const std::pair<const char*, Picture*> files[] = {
-            {"head", &pics.head},     {"face", &pics.face},   {"neck", &pics.neck},   {"body", &pics.body},
-            {"arm_l", &pics.armL},    {"arm_r", &pics.armR},  {"leg_l", &pics.legL},  {"leg_r", &pics.legR},
+            {"head", &pics.head},      {"face", &pics.face},   {"neck", &pics.neck},  {"body", &pics.body},
+            {"arm_l", &pics.armL},     {"arm_r", &pics.armR},  {"leg_l", &pics.legL}, {"leg_r", &pics.legR},
             {"brow_base", &pics.brow}, {"mouth", &pics.mouth}, {"eye_l", &pics.eyeL}, {"eye_r", &pics.eyeR},
             {"lash_base", &pics.lash},
         };
-        for (const auto& [name, pic] : files) out.save(*pic, sp + name + ".png");
+        for (const auto& [name, pic] : files)
+            out.save(*pic, sp + name + ".png");
     }
-    out.save(part(240, 48, [](cairo_t* cr, double cx, double cy) {
-                 ellipse(cr, cx, cy, 112, 18);
-                 setColor(cr, pal::plum, 0.2);
-                 cairo_fill(cr);
-             }),
+    out.save(part(240, 48,
+                  [](cairo_t* cr, double cx, double cy) {
+                      ellipse(cr, cx, cy, 112, 18);
+                      setColor(cr, pal::plum, 0.2);
+                      cairo_fill(cr);
+                  }),
              "person/person_ren_touying.png");
 }
 
@@ -1282,7 +1330,8 @@ void salonPictures(Output& out) {
 struct HairBlock {
     int style, curl;
 };
-constexpr HairBlock kBlocks[] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 0}, {6, 0}, {6, 1}};
+constexpr HairBlock kBlocks[] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1},
+                                 {4, 0}, {4, 1}, {5, 0}, {6, 0}, {6, 1}};
 
 void hairFiles(Output& out) {
     for (int b = 0; b < 10; ++b)
@@ -1366,7 +1415,8 @@ void figure(cairo_t* cr, int roleId, const int ids[5], Rgb tint, double x, doubl
         cairo_restore(cr);
         return;
     }
-    for (int section = 0; section < 4; ++section) paintTinted(cr, hair(section), x, y, tint, section % 2 == 1, s);
+    for (int section = 0; section < 4; ++section)
+        paintTinted(cr, hair(section), x, y, tint, section % 2 == 1, s);
 }
 
 void proofs(const std::string& dir) {

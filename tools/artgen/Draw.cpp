@@ -33,13 +33,19 @@ cairo_font_face_t* gameFont() {
 
 } // namespace
 
-void setFontPath(const std::string& path) { gFontPath = path; }
+void setFontPath(const std::string& path) {
+    gFontPath = path;
+}
 
 Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Rgb lighter(Rgb c, double t) { return mix(c, pal::white, t); }
-Rgb darker(Rgb c, double t) { return mix(c, pal::plum, t); }
+Rgb lighter(Rgb c, double t) {
+    return mix(c, pal::white, t);
+}
+Rgb darker(Rgb c, double t) {
+    return mix(c, pal::plum, t);
+}
 
 Picture::Picture(int width, int height) : width_(width), height_(height) {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -96,7 +102,9 @@ Picture tallBackground(const Picture& drawn) {
     return out;
 }
 
-void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min(r, std::min(w, h) / 2);
@@ -364,8 +372,8 @@ double textWidth(cairo_t* cr, const std::string& utf8, double size) {
     return ext.x_advance;
 }
 
-double text(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, Rgb fill,
-            double outline, Rgb outlineColor) {
+double text(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, Rgb fill, double outline,
+            Rgb outlineColor) {
     cairo_save(cr);
     cairo_set_font_face(cr, gameFont());
     cairo_set_font_size(cr, size);

@@ -41,7 +41,7 @@ constexpr double kLine = 5.0;
 
 // An ARGB32 picture with its cairo context. Move-only.
 class Picture {
-public:
+  public:
     Picture(int width, int height);
     ~Picture();
     Picture(Picture&& other) noexcept;
@@ -56,7 +56,7 @@ public:
     // Writes a PNG, creating the folders on the way; exits the generator on failure.
     void save(const std::string& path) const;
 
-private:
+  private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     int width_ = 0;

@@ -18,7 +18,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBgW = 640, kBgH = 1140;
 // Design y (up, 0..960) to background picture y (down): the design band starts 90 from the top.
-double bgY(double designY) { return 1050 - designY; }
+double bgY(double designY) {
+    return 1050 - designY;
+}
 
 // A picture of w x h with the drawing origin moved to its centre.
 Picture centred(int w, int h, const std::function<void(cairo_t*)>& draw) {
@@ -31,12 +33,14 @@ Picture centred(int w, int h, const std::function<void(cairo_t*)>& draw) {
 }
 
 void noteSkeleton(Output& out, const std::string& base) {
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(base + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(base + ext);
 }
 
 std::string alphaColor(double a) {
     char c[16];
-    std::snprintf(c, sizeof c, "ffffff%02x", static_cast<int>(std::lround(255 * std::fmin(1, std::fmax(0, a)))));
+    std::snprintf(c, sizeof c, "ffffff%02x",
+                  static_cast<int>(std::lround(255 * std::fmin(1, std::fmax(0, a)))));
     return c;
 }
 
@@ -131,50 +135,53 @@ void street(Output& out) {
 }
 
 void skyPieces(Output& out) {
-    out.save(centred(200, 110, [](cairo_t* cr) {
-                 cloud(cr, 4, 16, 190, 1.0);
-                 ellipse(cr, 0, 30, 80, 14);
-                 setColor(cr, pal::sky, 0.18);
-                 cairo_fill(cr);
-             }),
+    out.save(centred(200, 110,
+                     [](cairo_t* cr) {
+                         cloud(cr, 4, 16, 190, 1.0);
+                         ellipse(cr, 0, 30, 80, 14);
+                         setColor(cr, pal::sky, 0.18);
+                         cairo_fill(cr);
+                     }),
              "house/house_cloud_1.png");
     out.save(centred(140, 80, [](cairo_t* cr) { cloud(cr, 0, 10, 130, 0.9); }), "house/house_cloud_2.png");
-    out.save(centred(150, 150, [](cairo_t* cr) {
-                 ellipse(cr, 0, 0, 56, 56);
-                 fillOutline(cr, pal::sunshine, 5, hex(0xF2A93B));
-                 // A sleepy happy face.
-                 for (int side = -1; side <= 1; side += 2) {
-                     cairo_new_sub_path(cr);
-                     cairo_arc(cr, side * 18, -6, 8, 1.1 * kPi, 1.9 * kPi);
-                     setColor(cr, pal::plum);
-                     cairo_set_line_width(cr, 4);
-                     cairo_stroke(cr);
-                     ellipse(cr, side * 30, 12, 9, 6);
-                     setColor(cr, pal::rose, 0.6);
-                     cairo_fill(cr);
-                 }
-                 cairo_new_sub_path(cr);
-                 cairo_arc(cr, 0, 12, 12, 0.15 * kPi, 0.85 * kPi);
-                 setColor(cr, pal::plum);
-                 cairo_set_line_width(cr, 4);
-                 cairo_stroke(cr);
-             }),
+    out.save(centred(150, 150,
+                     [](cairo_t* cr) {
+                         ellipse(cr, 0, 0, 56, 56);
+                         fillOutline(cr, pal::sunshine, 5, hex(0xF2A93B));
+                         // A sleepy happy face.
+                         for (int side = -1; side <= 1; side += 2) {
+                             cairo_new_sub_path(cr);
+                             cairo_arc(cr, side * 18, -6, 8, 1.1 * kPi, 1.9 * kPi);
+                             setColor(cr, pal::plum);
+                             cairo_set_line_width(cr, 4);
+                             cairo_stroke(cr);
+                             ellipse(cr, side * 30, 12, 9, 6);
+                             setColor(cr, pal::rose, 0.6);
+                             cairo_fill(cr);
+                         }
+                         cairo_new_sub_path(cr);
+                         cairo_arc(cr, 0, 12, 12, 0.15 * kPi, 0.85 * kPi);
+                         setColor(cr, pal::plum);
+                         cairo_set_line_width(cr, 4);
+                         cairo_stroke(cr);
+                     }),
              "house/house_sun.png");
-    out.save(centred(260, 260, [](cairo_t* cr) {
-                 for (int i = 0; i < 12; ++i) {
-                     double a = i * kPi / 6;
-                     cairo_save(cr);
-                     cairo_rotate(cr, a);
-                     cairo_new_sub_path(cr);
-                     cairo_move_to(cr, 70, -11);
-                     cairo_line_to(cr, i % 2 ? 112 : 126, 0);
-                     cairo_line_to(cr, 70, 11);
-                     cairo_close_path(cr);
-                     setColor(cr, i % 2 ? pal::white : pal::sunshine, 0.85);
-                     cairo_fill(cr);
-                     cairo_restore(cr);
-                 }
-             }),
+    out.save(centred(260, 260,
+                     [](cairo_t* cr) {
+                         for (int i = 0; i < 12; ++i) {
+                             double a = i * kPi / 6;
+                             cairo_save(cr);
+                             cairo_rotate(cr, a);
+                             cairo_new_sub_path(cr);
+                             cairo_move_to(cr, 70, -11);
+                             cairo_line_to(cr, i % 2 ? 112 : 126, 0);
+                             cairo_line_to(cr, 70, 11);
+                             cairo_close_path(cr);
+                             setColor(cr, i % 2 ? pal::white : pal::sunshine, 0.85);
+                             cairo_fill(cr);
+                             cairo_restore(cr);
+                         }
+                     }),
              "house/house_sun_rays.png");
     out.save(centred(40, 40, [](cairo_t* cr) { sparkleShape(cr, 0, 0, 17, pal::white); }),
              "house/house_twinkle.png");
@@ -188,10 +195,10 @@ enum class Roof { Dome, Scallop, Gable, Tent };
 enum class Decor { Pole, Hearts, Bunting, Balloons };
 
 struct Shop {
-    std::string base;      // res-relative skeleton name
-    std::string signSlot;  // the slot whose attachment the Chinese sign replaces
-    std::string signText;  // the English sign
-    std::string signZh;    // the Chinese sign (UI_CH/<signSlot>01.png)
+    std::string base;     // res-relative skeleton name
+    std::string signSlot; // the slot whose attachment the Chinese sign replaces
+    std::string signText; // the English sign
+    std::string signZh;   // the Chinese sign (UI_CH/<signSlot>01.png)
     Rgb wall, roof, trim;
     Roof roofKind;
     Decor decor;
@@ -511,12 +518,19 @@ void building(Output& out, const Shop& s) {
 
     sk.slot("shadow", "shadow", "shadow");
     switch (s.decor) {
-    case Decor::Pole: sk.boneAt("pole", "body", -122, -76); break;
-    case Decor::Hearts:
-        for (int i = 1; i <= 2; ++i) sk.boneAt("heart" + std::to_string(i), "root", i == 1 ? -116 : 118, -10 + i * 20);
+    case Decor::Pole:
+        sk.boneAt("pole", "body", -122, -76);
         break;
-    case Decor::Bunting: sk.boneAt("bunting", "body", 0, 34); break;
-    case Decor::Balloons: sk.boneAt("balloons", "body", 102, -70, 90, 60); break;
+    case Decor::Hearts:
+        for (int i = 1; i <= 2; ++i)
+            sk.boneAt("heart" + std::to_string(i), "root", i == 1 ? -116 : 118, -10 + i * 20);
+        break;
+    case Decor::Bunting:
+        sk.boneAt("bunting", "body", 0, 34);
+        break;
+    case Decor::Balloons:
+        sk.boneAt("balloons", "body", 102, -70, 90, 60);
+        break;
     }
     sk.slot("walls", "walls", "walls");
     sk.slot("window", "window", "window");
@@ -529,15 +543,18 @@ void building(Output& out, const Shop& s) {
     sk.slot("emblem", "emblem", "emblem");
     if (s.decor == Decor::Balloons) sk.slot("balloons", "balloons", "balloons");
     if (s.decor == Decor::Hearts)
-        for (int i = 1; i <= 2; ++i) sk.slot("heart" + std::to_string(i), "heart" + std::to_string(i), "heart" + std::to_string(i));
+        for (int i = 1; i <= 2; ++i)
+            sk.slot("heart" + std::to_string(i), "heart" + std::to_string(i), "heart" + std::to_string(i));
     sk.slot("twinkle1", "twinkle1", "twinkle1");
     sk.slot("twinkle2", "twinkle2", "twinkle2");
 
-    sk.region("shadow", "shadow", centred(270, 36, [](cairo_t* cr) {
-                  ellipse(cr, 0, 0, 128, 14);
-                  setColor(cr, pal::plum, 0.18);
-                  cairo_fill(cr);
-              }),
+    sk.region("shadow", "shadow",
+              centred(270, 36,
+                      [](cairo_t* cr) {
+                          ellipse(cr, 0, 0, 128, 14);
+                          setColor(cr, pal::plum, 0.18);
+                          cairo_fill(cr);
+                      }),
               0, -142);
     sk.region("walls", "walls", centred(224, 178, [&](cairo_t* cr) { wallShape(cr, s); }), 0, -52);
     sk.region("window", "window", centred(104, 96, [&](cairo_t* cr) { windowShape(cr, s); }), -50, -66);
@@ -545,16 +562,20 @@ void building(Output& out, const Shop& s) {
     sk.region("door", "door_open", centred(74, 118, [&](cairo_t* cr) { doorShape(cr, s, true); }), 58, -86);
     sk.region("awning", "awning", centred(250, 60, [&](cairo_t* cr) { awningShape(cr, s); }), 0, 24);
     // Eaves at y 36, hidden behind the awning's top edge.
-    sk.region("roof", "roof", centred(270, 170, [&](cairo_t* cr) {
-                  cairo_translate(cr, 0, 25);
-                  roofShape(cr, s);
-              }),
+    sk.region("roof", "roof",
+              centred(270, 170,
+                      [&](cairo_t* cr) {
+                          cairo_translate(cr, 0, 25);
+                          roofShape(cr, s);
+                      }),
               0, 101);
     sk.region(s.signSlot, s.signSlot, signPicture(s.signText, s.trim), 0, 90);
-    sk.region("emblem", "emblem", centred(76, 76, [&](cairo_t* cr) {
-                  cairo_scale(cr, 0.82, 0.82);
-                  emblemShape(cr, s.emblem);
-              }),
+    sk.region("emblem", "emblem",
+              centred(76, 76,
+                      [&](cairo_t* cr) {
+                          cairo_scale(cr, 0.82, 0.82);
+                          emblemShape(cr, s.emblem);
+                      }),
               0, 146);
     auto twinkle = [](Rgb c) { return centred(40, 40, [c](cairo_t* cr) { sparkleShape(cr, 0, 0, 16, c); }); };
     sk.region("twinkle1", "twinkle1", twinkle(pal::sunshine), -108, 136);
@@ -567,53 +588,59 @@ void building(Output& out, const Shop& s) {
         break;
     case Decor::Hearts:
         for (int i = 1; i <= 2; ++i)
-            sk.region("heart" + std::to_string(i), "heart" + std::to_string(i), centred(44, 44, [](cairo_t* cr) {
-                          heart(cr, 0, 0, 34);
-                          fillOutline(cr, pal::rose, 3.5);
-                      }),
+            sk.region("heart" + std::to_string(i), "heart" + std::to_string(i),
+                      centred(44, 44,
+                              [](cairo_t* cr) {
+                                  heart(cr, 0, 0, 34);
+                                  fillOutline(cr, pal::rose, 3.5);
+                              }),
                       i == 1 ? -116 : 118, -10 + i * 20);
         break;
     case Decor::Bunting:
-        sk.region("bunting", "bunting", centred(250, 44, [](cairo_t* cr) {
-                      cairo_move_to(cr, -118, -16);
-                      cairo_curve_to(cr, -40, 4, 40, 4, 118, -16);
-                      setColor(cr, pal::plum);
-                      cairo_set_line_width(cr, 2.5);
-                      cairo_stroke(cr);
-                      const Rgb flags[] = {pal::rose, pal::sunshine, pal::mint, pal::lavender};
-                      for (int i = 0; i < 8; ++i) {
-                          double x = -98 + i * 28, t = (x + 118) / 236;
-                          double y = -16 + 4 * 20 * t * (1 - t) * 0.75;
-                          cairo_new_sub_path(cr);
-                          cairo_move_to(cr, x - 10, y);
-                          cairo_line_to(cr, x + 10, y);
-                          cairo_line_to(cr, x, y + 20);
-                          cairo_close_path(cr);
-                          fillOutline(cr, flags[i % 4], 2.5);
-                      }
-                  }),
+        sk.region("bunting", "bunting",
+                  centred(250, 44,
+                          [](cairo_t* cr) {
+                              cairo_move_to(cr, -118, -16);
+                              cairo_curve_to(cr, -40, 4, 40, 4, 118, -16);
+                              setColor(cr, pal::plum);
+                              cairo_set_line_width(cr, 2.5);
+                              cairo_stroke(cr);
+                              const Rgb flags[] = {pal::rose, pal::sunshine, pal::mint, pal::lavender};
+                              for (int i = 0; i < 8; ++i) {
+                                  double x = -98 + i * 28, t = (x + 118) / 236;
+                                  double y = -16 + 4 * 20 * t * (1 - t) * 0.75;
+                                  cairo_new_sub_path(cr);
+                                  cairo_move_to(cr, x - 10, y);
+                                  cairo_line_to(cr, x + 10, y);
+                                  cairo_line_to(cr, x, y + 20);
+                                  cairo_close_path(cr);
+                                  fillOutline(cr, flags[i % 4], 2.5);
+                              }
+                          }),
                   0, 34);
         break;
     case Decor::Balloons:
-        sk.region("balloons", "balloons", centred(96, 150, [](cairo_t* cr) {
-                      const Rgb c[] = {pal::rose, pal::sky, pal::sunshine};
-                      const double xs[] = {-26, 24, 0}, ys[] = {-36, -42, -62};
-                      for (int i = 0; i < 3; ++i) {
-                          cairo_save(cr);
-                          cairo_translate(cr, xs[i], ys[i]);
-                          cairo_move_to(cr, 0, 22);
-                          cairo_line_to(cr, -xs[i] * 0.9, 110 - ys[i] - 40);
-                          setColor(cr, pal::plum);
-                          cairo_set_line_width(cr, 2);
-                          cairo_stroke(cr);
-                          ellipse(cr, 0, 0, 18, 22);
-                          fillOutline(cr, c[i], 4);
-                          ellipse(cr, -6, -8, 5, 7);
-                          setColor(cr, pal::white, 0.7);
-                          cairo_fill(cr);
-                          cairo_restore(cr);
-                      }
-                  }),
+        sk.region("balloons", "balloons",
+                  centred(96, 150,
+                          [](cairo_t* cr) {
+                              const Rgb c[] = {pal::rose, pal::sky, pal::sunshine};
+                              const double xs[] = {-26, 24, 0}, ys[] = {-36, -42, -62};
+                              for (int i = 0; i < 3; ++i) {
+                                  cairo_save(cr);
+                                  cairo_translate(cr, xs[i], ys[i]);
+                                  cairo_move_to(cr, 0, 22);
+                                  cairo_line_to(cr, -xs[i] * 0.9, 110 - ys[i] - 40);
+                                  setColor(cr, pal::plum);
+                                  cairo_set_line_width(cr, 2);
+                                  cairo_stroke(cr);
+                                  ellipse(cr, 0, 0, 18, 22);
+                                  fillOutline(cr, c[i], 4);
+                                  ellipse(cr, -6, -8, 5, 7);
+                                  setColor(cr, pal::white, 0.7);
+                                  cairo_fill(cr);
+                                  cairo_restore(cr);
+                              }
+                          }),
                   102, -10);
         break;
     }
@@ -645,8 +672,12 @@ void building(Output& out, const Shop& s) {
                 }
             }
             break;
-        case Decor::Bunting: a.bob("bunting", 0, 3, 1.2, length); break;
-        case Decor::Balloons: a.swing("balloons", 6, 2.4, length); break;
+        case Decor::Bunting:
+            a.bob("bunting", 0, 3, 1.2, length);
+            break;
+        case Decor::Balloons:
+            a.swing("balloons", 6, 2.4, length);
+            break;
         }
     }
     {
@@ -687,30 +718,35 @@ void cloudSkeleton(Output& out) {
     struct Puff {
         double x, y, w;
     };
-    const Puff puffs[] = {{-82, -96, 140}, {76, -100, 150}, {0, -60, 180}, {-92, 24, 140},
+    const Puff puffs[] = {{-82, -96, 140}, {76, -100, 150}, {0, -60, 180},   {-92, 24, 140},
                           {90, 30, 140},   {0, 60, 190},    {-36, 132, 124}, {50, 126, 124}};
     const int n = sizeof puffs / sizeof puffs[0];
-    for (int i = 0; i < n; ++i) sk.boneAt("puff" + std::to_string(i + 1), "root", puffs[i].x, puffs[i].y);
-    for (int i = 0; i < n; ++i) sk.slot("puff" + std::to_string(i + 1), "puff" + std::to_string(i + 1), "puff" + std::to_string(i + 1));
+    for (int i = 0; i < n; ++i)
+        sk.boneAt("puff" + std::to_string(i + 1), "root", puffs[i].x, puffs[i].y);
+    for (int i = 0; i < n; ++i)
+        sk.slot("puff" + std::to_string(i + 1), "puff" + std::to_string(i + 1),
+                "puff" + std::to_string(i + 1));
     for (int i = 0; i < n; ++i) {
         const double w = puffs[i].w;
         const int size = static_cast<int>(w) + 16;
-        sk.region("puff" + std::to_string(i + 1), "puff" + std::to_string(i + 1), centred(size, size * 3 / 4, [w](cairo_t* cr) {
-                      cairo_new_sub_path(cr);
-                      ellipse(cr, -w * 0.22, w * 0.05, w * 0.28, w * 0.22);
-                      cairo_new_sub_path(cr);
-                      ellipse(cr, w * 0.2, w * 0.06, w * 0.28, w * 0.2);
-                      cairo_new_sub_path(cr);
-                      ellipse(cr, 0, -w * 0.08, w * 0.3, w * 0.26);
-                      setColor(cr, lighter(pal::lavender, 0.6));
-                      cairo_set_line_width(cr, 8);
-                      cairo_stroke_preserve(cr);
-                      setColor(cr, pal::white);
-                      cairo_fill(cr);
-                      ellipse(cr, -w * 0.08, -w * 0.14, w * 0.12, w * 0.06);
-                      setColor(cr, hex(0xEAF6FF));
-                      cairo_fill(cr);
-                  }),
+        sk.region("puff" + std::to_string(i + 1), "puff" + std::to_string(i + 1),
+                  centred(size, size * 3 / 4,
+                          [w](cairo_t* cr) {
+                              cairo_new_sub_path(cr);
+                              ellipse(cr, -w * 0.22, w * 0.05, w * 0.28, w * 0.22);
+                              cairo_new_sub_path(cr);
+                              ellipse(cr, w * 0.2, w * 0.06, w * 0.28, w * 0.2);
+                              cairo_new_sub_path(cr);
+                              ellipse(cr, 0, -w * 0.08, w * 0.3, w * 0.26);
+                              setColor(cr, lighter(pal::lavender, 0.6));
+                              cairo_set_line_width(cr, 8);
+                              cairo_stroke_preserve(cr);
+                              setColor(cr, pal::white);
+                              cairo_fill(cr);
+                              ellipse(cr, -w * 0.08, -w * 0.14, w * 0.12, w * 0.06);
+                              setColor(cr, hex(0xEAF6FF));
+                              cairo_fill(cr);
+                          }),
                   puffs[i].x, puffs[i].y);
     }
     {
@@ -754,29 +790,34 @@ void promotionSkeleton(Output& out) {
     sk.slot("box", "box", "hezi_box");
     sk.slot("lid", "lid", "hezi_lid");
     sk.slot("twinkle", "twinkle", "hezi_twinkle");
-    sk.region("box", "hezi_box", centred(110, 80, [](cairo_t* cr) {
-                  roundRect(cr, -46, -34, 92, 68, 10);
-                  fillOutline(cr, pal::lavender, 5);
-                  cairo_rectangle(cr, -8, -34, 16, 68);
-                  fillOutline(cr, pal::sunshine, 0);
-              }),
+    sk.region("box", "hezi_box",
+              centred(110, 80,
+                      [](cairo_t* cr) {
+                          roundRect(cr, -46, -34, 92, 68, 10);
+                          fillOutline(cr, pal::lavender, 5);
+                          cairo_rectangle(cr, -8, -34, 16, 68);
+                          fillOutline(cr, pal::sunshine, 0);
+                      }),
               0, -10);
-    sk.region("lid", "hezi_lid", centred(130, 56, [](cairo_t* cr) {
-                  for (int side = -1; side <= 1; side += 2) {
-                      ellipse(cr, side * 16, -12, 16, 10);
-                      fillOutline(cr, pal::sunshine, 4);
-                  }
-                  roundRect(cr, -56, -4, 112, 26, 8);
-                  fillOutline(cr, pal::rose, 5);
-                  cairo_rectangle(cr, -8, -4, 16, 26);
-                  fillOutline(cr, pal::sunshine, 0);
-              }),
+    sk.region("lid", "hezi_lid",
+              centred(130, 56,
+                      [](cairo_t* cr) {
+                          for (int side = -1; side <= 1; side += 2) {
+                              ellipse(cr, side * 16, -12, 16, 10);
+                              fillOutline(cr, pal::sunshine, 4);
+                          }
+                          roundRect(cr, -56, -4, 112, 26, 8);
+                          fillOutline(cr, pal::rose, 5);
+                          cairo_rectangle(cr, -8, -4, 16, 26);
+                          fillOutline(cr, pal::sunshine, 0);
+                      }),
               0, 32);
-    sk.region("twinkle", "hezi_twinkle", centred(40, 40, [](cairo_t* cr) { sparkleShape(cr, 0, 0, 16, pal::sunshine); }),
-              44, 50);
+    sk.region("twinkle", "hezi_twinkle",
+              centred(40, 40, [](cairo_t* cr) { sparkleShape(cr, 0, 0, 16, pal::sunshine); }), 44, 50);
     Animation& a = sk.animation("stand");
     auto& t = a.bone("lid").translate;
-    for (int i = 0; i <= 4; ++i) t.push_back({i * 0.4, 0, i % 2 ? 10.0 : 0.0});
+    for (int i = 0; i <= 4; ++i)
+        t.push_back({i * 0.4, 0, i % 2 ? 10.0 : 0.0});
     a.swing("box", 4, 0.8, 1.6);
     a.breathe("twinkle", 0.3, 0.3, 0.8, 1.6);
     sk.write(out.path("house"), "ui");
@@ -787,40 +828,43 @@ void promotionSkeleton(Output& out) {
 
 void bubblePictures(Output& out) {
     // Speech bubble 150 x 100; its tail tip is at (30, 98) of the picture, the body above it.
-    out.save(centred(150, 100, [](cairo_t* cr) {
-                 cairo_new_sub_path(cr);
-                 cairo_move_to(cr, -45, 48);
-                 cairo_line_to(cr, -36, 18);
-                 cairo_line_to(cr, -14, 20);
-                 cairo_close_path(cr);
-                 fillOutline(cr, pal::white, 4.5);
-                 roundRect(cr, -70, -46, 140, 70, 30);
-                 fillOutline(cr, pal::white, 4.5);
-                 cairo_new_sub_path(cr);
-                 cairo_move_to(cr, -37, 22);
-                 cairo_line_to(cr, -17, 22);
-                 cairo_line_to(cr, -40, 40);
-                 cairo_close_path(cr);
-                 setColor(cr, pal::white);
-                 cairo_fill(cr);
-             }),
+    out.save(centred(150, 100,
+                     [](cairo_t* cr) {
+                         cairo_new_sub_path(cr);
+                         cairo_move_to(cr, -45, 48);
+                         cairo_line_to(cr, -36, 18);
+                         cairo_line_to(cr, -14, 20);
+                         cairo_close_path(cr);
+                         fillOutline(cr, pal::white, 4.5);
+                         roundRect(cr, -70, -46, 140, 70, 30);
+                         fillOutline(cr, pal::white, 4.5);
+                         cairo_new_sub_path(cr);
+                         cairo_move_to(cr, -37, 22);
+                         cairo_line_to(cr, -17, 22);
+                         cairo_line_to(cr, -40, 40);
+                         cairo_close_path(cr);
+                         setColor(cr, pal::white);
+                         cairo_fill(cr);
+                     }),
              "common/xuqiu_bg.png");
     // A waiting customer's face, for the count.
-    out.save(centred(64, 64, [](cairo_t* cr) {
-                 const double s = 0.3;
-                 girl::hairBack(cr, 0, -2, s);
-                 girl::head(cr, 0, 4, s);
-                 girl::eyes(cr, 0, 4, s, true);
-                 girl::bangs(cr, 0, -10, s);
-                 girl::bow(cr, 16, -22, s);
-             }),
+    out.save(centred(64, 64,
+                     [](cairo_t* cr) {
+                         const double s = 0.3;
+                         girl::hairBack(cr, 0, -2, s);
+                         girl::head(cr, 0, 4, s);
+                         girl::eyes(cr, 0, 4, s, true);
+                         girl::bangs(cr, 0, -10, s);
+                         girl::bow(cr, 16, -22, s);
+                     }),
              "common/xuqiu_ren.png");
-    out.save(centred(110, 120, [](cairo_t* cr) {
-                 ellipse(cr, 0, 0, 52, 52);
-                 setColor(cr, pal::white, 0.55);
-                 cairo_fill(cr);
-                 padlock(cr, 0, 4, 92);
-             }),
+    out.save(centred(110, 120,
+                     [](cairo_t* cr) {
+                         ellipse(cr, 0, 0, 52, 52);
+                         setColor(cr, pal::white, 0.55);
+                         cairo_fill(cr);
+                         padlock(cr, 0, 4, 92);
+                     }),
              "house/suo.png");
 }
 
@@ -864,41 +908,48 @@ void streetButtons(Output& out) {
     };
     signin("Daily", "house/house_btn_signin.png");
     signin("签到", "UI_CH/common_button_qiandao.png");
-    roundIcon(pal::lavender, [](cairo_t* cr) {
-        // The lucky wheel.
-        ellipse(cr, 0, 0, 34, 34);
-        fillOutline(cr, pal::white, 4.5);
-        const Rgb seg[] = {pal::rose, pal::sunshine, pal::mint, pal::sky, pal::lavender, pal::sunshine};
-        for (int i = 0; i < 6; ++i) {
-            cairo_move_to(cr, 0, 0);
-            cairo_arc(cr, 0, 0, 30, i * kPi / 3, (i + 1) * kPi / 3);
+    roundIcon(
+        pal::lavender,
+        [](cairo_t* cr) {
+            // The lucky wheel.
+            ellipse(cr, 0, 0, 34, 34);
+            fillOutline(cr, pal::white, 4.5);
+            const Rgb seg[] = {pal::rose, pal::sunshine, pal::mint, pal::sky, pal::lavender, pal::sunshine};
+            for (int i = 0; i < 6; ++i) {
+                cairo_move_to(cr, 0, 0);
+                cairo_arc(cr, 0, 0, 30, i * kPi / 3, (i + 1) * kPi / 3);
+                cairo_close_path(cr);
+                setColor(cr, seg[i]);
+                cairo_fill(cr);
+            }
+            ellipse(cr, 0, 0, 8, 8);
+            fillOutline(cr, pal::white, 3.5);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, -8, -44);
+            cairo_line_to(cr, 8, -44);
+            cairo_line_to(cr, 0, -28);
             cairo_close_path(cr);
-            setColor(cr, seg[i]);
-            cairo_fill(cr);
-        }
-        ellipse(cr, 0, 0, 8, 8);
-        fillOutline(cr, pal::white, 3.5);
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, -8, -44);
-        cairo_line_to(cr, 8, -44);
-        cairo_line_to(cr, 0, -28);
-        cairo_close_path(cr);
-        fillOutline(cr, pal::red, 3.5);
-    }, "house/house_btn_chou.png");
-    roundIcon(pal::mint, [](cairo_t* cr) {
-        // Home.
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, -36, -2);
-        cairo_line_to(cr, 0, -34);
-        cairo_line_to(cr, 36, -2);
-        cairo_close_path(cr);
-        fillOutline(cr, pal::rose, 4.5);
-        roundRect(cr, -26, -4, 52, 36, 6);
-        fillOutline(cr, pal::white, 4.5);
-        roundRect(cr, -8, 8, 16, 24, 6);
-        fillOutline(cr, pal::sunshine, 3.5);
-    }, "house/house_btn_zhu.png");
-    roundIcon(pal::sky, [](cairo_t* cr) { gear(cr, 0, 0, 34, pal::white); }, "house/house_btn_shezhi.png");
+            fillOutline(cr, pal::red, 3.5);
+        },
+        "house/house_btn_chou.png");
+    roundIcon(
+        pal::mint,
+        [](cairo_t* cr) {
+            // Home.
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, -36, -2);
+            cairo_line_to(cr, 0, -34);
+            cairo_line_to(cr, 36, -2);
+            cairo_close_path(cr);
+            fillOutline(cr, pal::rose, 4.5);
+            roundRect(cr, -26, -4, 52, 36, 6);
+            fillOutline(cr, pal::white, 4.5);
+            roundRect(cr, -8, 8, 16, 24, 6);
+            fillOutline(cr, pal::sunshine, 3.5);
+        },
+        "house/house_btn_zhu.png");
+    roundIcon(
+        pal::sky, [](cairo_t* cr) { gear(cr, 0, 0, 34, pal::white); }, "house/house_btn_shezhi.png");
     // The rating badge: a big smiling star.
     {
         Picture p(100, 100);
@@ -932,14 +983,15 @@ void generateHub(Output& out) {
     const Shop shops[] = {
         {"house/lifaguan", "house_dress_zi", "Hair Salon", "美发沙龙", pal::rose, pal::rose, hex(0x7EC8F0),
          Roof::Dome, Decor::Pole, 0},
-        {"house/huazhuangguan", "house_makeup_zi", "Makeup", "化妆间", pal::lavender, hex(0xA58BF5), pal::rose,
-         Roof::Scallop, Decor::Hearts, 1},
-        {"house/huanzhuangguan", "house_hair_zi", "Dress Up", "换装店", pal::sky, hex(0x6FB9F2), pal::lavender,
-         Roof::Gable, Decor::Bunting, 2},
+        {"house/huazhuangguan", "house_makeup_zi", "Makeup", "化妆间", pal::lavender, hex(0xA58BF5),
+         pal::rose, Roof::Scallop, Decor::Hearts, 1},
+        {"house/huanzhuangguan", "house_hair_zi", "Dress Up", "换装店", pal::sky, hex(0x6FB9F2),
+         pal::lavender, Roof::Gable, Decor::Bunting, 2},
         {"house/shangchang", "house_free_zi", "Free Play", "自由屋", pal::sunshine, hex(0xFF9F6B), pal::mint,
          Roof::Tent, Decor::Balloons, 3},
     };
-    for (const auto& s : shops) building(out, s);
+    for (const auto& s : shops)
+        building(out, s);
     cloudSkeleton(out);
     promotionSkeleton(out);
     bubblePictures(out);

@@ -40,7 +40,9 @@ Picture toolPicture(int tool, Rgb c) {
     });
 }
 
-std::string num(int n) { return std::to_string(n); }
+std::string num(int n) {
+    return std::to_string(n);
+}
 
 // ---------------------------------------------------------------- the shared face
 // Face space: the face panel's face centre at (0, 0), y down, design units. Every makeup picture
@@ -148,10 +150,10 @@ void browShape(cairo_t* cr, Rgb c) {
     for (double side : {-1.0, 1.0}) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, side * (kEyeX - 22), kBrowY + 6);
-        cairo_curve_to(cr, side * (kEyeX - 10), kBrowY - 8, side * (kEyeX + 12), kBrowY - 8, side * (kEyeX + 22),
-                       kBrowY + 2);
-        cairo_curve_to(cr, side * (kEyeX + 10), kBrowY - 2, side * (kEyeX - 10), kBrowY - 1, side * (kEyeX - 22),
-                       kBrowY + 6);
+        cairo_curve_to(cr, side * (kEyeX - 10), kBrowY - 8, side * (kEyeX + 12), kBrowY - 8,
+                       side * (kEyeX + 22), kBrowY + 2);
+        cairo_curve_to(cr, side * (kEyeX + 10), kBrowY - 2, side * (kEyeX - 10), kBrowY - 1,
+                       side * (kEyeX - 22), kBrowY + 6);
         cairo_set_line_width(cr, 6);
         setColor(cr, c);
         cairo_stroke_preserve(cr);
@@ -204,11 +206,13 @@ void paintDesign(cairo_t* cr, int design, Rgb c, double x, double y) {
 }
 
 void facePaintShape(cairo_t* cr, int design, Rgb c) {
-    for (double side : {-1.0, 1.0}) paintDesign(cr, design, c, side * 62, 8);
+    for (double side : {-1.0, 1.0})
+        paintDesign(cr, design, c, side * 62, 8);
 }
 
 void glitterShape(cairo_t* cr, Rgb c) {
-    const double spots[][3] = {{70, -40, 9}, {80, -20, 6}, {62, -18, 5}, {56, -4, 7}, {74, 2, 5}, {88, -38, 4}};
+    const double spots[][3] = {{70, -40, 9}, {80, -20, 6}, {62, -18, 5},
+                               {56, -4, 7},  {74, 2, 5},   {88, -38, 4}};
     for (double side : {-1.0, 1.0})
         for (const auto& s : spots) {
             star(cr, side * s[0], s[1], s[2], s[2] * 0.35, 4);
@@ -223,8 +227,31 @@ void glitterShape(cairo_t* cr, Rgb c) {
 // ---------------------------------------------------------------- variants
 
 enum class Kind {
-    Lips, Blush, Shadow, Liner, Brow, Lens, Lashes, FacePaint, Glitter, Model, Top, Bottom, Shoe, Stocking,
-    Necklace, Earring, Bag, Glasses, Bracelet, Dress, Set, Dye, NoAccessory, Headwear, Backdrop
+    Lips,
+    Blush,
+    Shadow,
+    Liner,
+    Brow,
+    Lens,
+    Lashes,
+    FacePaint,
+    Glitter,
+    Model,
+    Top,
+    Bottom,
+    Shoe,
+    Stocking,
+    Necklace,
+    Earring,
+    Bag,
+    Glasses,
+    Bracelet,
+    Dress,
+    Set,
+    Dye,
+    NoAccessory,
+    Headwear,
+    Backdrop
 };
 
 struct Variant {
@@ -243,26 +270,36 @@ const std::vector<Variant>& variants() {
             v.push_back({id, k, c, style, p, a});
         };
         const uint32_t lipColors[] = {0xFF5A6E, 0xFF8A65, 0xFF8FB1, 0xC2457A, 0xFFA98F};
-        for (int i = 0; i < 5; ++i) add(1 + i, Kind::Lips, hex(lipColors[i]));
+        for (int i = 0; i < 5; ++i)
+            add(1 + i, Kind::Lips, hex(lipColors[i]));
         const uint32_t blushColors[] = {0xFF9EB5, 0xFFB38A, 0xF77FA0, 0xD5A6FF, 0xFF8C7A};
-        for (int i = 0; i < 5; ++i) add(6 + i, Kind::Blush, hex(blushColors[i]));
+        for (int i = 0; i < 5; ++i)
+            add(6 + i, Kind::Blush, hex(blushColors[i]));
         const uint32_t shadowColors[] = {0xB8A1FF, 0x8FD3FF, 0x7EE0C3, 0xFFD66B, 0xFF8FB1};
-        for (int i = 0; i < 5; ++i) add(11 + i, Kind::Shadow, hex(shadowColors[i]));
+        for (int i = 0; i < 5; ++i)
+            add(11 + i, Kind::Shadow, hex(shadowColors[i]));
         const uint32_t linerColors[] = {0x5A3E5D, 0x3B2A2A, 0x3D5A98, 0x8A55C8};
-        for (int i = 0; i < 4; ++i) add(16 + i, Kind::Liner, hex(linerColors[i]));
+        for (int i = 0; i < 4; ++i)
+            add(16 + i, Kind::Liner, hex(linerColors[i]));
         const uint32_t browColors[] = {0x7A4A2E, 0x3B2A2A, 0xC79A55, 0xA0522D};
-        for (int i = 0; i < 4; ++i) add(20 + i, Kind::Brow, hex(browColors[i]));
+        for (int i = 0; i < 4; ++i)
+            add(20 + i, Kind::Brow, hex(browColors[i]));
         add(65, Kind::Lens, hex(0x8B5A3C));
         const uint32_t lensColors[] = {0x4FA3E0, 0x4DBF8A, 0x9B6BE0, 0xFF7FAF, 0xE0A030};
-        for (int i = 0; i < 5; ++i) add(24 + i, Kind::Lens, hex(lensColors[i]), i >= 3 ? 1 : 0);
+        for (int i = 0; i < 5; ++i)
+            add(24 + i, Kind::Lens, hex(lensColors[i]), i >= 3 ? 1 : 0);
         const uint32_t lashColors[] = {0x2E2230, 0x6B4226, 0x3D6FD1, 0x8A55C8};
-        for (int i = 0; i < 4; ++i) add(29 + i, Kind::Lashes, hex(lashColors[i]));
+        for (int i = 0; i < 4; ++i)
+            add(29 + i, Kind::Lashes, hex(lashColors[i]));
         const uint32_t paintColors[] = {0xFF6F9C, 0xFFC24A, 0xA98BFF, 0x5DBBF5, 0x6FD6B0};
-        for (int i = 0; i < 5; ++i) add(33 + i, Kind::FacePaint, hex(paintColors[i]), i);
+        for (int i = 0; i < 5; ++i)
+            add(33 + i, Kind::FacePaint, hex(paintColors[i]), i);
         const uint32_t glitterColors[] = {0xFFC24A, 0xDDE3F0, 0xFF8FB1, 0x8FD3FF};
-        for (int i = 0; i < 4; ++i) add(38 + i, Kind::Glitter, hex(glitterColors[i]));
+        for (int i = 0; i < 4; ++i)
+            add(38 + i, Kind::Glitter, hex(glitterColors[i]));
         const uint32_t modelHair[] = {0x9A5B3C, 0xF2C14E, 0x4A3340};
-        for (int i = 0; i < 3; ++i) add(42 + i, Kind::Model, hex(modelHair[i]), i);
+        for (int i = 0; i < 3; ++i)
+            add(42 + i, Kind::Model, hex(modelHair[i]), i);
 
         add(97, Kind::Top, pal::sky, static_cast<int>(Top::Tee), Pattern::None);
         add(98, Kind::Top, pal::white, static_cast<int>(Top::Tee), Pattern::Stripes, pal::rose);
@@ -278,7 +315,8 @@ const std::vector<Variant>& variants() {
         add(106, Kind::Bottom, pal::rose, static_cast<int>(Bottom::Pleated), Pattern::None, pal::sunshine);
         add(107, Kind::Bottom, pal::mint, static_cast<int>(Bottom::Shorts));
         add(119, Kind::Bottom, pal::lavender, static_cast<int>(Bottom::Tutu), Pattern::Dots, pal::white);
-        add(121, Kind::Bottom, pal::sunshine, static_cast<int>(Bottom::LongSkirt), Pattern::Flowers, pal::rose);
+        add(121, Kind::Bottom, pal::sunshine, static_cast<int>(Bottom::LongSkirt), Pattern::Flowers,
+            pal::rose);
 
         add(108, Kind::Shoe, pal::sky, static_cast<int>(Shoe::Sneaker), Pattern::None, pal::sunshine);
         add(109, Kind::Shoe, pal::rose, static_cast<int>(Shoe::Flat), Pattern::None, pal::white);
@@ -326,12 +364,15 @@ const std::vector<Variant>& variants() {
         const uint32_t hair[] = {0x4E2121, 0x572818, 0x723A11, 0xFFCE45, 0xFF595E,
                                  0xFF7D38, 0xF8578A, 0xFFC2F2, 0xDEDFE2};
         const int dyeIds[] = {161, 162, 163, 164, 165, 166, 167, 168, 170};
-        for (int i = 0; i < 9; ++i) add(dyeIds[i], Kind::Dye, hex(hair[i]));
+        for (int i = 0; i < 9; ++i)
+            add(dyeIds[i], Kind::Dye, hex(hair[i]));
         add(169, Kind::NoAccessory, pal::red);
         const uint32_t headColors[] = {0xFF8FB1, 0xB8A1FF, 0xFF8FB1, 0xB8A1FF, 0xFFD66B, 0x8FD3FF, 0xFF5A6E};
         const int headStyles[] = {0, 1, 2, 3, 4, 5, 6};
-        for (int i = 0; i < 7; ++i) add(171 + i, Kind::Headwear, hex(headColors[i]), headStyles[i]);
-        for (int i = 0; i < 4; ++i) add(240 + i, Kind::Backdrop, pal::rose, i);
+        for (int i = 0; i < 7; ++i)
+            add(171 + i, Kind::Headwear, hex(headColors[i]), headStyles[i]);
+        for (int i = 0; i < 4; ++i)
+            add(240 + i, Kind::Backdrop, pal::rose, i);
         return v;
     }();
     return list;
@@ -347,19 +388,44 @@ const Variant* variantById(int id) {
 
 void drawWorn(cairo_t* cr, const Variant& v) {
     switch (v.kind) {
-    case Kind::Top: top(cr, static_cast<Top>(v.style), v.c, v.pattern, v.accent); break;
-    case Kind::Bottom: bottom(cr, static_cast<Bottom>(v.style), v.c, v.pattern, v.accent); break;
-    case Kind::Dress: dress(cr, static_cast<Dress>(v.style), v.c, v.pattern, v.accent); break;
-    case Kind::Shoe: shoe(cr, static_cast<Shoe>(v.style), v.c, v.accent); break;
-    case Kind::Stocking: stocking(cr, v.c, v.pattern, v.accent); break;
-    case Kind::Necklace: necklace(cr, v.style, v.c); break;
-    case Kind::Earring: earring(cr, v.style, v.c); break;
-    case Kind::Bag: bag(cr, v.style, v.c, v.accent); break;
-    case Kind::Glasses: glasses(cr, v.style, v.c); break;
-    case Kind::Bracelet: bracelet(cr, v.style, v.c); break;
-    case Kind::Headwear: headwear(cr, v.style, v.c); break;
-    case Kind::Lens: iris(cr, v.c, v.style == 1); break;
-    default: break;
+    case Kind::Top:
+        top(cr, static_cast<Top>(v.style), v.c, v.pattern, v.accent);
+        break;
+    case Kind::Bottom:
+        bottom(cr, static_cast<Bottom>(v.style), v.c, v.pattern, v.accent);
+        break;
+    case Kind::Dress:
+        dress(cr, static_cast<Dress>(v.style), v.c, v.pattern, v.accent);
+        break;
+    case Kind::Shoe:
+        shoe(cr, static_cast<Shoe>(v.style), v.c, v.accent);
+        break;
+    case Kind::Stocking:
+        stocking(cr, v.c, v.pattern, v.accent);
+        break;
+    case Kind::Necklace:
+        necklace(cr, v.style, v.c);
+        break;
+    case Kind::Earring:
+        earring(cr, v.style, v.c);
+        break;
+    case Kind::Bag:
+        bag(cr, v.style, v.c, v.accent);
+        break;
+    case Kind::Glasses:
+        glasses(cr, v.style, v.c);
+        break;
+    case Kind::Bracelet:
+        bracelet(cr, v.style, v.c);
+        break;
+    case Kind::Headwear:
+        headwear(cr, v.style, v.c);
+        break;
+    case Kind::Lens:
+        iris(cr, v.c, v.style == 1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -369,19 +435,32 @@ struct Size2 {
 
 Size2 wornSize(Kind k) {
     switch (k) {
-    case Kind::Top: return {200, 180};
-    case Kind::Bottom: return {170, 240};
-    case Kind::Dress: return {230, 340};
-    case Kind::Shoe: return {70, 64};
-    case Kind::Stocking: return {56, 200};
-    case Kind::Necklace: return {120, 100};
-    case Kind::Earring: return {28, 44};
-    case Kind::Bag: return {96, 110};
-    case Kind::Glasses: return {180, 72};
-    case Kind::Bracelet: return {44, 28};
-    case Kind::Headwear: return {180, 110};
-    case Kind::Lens: return {32, 36};
-    default: return {0, 0};
+    case Kind::Top:
+        return {200, 180};
+    case Kind::Bottom:
+        return {170, 240};
+    case Kind::Dress:
+        return {230, 340};
+    case Kind::Shoe:
+        return {70, 64};
+    case Kind::Stocking:
+        return {56, 200};
+    case Kind::Necklace:
+        return {120, 100};
+    case Kind::Earring:
+        return {28, 44};
+    case Kind::Bag:
+        return {96, 110};
+    case Kind::Glasses:
+        return {180, 72};
+    case Kind::Bracelet:
+        return {44, 28};
+    case Kind::Headwear:
+        return {180, 110};
+    case Kind::Lens:
+        return {32, 36};
+    default:
+        return {0, 0};
     }
 }
 
@@ -393,29 +472,55 @@ struct Window {
 // Where each painted makeup region sits on the face (its problem's position, in face space).
 Window makeupWindow(Kind k) {
     switch (k) {
-    case Kind::Lips: return {90, 56, kMouthY};
-    case Kind::Blush: return {190, 52, kCheekY};
-    case Kind::Shadow: return {150, 60, kEyeY};
-    case Kind::Liner: return {156, 56, -45};
-    case Kind::Lashes: return {160, 64, -55};
-    case Kind::Brow: return {160, 44, -75};
-    case Kind::FacePaint: return {200, 70, -10};
-    case Kind::Glitter: return {220, 90, -30};
-    default: return {0, 0, 0};
+    case Kind::Lips:
+        return {90, 56, kMouthY};
+    case Kind::Blush:
+        return {190, 52, kCheekY};
+    case Kind::Shadow:
+        return {150, 60, kEyeY};
+    case Kind::Liner:
+        return {156, 56, -45};
+    case Kind::Lashes:
+        return {160, 64, -55};
+    case Kind::Brow:
+        return {160, 44, -75};
+    case Kind::FacePaint:
+        return {200, 70, -10};
+    case Kind::Glitter:
+        return {220, 90, -30};
+    default:
+        return {0, 0, 0};
     }
 }
 
 void drawMakeup(cairo_t* cr, Kind k, Rgb c, int style) {
     switch (k) {
-    case Kind::Lips: lipsShape(cr, c); break;
-    case Kind::Blush: blushShape(cr, c); break;
-    case Kind::Shadow: shadowShape(cr, c); break;
-    case Kind::Liner: linerShape(cr, c); break;
-    case Kind::Lashes: lashShape(cr, c); break;
-    case Kind::Brow: browShape(cr, c); break;
-    case Kind::FacePaint: facePaintShape(cr, style, c); break;
-    case Kind::Glitter: glitterShape(cr, c); break;
-    default: break;
+    case Kind::Lips:
+        lipsShape(cr, c);
+        break;
+    case Kind::Blush:
+        blushShape(cr, c);
+        break;
+    case Kind::Shadow:
+        shadowShape(cr, c);
+        break;
+    case Kind::Liner:
+        linerShape(cr, c);
+        break;
+    case Kind::Lashes:
+        lashShape(cr, c);
+        break;
+    case Kind::Brow:
+        browShape(cr, c);
+        break;
+    case Kind::FacePaint:
+        facePaintShape(cr, style, c);
+        break;
+    case Kind::Glitter:
+        glitterShape(cr, c);
+        break;
+    default:
+        break;
     }
 }
 
@@ -425,23 +530,33 @@ Picture makeupPicture(Kind k, Rgb c, int style = 0) {
 }
 
 bool isMakeup(Kind k) {
-    return k == Kind::Lips || k == Kind::Blush || k == Kind::Shadow || k == Kind::Liner || k == Kind::Lashes ||
-           k == Kind::Brow || k == Kind::FacePaint || k == Kind::Glitter;
+    return k == Kind::Lips || k == Kind::Blush || k == Kind::Shadow || k == Kind::Liner ||
+           k == Kind::Lashes || k == Kind::Brow || k == Kind::FacePaint || k == Kind::Glitter;
 }
 
 // The tool whose icon a variant recolours.
 int toolOf(Kind k) {
     switch (k) {
-    case Kind::Lips: return 18;
-    case Kind::Blush: return 20;
-    case Kind::Shadow: return 22;
-    case Kind::Liner: return 24;
-    case Kind::Brow: return 25;
-    case Kind::Lashes: return 27;
-    case Kind::FacePaint: return 29;
-    case Kind::Glitter: return 31;
-    case Kind::Dye: return 11;
-    default: return -1;
+    case Kind::Lips:
+        return 18;
+    case Kind::Blush:
+        return 20;
+    case Kind::Shadow:
+        return 22;
+    case Kind::Liner:
+        return 24;
+    case Kind::Brow:
+        return 25;
+    case Kind::Lashes:
+        return 27;
+    case Kind::FacePaint:
+        return 29;
+    case Kind::Glitter:
+        return 31;
+    case Kind::Dye:
+        return 11;
+    default:
+        return -1;
     }
 }
 
@@ -742,10 +857,9 @@ void drawSubIcon(cairo_t* cr, const Variant& v) {
 // ---------------------------------------------------------------- problems
 
 void foamClump(cairo_t* cr, int variant) {
-    const double blobs[3][5][3] = {
-        {{-18, 4, 16}, {2, -6, 20}, {22, 4, 15}, {-6, 12, 14}, {12, 12, 13}},
-        {{-20, 0, 14}, {0, -8, 17}, {18, -2, 15}, {-8, 10, 13}, {10, 10, 14}},
-        {{-14, -2, 15}, {8, -8, 14}, {20, 6, 12}, {-2, 10, 15}, {-22, 10, 10}}};
+    const double blobs[3][5][3] = {{{-18, 4, 16}, {2, -6, 20}, {22, 4, 15}, {-6, 12, 14}, {12, 12, 13}},
+                                   {{-20, 0, 14}, {0, -8, 17}, {18, -2, 15}, {-8, 10, 13}, {10, 10, 14}},
+                                   {{-14, -2, 15}, {8, -8, 14}, {20, 6, 12}, {-2, 10, 15}, {-22, 10, 10}}};
     for (const auto& b : blobs[variant]) {
         ellipse(cr, b[0], b[1], b[2], b[2]);
         fillOutline(cr, pal::white, 3);
@@ -896,8 +1010,10 @@ void building(cairo_t* cr, int kind) {
     cairo_save(cr);
     cairo_translate(cr, 0, -66);
     cairo_scale(cr, kind == 1 ? 0.09 : 0.3, kind == 1 ? 0.09 : 0.3);
-    if (kind == 0) toolIcon(cr, 18, hex(0xFF5A6E));
-    else if (kind == 1) dress(cr, Dress::Princess, pal::rose, Pattern::None, pal::sunshine);
+    if (kind == 0)
+        toolIcon(cr, 18, hex(0xFF5A6E));
+    else if (kind == 1)
+        dress(cr, Dress::Princess, pal::rose, Pattern::None, pal::sunshine);
     else {
         star(cr, 0, 0, 44, 20, 5);
         fillOutline(cr, pal::sunshine, 10);
@@ -940,7 +1056,8 @@ void building(cairo_t* cr, int kind) {
 
 // ---------------------------------------------------------------- contact sheets
 
-void contactSheet(const Output& out, const std::vector<std::string>& files, const std::string& path, int cell) {
+void contactSheet(const Output& out, const std::vector<std::string>& files, const std::string& path,
+                  int cell) {
     const int cols = 10;
     const int rows = static_cast<int>((files.size() + cols - 1) / cols);
     Picture sheet(cols * cell, rows * (cell + 14));
@@ -1013,12 +1130,13 @@ void generateItems(Output& out) {
         problems.push_back(rel);
     };
     for (int i = 0; i < 3; ++i)
-        problem("monster/paomo_" + num(i + 1) + ".png", centred(90, 70, [&](cairo_t* cr) { foamClump(cr, i); }));
+        problem("monster/paomo_" + num(i + 1) + ".png",
+                centred(90, 70, [&](cairo_t* cr) { foamClump(cr, i); }));
     problem("monster/shuidi_1.png", centred(30, 42, [](cairo_t* cr) { drop(cr, 1.0); }));
     problem("monster/shuidi_2.png", centred(26, 36, [](cairo_t* cr) {
-        cairo_translate(cr, 0, -1);
-        drop(cr, 0.82);
-    }));
+                cairo_translate(cr, 0, -1);
+                drop(cr, 0.82);
+            }));
     problem("monster/doudou_1.png", centred(32, 30, [](cairo_t* cr) { pimple(cr, false, 0); }));
     problem("monster/doudou_2.png", centred(28, 26, [](cairo_t* cr) { pimple(cr, false, 1); }));
     problem("makeup/monster_doudou02.png", centred(32, 30, [](cairo_t* cr) { pimple(cr, true, 0); }));
@@ -1027,8 +1145,8 @@ void generateItems(Output& out) {
     problem("monster/brush_round.png", brush(48, false));
     problem("monster/brush_soft.png", brush(30, true));
     // The painted regions before a colour is picked show the first colour of their tool.
-    const std::pair<const char*, int> regions[] = {{"lips", 1},     {"blush", 6},   {"eyeshadow", 11},
-                                                   {"eyeliner", 16}, {"brow", 20},   {"lashes", 29},
+    const std::pair<const char*, int> regions[] = {{"lips", 1},       {"blush", 6},   {"eyeshadow", 11},
+                                                   {"eyeliner", 16},  {"brow", 20},   {"lashes", 29},
                                                    {"facepaint", 33}, {"glitter", 38}};
     for (const auto& [name, id] : regions) {
         const Variant* v = variantById(id);
@@ -1039,16 +1157,17 @@ void generateItems(Output& out) {
     problem("monster/lens_worn.png", Picture(32, 36));
     // The little clip every customer arrives with; an accessory from the sub-menu replaces it.
     problem("monster/head_acc.png", centred(70, 44, [](cairo_t* cr) {
-        cairo_scale(cr, 0.38, 0.38);
-        headwear(cr, 0, pal::rose);
-    }));
+                cairo_scale(cr, 0.38, 0.38);
+                headwear(cr, 0, pal::rose);
+            }));
     // What the dress tools' problems show: the everyday piece of each tool.
     const std::pair<int, int> worn[] = {{33, 97},  {34, 105}, {35, 108}, {36, 122}, {37, 126},
                                         {38, 129}, {39, 133}, {40, 136}, {41, 113}, {42, 140}};
     for (const auto& [tool, id] : worn) {
         const Variant* v = variantById(id);
         Size2 s = wornSize(v->kind);
-        problem("monster/worn_" + num(tool) + ".png", centred(s.w, s.h, [&](cairo_t* cr) { drawWorn(cr, *v); }));
+        problem("monster/worn_" + num(tool) + ".png",
+                centred(s.w, s.h, [&](cairo_t* cr) { drawWorn(cr, *v); }));
     }
 
     const char* buildings[] = {"makeup", "dress", "free"};

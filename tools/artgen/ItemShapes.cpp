@@ -11,9 +11,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double L = kIconLine;
 
-void fo(cairo_t* cr, Rgb fill, double w = L) { fillOutline(cr, fill, w); }
+void fo(cairo_t* cr, Rgb fill, double w = L) {
+    fillOutline(cr, fill, w);
+}
 
-void circle(cairo_t* cr, double x, double y, double r) { ellipse(cr, x, y, r, r); }
+void circle(cairo_t* cr, double x, double y, double r) {
+    ellipse(cr, x, y, r, r);
+}
 
 void dot(cairo_t* cr, double x, double y, double r, Rgb c, double alpha = 1) {
     circle(cr, x, y, r);
@@ -125,7 +129,8 @@ void iconShampoo(cairo_t* cr) {
 
 void iconFoamShampoo(cairo_t* cr) {
     bottle(cr, pal::mint, pal::sky, true);
-    for (auto [x, y, r] : {std::tuple{-4.0, 10.0, 8.0}, {8.0, 12.0, 6.0}, {2.0, 2.0, 5.0}}) bubble(cr, x, y, r);
+    for (auto [x, y, r] : {std::tuple{-4.0, 10.0, 8.0}, {8.0, 12.0, 6.0}, {2.0, 2.0, 5.0}})
+        bubble(cr, x, y, r);
     cloud(cr, 26, -34, 30, 1.0);
     cloud(cr, -30, -30, 22, 1.0);
 }
@@ -142,7 +147,8 @@ void iconShower(cairo_t* cr) {
     fo(cr, pal::sky);
     roundRect(cr, -22, 8, 44, 8, 4);
     fo(cr, darker(pal::sky, 0.2));
-    for (int i = -2; i <= 2; ++i) dot(cr, i * 8, 12, 1.8, pal::plum);
+    for (int i = -2; i <= 2; ++i)
+        dot(cr, i * 8, 12, 1.8, pal::plum);
     cairo_restore(cr);
     for (auto [x, y] : {std::pair{-30.0, 14.0}, {-16.0, 24.0}, {-36.0, 34.0}, {-2.0, 32.0}, {-20.0, 42.0}}) {
         cairo_save(cr);
@@ -287,7 +293,8 @@ void comb(cairo_t* cr, double w, Rgb c, bool wavy) {
         cairo_move_to(cr, -w / 2 + 6, -h / 2 + 2);
         for (int i = 0; i < 4; ++i) {
             double x = -w / 2 + 6 + i * (w - 12) / 4;
-            cairo_curve_to(cr, x + (w - 12) / 12, -h / 2 - 4, x + (w - 12) / 6, -h / 2 + 8, x + (w - 12) / 4, -h / 2 + 2);
+            cairo_curve_to(cr, x + (w - 12) / 12, -h / 2 - 4, x + (w - 12) / 6, -h / 2 + 8, x + (w - 12) / 4,
+                           -h / 2 + 2);
         }
         cairo_set_line_width(cr, 2.5);
         setColor(cr, pal::white);
@@ -366,7 +373,8 @@ void iconBobBrush(cairo_t* cr) {
     roundRect(cr, -6, -20, 52, 40, 14);
     fo(cr, pal::rose);
     for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 3; ++j) dot(cr, 2 + i * 9, -11 + j * 11, 2.6, pal::white);
+        for (int j = 0; j < 3; ++j)
+            dot(cr, 2 + i * 9, -11 + j * 11, 2.6, pal::white);
     cairo_restore(cr);
 }
 
@@ -380,8 +388,11 @@ void iconSpray(cairo_t* cr) {
     star(cr, 2, 10, 14, 6, 5);
     fo(cr, pal::sunshine, 2.5);
     gloss(cr, -15, -16, 7, 40);
-    for (auto [x, y, r] : {std::tuple{-24.0, -40.0, 3.0}, {-32.0, -34.0, 2.5}, {-36.0, -44.0, 3.0},
-                           {-28.0, -26.0, 2.0}, {-42.0, -30.0, 2.0}})
+    for (auto [x, y, r] : {std::tuple{-24.0, -40.0, 3.0},
+                           {-32.0, -34.0, 2.5},
+                           {-36.0, -44.0, 3.0},
+                           {-28.0, -26.0, 2.0},
+                           {-42.0, -30.0, 2.0}})
         dot(cr, x, y, r, pal::sky);
 }
 
@@ -500,7 +511,8 @@ void faceSheet(cairo_t* cr, double rx, double ry, Rgb c, double line) {
 
 void iconMask(cairo_t* cr) {
     faceSheet(cr, 34, 42, pal::mint, L);
-    for (auto [x, y] : {std::pair{-16.0, 12.0}, {18.0, 16.0}, {0.0, -30.0}, {-24.0, -24.0}}) dot(cr, x, y, 2.5, pal::white);
+    for (auto [x, y] : {std::pair{-16.0, 12.0}, {18.0, 16.0}, {0.0, -30.0}, {-24.0, -24.0}})
+        dot(cr, x, y, 2.5, pal::white);
     sparkle(cr, 34, -34, 8, pal::sunshine);
 }
 
@@ -513,8 +525,12 @@ void sponge(cairo_t* cr, Rgb c) {
     cairo_curve_to(cr, -40, 8, -40, -6, -34, -18);
     cairo_close_path(cr);
     fo(cr, c);
-    for (auto [x, y, r] : {std::tuple{-18.0, -8.0, 5.0}, {4.0, -12.0, 4.0}, {20.0, 2.0, 6.0}, {-6.0, 10.0, 4.0},
-                           {-24.0, 12.0, 3.0}, {14.0, 16.0, 3.0}})
+    for (auto [x, y, r] : {std::tuple{-18.0, -8.0, 5.0},
+                           {4.0, -12.0, 4.0},
+                           {20.0, 2.0, 6.0},
+                           {-6.0, 10.0, 4.0},
+                           {-24.0, 12.0, 3.0},
+                           {14.0, 16.0, 3.0}})
         dot(cr, x, y, r, darker(c, 0.2));
 }
 
@@ -683,7 +699,8 @@ void iconMascara(cairo_t* cr, Rgb c) {
     fo(cr, pal::plum, 0);
     ellipse(cr, 0, -36, 7, 13);
     fo(cr, c, 2.5);
-    for (int i = -3; i <= 3; ++i) line(cr, -9, -36 + i * 3.5, 9, -36 + i * 3.5, 1.4, darker(c, 0.4));
+    for (int i = -3; i <= 3; ++i)
+        line(cr, -9, -36 + i * 3.5, 9, -36 + i * 3.5, 1.4, darker(c, 0.4));
     cairo_restore(cr);
 }
 
@@ -716,7 +733,8 @@ void iconGlitter(cairo_t* cr, Rgb c) {
     // A shaker jar full of sparkles.
     roundRect(cr, -26, -40, 52, 14, 5);
     fo(cr, pal::lavender);
-    for (int i = -1; i <= 1; ++i) dot(cr, i * 12, -33, 2.2, pal::plum);
+    for (int i = -1; i <= 1; ++i)
+        dot(cr, i * 12, -33, 2.2, pal::plum);
     roundRect(cr, -30, -26, 60, 64, 14);
     fo(cr, lighter(c, 0.6));
     cairo_save(cr);
@@ -730,7 +748,10 @@ void iconGlitter(cairo_t* cr, Rgb c) {
     setColor(cr, pal::plum);
     cairo_set_line_width(cr, L);
     cairo_stroke(cr);
-    for (auto [x, y, r] : {std::tuple{-12.0, -8.0, 7.0}, {10.0, -12.0, 5.0}, {0.0, 20.0, 8.0}, {-16.0, 24.0, 4.0},
+    for (auto [x, y, r] : {std::tuple{-12.0, -8.0, 7.0},
+                           {10.0, -12.0, 5.0},
+                           {0.0, 20.0, 8.0},
+                           {-16.0, 24.0, 4.0},
                            {16.0, 18.0, 5.0}})
         sparkle(cr, x, y, r);
     sparkle(cr, 38, -40, 8, c);
@@ -769,7 +790,8 @@ void iconWipe(cairo_t* cr, int kind, Rgb c) {
         }
         break;
     case 3:
-        for (int i = -3; i <= 3; ++i) line(cr, i * 8, 6, i * 11, -16, 4, c);
+        for (int i = -3; i <= 3; ++i)
+            line(cr, i * 8, 6, i * 11, -16, 4, c);
         break;
     case 4:
         heart(cr, 0, 0, 44);
@@ -874,47 +896,124 @@ Rgb toolColor(int tool) {
 
 void toolIcon(cairo_t* cr, int tool, Rgb c) {
     switch (tool) {
-    case 0: iconShampoo(cr); break;
-    case 1: iconShower(cr); break;
-    case 2: iconDryer(cr); break;
-    case 3: iconScissors(cr); break;
-    case 4: iconCurler(cr); break;
-    case 5: iconGrower(cr); break;
-    case 6: iconWaveComb(cr); break;
-    case 7: iconPonytail(cr); break;
-    case 8: iconBraider(cr); break;
-    case 9: iconBobBrush(cr); break;
-    case 10: iconSpray(cr); break;
-    case 11: iconDye(cr, c); break;
-    case 12: iconTiara(cr); break;
-    case 13: iconFoamShampoo(cr); break;
-    case 14: iconFaceWash(cr); break;
-    case 15: iconSpotCream(cr); break;
-    case 16: iconMask(cr); break;
-    case 17: iconSponge(cr); break;
-    case 18: iconLipstick(cr, c); break;
-    case 19: iconWipe(cr, 0, toolColor(18)); break;
-    case 20: iconBlush(cr, c); break;
-    case 21: iconWipe(cr, 1, toolColor(20)); break;
-    case 22: iconShadow(cr, c); break;
-    case 23: iconWipe(cr, 2, toolColor(22)); break;
-    case 24: iconEyeliner(cr, c); break;
-    case 25: iconBrow(cr, c); break;
-    case 26: iconLensCase(cr); break;
-    case 27: iconMascara(cr, c); break;
-    case 28: iconWipe(cr, 3, toolColor(27)); break;
-    case 29: iconFacePaint(cr, c); break;
-    case 30: iconWipe(cr, 4, toolColor(29)); break;
-    case 31: iconGlitter(cr, c); break;
-    case 32: iconWipe(cr, 5, toolColor(31)); break;
-    case 33: cairo_scale(cr, 0.42, 0.42); top(cr, Top::Tee, pal::sky, Pattern::Heart, pal::rose); break;
-    case 34: cairo_scale(cr, 0.62, 0.62); cairo_translate(cr, 0, 50); bottom(cr, Bottom::Pleated, pal::rose, Pattern::None, pal::white); break;
+    case 0:
+        iconShampoo(cr);
+        break;
+    case 1:
+        iconShower(cr);
+        break;
+    case 2:
+        iconDryer(cr);
+        break;
+    case 3:
+        iconScissors(cr);
+        break;
+    case 4:
+        iconCurler(cr);
+        break;
+    case 5:
+        iconGrower(cr);
+        break;
+    case 6:
+        iconWaveComb(cr);
+        break;
+    case 7:
+        iconPonytail(cr);
+        break;
+    case 8:
+        iconBraider(cr);
+        break;
+    case 9:
+        iconBobBrush(cr);
+        break;
+    case 10:
+        iconSpray(cr);
+        break;
+    case 11:
+        iconDye(cr, c);
+        break;
+    case 12:
+        iconTiara(cr);
+        break;
+    case 13:
+        iconFoamShampoo(cr);
+        break;
+    case 14:
+        iconFaceWash(cr);
+        break;
+    case 15:
+        iconSpotCream(cr);
+        break;
+    case 16:
+        iconMask(cr);
+        break;
+    case 17:
+        iconSponge(cr);
+        break;
+    case 18:
+        iconLipstick(cr, c);
+        break;
+    case 19:
+        iconWipe(cr, 0, toolColor(18));
+        break;
+    case 20:
+        iconBlush(cr, c);
+        break;
+    case 21:
+        iconWipe(cr, 1, toolColor(20));
+        break;
+    case 22:
+        iconShadow(cr, c);
+        break;
+    case 23:
+        iconWipe(cr, 2, toolColor(22));
+        break;
+    case 24:
+        iconEyeliner(cr, c);
+        break;
+    case 25:
+        iconBrow(cr, c);
+        break;
+    case 26:
+        iconLensCase(cr);
+        break;
+    case 27:
+        iconMascara(cr, c);
+        break;
+    case 28:
+        iconWipe(cr, 3, toolColor(27));
+        break;
+    case 29:
+        iconFacePaint(cr, c);
+        break;
+    case 30:
+        iconWipe(cr, 4, toolColor(29));
+        break;
+    case 31:
+        iconGlitter(cr, c);
+        break;
+    case 32:
+        iconWipe(cr, 5, toolColor(31));
+        break;
+    case 33:
+        cairo_scale(cr, 0.42, 0.42);
+        top(cr, Top::Tee, pal::sky, Pattern::Heart, pal::rose);
+        break;
+    case 34:
+        cairo_scale(cr, 0.62, 0.62);
+        cairo_translate(cr, 0, 50);
+        bottom(cr, Bottom::Pleated, pal::rose, Pattern::None, pal::white);
+        break;
     case 35:
         cairo_scale(cr, 1.45, 1.45);
         cairo_translate(cr, 0, -8);
         shoe(cr, Shoe::Flat, pal::lavender, pal::rose);
         break;
-    case 36: cairo_scale(cr, 0.9, 0.9); cairo_translate(cr, 0, -8); necklace(cr, 1, pal::rose); break;
+    case 36:
+        cairo_scale(cr, 0.9, 0.9);
+        cairo_translate(cr, 0, -8);
+        necklace(cr, 1, pal::rose);
+        break;
     case 37:
         cairo_scale(cr, 1.3, 1.3);
         cairo_translate(cr, -14, 0);
@@ -922,14 +1021,34 @@ void toolIcon(cairo_t* cr, int tool, Rgb c) {
         cairo_translate(cr, 28, 0);
         earring(cr, 0, pal::rose);
         break;
-    case 38: cairo_scale(cr, 0.8, 0.8); bag(cr, 0, pal::rose, pal::sunshine); break;
-    case 39: cairo_scale(cr, 0.52, 0.52); glasses(cr, 0, pal::rose); break;
-    case 40: cairo_scale(cr, 2.2, 2.2); bracelet(cr, 0, pal::mint); break;
-    case 41: cairo_scale(cr, 0.46, 0.46); stocking(cr, pal::rose, Pattern::Stripes, pal::white); break;
-    case 42: cairo_scale(cr, 0.29, 0.29); dress(cr, Dress::Princess, pal::lavender, Pattern::None, pal::rose); break;
-    case 43: iconModels(cr); break;
-    case 44: iconTweezers(cr); break;
-    default: break;
+    case 38:
+        cairo_scale(cr, 0.8, 0.8);
+        bag(cr, 0, pal::rose, pal::sunshine);
+        break;
+    case 39:
+        cairo_scale(cr, 0.52, 0.52);
+        glasses(cr, 0, pal::rose);
+        break;
+    case 40:
+        cairo_scale(cr, 2.2, 2.2);
+        bracelet(cr, 0, pal::mint);
+        break;
+    case 41:
+        cairo_scale(cr, 0.46, 0.46);
+        stocking(cr, pal::rose, Pattern::Stripes, pal::white);
+        break;
+    case 42:
+        cairo_scale(cr, 0.29, 0.29);
+        dress(cr, Dress::Princess, pal::lavender, Pattern::None, pal::rose);
+        break;
+    case 43:
+        iconModels(cr);
+        break;
+    case 44:
+        iconTweezers(cr);
+        break;
+    default:
+        break;
     }
 }
 
@@ -1263,7 +1382,8 @@ void shoe(cairo_t* cr, Shoe style, Rgb c, Rgb accent) {
     fillOutline(cr, style == Shoe::Sneaker ? pal::white : darker(c, 0.25), w);
     switch (style) {
     case Shoe::Sneaker:
-        for (int i = 0; i < 3; ++i) line(cr, -4 + i * 7, 2, 2 + i * 7, 10, 3, pal::white);
+        for (int i = 0; i < 3; ++i)
+            line(cr, -4 + i * 7, 2, 2 + i * 7, 10, 3, pal::white);
         star(cr, -14, 12, 6, 3, 5);
         fillOutline(cr, accent, 2);
         break;
@@ -1287,7 +1407,8 @@ void shoe(cairo_t* cr, Shoe style, Rgb c, Rgb accent) {
         dot(cr, 10, 2, 4, accent);
         break;
     case Shoe::Boot:
-        for (int i = 0; i < 2; ++i) dot(cr, 8, -12 + i * 12, 3, accent);
+        for (int i = 0; i < 2; ++i)
+            dot(cr, 8, -12 + i * 12, 3, accent);
         break;
     case Shoe::Heel:
         break;
@@ -1350,8 +1471,10 @@ void necklace(cairo_t* cr, int style, Rgb c) {
     cairo_set_line_width(cr, 3);
     setColor(cr, pal::sunshine);
     cairo_stroke(cr);
-    if (style == 1) heart(cr, 0, 30, 30);
-    else star(cr, 0, 30, 17, 8, 5);
+    if (style == 1)
+        heart(cr, 0, 30, 30);
+    else
+        star(cr, 0, 30, 17, 8, 5);
     fillOutline(cr, c, 3.5);
     dot(cr, -5, 24, 3, pal::white, 0.7);
 }
@@ -1436,9 +1559,12 @@ void glasses(cairo_t* cr, int style, Rgb c) {
         double x = side * 38;
         cairo_save(cr);
         cairo_translate(cr, x, 0);
-        if (style == 0) heart(cr, 0, -2, 62);
-        else if (style == 1) circle(cr, 0, 0, 26);
-        else star(cr, 0, 2, 32, 16, 5);
+        if (style == 0)
+            heart(cr, 0, -2, 62);
+        else if (style == 1)
+            circle(cr, 0, 0, 26);
+        else
+            star(cr, 0, 2, 32, 16, 5);
         cairo_path_t* path = cairo_copy_path(cr);
         setColor(cr, style == 1 ? lighter(pal::sky, 0.6) : darker(c, 0.45), style == 1 ? 0.5 : 0.85);
         cairo_fill(cr);
@@ -1516,7 +1642,7 @@ void headwear(cairo_t* cr, int style, Rgb c) {
         ellipse(cr, 42, 16, 16, 8);
         fillOutline(cr, hex(0x5CC98A), w);
         break;
-    case 2: // tiara
+    case 2:   // tiara
     case 6: { // crown
         bool crown = style == 6;
         cairo_new_sub_path(cr);
@@ -1544,7 +1670,8 @@ void headwear(cairo_t* cr, int style, Rgb c) {
             fillOutline(cr, crown ? pal::sky : lighter(c, 0.3), 3);
         }
         if (crown)
-            for (double x : {-62.0, 0.0, 62.0}) dot(cr, x, x == 0 ? -44 : -34, 6, pal::rose);
+            for (double x : {-62.0, 0.0, 62.0})
+                dot(cr, x, x == 0 ? -44 : -34, 6, pal::rose);
         sparkle(cr, 50, -30, 10);
         break;
     }

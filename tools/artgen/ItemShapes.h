@@ -18,20 +18,20 @@ Rgb toolColor(int tool); // the colour an icon shows before any variant is picke
 // Worn things, drawn at their picture size (in pixels) centred on the origin.
 enum class Top { Tee, Tank, Hoodie, Collar, Sweater, Sailor };
 enum class Pattern { None, Stripes, Dots, Heart, Star, Flowers };
-void top(cairo_t* cr, Top style, Rgb c, Pattern pattern, Rgb accent);          // 200 x 180
+void top(cairo_t* cr, Top style, Rgb c, Pattern pattern, Rgb accent); // 200 x 180
 enum class Bottom { Jeans, Pleated, Shorts, Tutu, LongSkirt };
-void bottom(cairo_t* cr, Bottom style, Rgb c, Pattern pattern, Rgb accent);    // 170 x 240
+void bottom(cairo_t* cr, Bottom style, Rgb c, Pattern pattern, Rgb accent); // 170 x 240
 enum class Dress { Sun, Princess, Party, Sailor, Gown };
-void dress(cairo_t* cr, Dress style, Rgb c, Pattern pattern, Rgb accent);      // 220 x 330
+void dress(cairo_t* cr, Dress style, Rgb c, Pattern pattern, Rgb accent); // 220 x 330
 enum class Shoe { Sneaker, Flat, Boot, Sandal, Heel };
-void shoe(cairo_t* cr, Shoe style, Rgb c, Rgb accent);                        // 70 x 60
-void stocking(cairo_t* cr, Rgb c, Pattern pattern, Rgb accent);                // 56 x 200
-void necklace(cairo_t* cr, int style, Rgb c);                                 // 120 x 100
-void earring(cairo_t* cr, int style, Rgb c);                                  // 26 x 44
-void bag(cairo_t* cr, int style, Rgb c, Rgb accent);                          // 90 x 110
-void glasses(cairo_t* cr, int style, Rgb c);                                  // 180 x 64
-void bracelet(cairo_t* cr, int style, Rgb c);                                 // 44 x 28
-void headwear(cairo_t* cr, int style, Rgb c);                                 // 180 x 100
-void iris(cairo_t* cr, Rgb c, bool starry);                                   // 32 x 36
+void shoe(cairo_t* cr, Shoe style, Rgb c, Rgb accent);          // 70 x 60
+void stocking(cairo_t* cr, Rgb c, Pattern pattern, Rgb accent); // 56 x 200
+void necklace(cairo_t* cr, int style, Rgb c);                   // 120 x 100
+void earring(cairo_t* cr, int style, Rgb c);                    // 26 x 44
+void bag(cairo_t* cr, int style, Rgb c, Rgb accent);            // 90 x 110
+void glasses(cairo_t* cr, int style, Rgb c);                    // 180 x 64
+void bracelet(cairo_t* cr, int style, Rgb c);                   // 44 x 28
+void headwear(cairo_t* cr, int style, Rgb c);                   // 180 x 100
+void iris(cairo_t* cr, Rgb c, bool starry);                     // 32 x 36
 
 } // namespace artgen::items

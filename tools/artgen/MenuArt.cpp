@@ -151,7 +151,9 @@ void redoIcon(cairo_t* cr, Rgb badge) {
     text(cr, "100", 58, 85, 17, pal::white, 2.5);
 }
 
-void backIcon(cairo_t* cr) { arrow(cr, 48, 50, 50, false, pal::white); }
+void backIcon(cairo_t* cr) {
+    arrow(cr, 48, 50, 50, false, pal::white);
+}
 
 void ribbon(Output& out) {
     // Cream band along the top with a scalloped rose hem: sits behind the counters.
@@ -161,7 +163,8 @@ void ribbon(Output& out) {
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 640, 0);
     cairo_line_to(cr, 640, 84);
-    for (int i = 19; i >= 0; --i) cairo_arc(cr, i * 32 + 16, 84, 16, 0, kPi);
+    for (int i = 19; i >= 0; --i)
+        cairo_arc(cr, i * 32 + 16, 84, 16, 0, kPi);
     cairo_close_path(cr);
     setColor(cr, pal::plum, 0.25);
     cairo_save(cr);
@@ -172,7 +175,8 @@ void ribbon(Output& out) {
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 640, 0);
     cairo_line_to(cr, 640, 84);
-    for (int i = 19; i >= 0; --i) cairo_arc(cr, i * 32 + 16, 84, 16, 0, kPi);
+    for (int i = 19; i >= 0; --i)
+        cairo_arc(cr, i * 32 + 16, 84, 16, 0, kPi);
     cairo_close_path(cr);
     fillOutline(cr, lighter(pal::rose, 0.45), 4);
     fillRect(cr, 0, 0, 640, 74, pal::cream, 0.96);
@@ -232,9 +236,11 @@ void buttons(Output& out) {
     out.save(iconButton(pal::lavender, cameraIcon), "menu/menu_btn_camera.png");
     out.save(iconButton(pal::sunshine, photoIcon), "menu/menu_btn_photo.png");
     out.save(iconButton(pal::sky, backIcon), "menu/menu_btn_back.png");
-    out.save(iconButton(pal::rose, [](cairo_t* cr) { redoIcon(cr, pal::sunshine); }), "menu/menu_btn_redo.png");
+    out.save(iconButton(pal::rose, [](cairo_t* cr) { redoIcon(cr, pal::sunshine); }),
+             "menu/menu_btn_redo.png");
     // Dimmed while there is nothing to redo.
-    out.save(iconButton(hex(0xD8CFDA), [](cairo_t* cr) { redoIcon(cr, hex(0xBDB2C0)); }), "menu/menu_btn_redo_off.png");
+    out.save(iconButton(hex(0xD8CFDA), [](cairo_t* cr) { redoIcon(cr, hex(0xBDB2C0)); }),
+             "menu/menu_btn_redo_off.png");
     // The previous-page arrow, the mirror of the shared next-page arrow.
     Picture p(110, 118);
     roundButton(p.cr(), 55, 55, 50, pal::mint, false);
@@ -261,7 +267,8 @@ void tileFloor(cairo_t* cr, double y, Rgb a, Rgb b, Rgb skirting) {
 
 void stripes(cairo_t* cr, double bottom, Rgb base, Rgb stripe, double width) {
     fillRect(cr, 0, 0, kBgW, bottom, base);
-    for (double x = 0; x < kBgW; x += width * 2) fillRect(cr, x, 0, width, bottom, stripe);
+    for (double x = 0; x < kBgW; x += width * 2)
+        fillRect(cr, x, 0, width, bottom, stripe);
 }
 
 void shelf(cairo_t* cr, double x, double y, double w) {
@@ -335,7 +342,8 @@ void hairSalon(Output& out) {
         for (int row = 0; row < 2; ++row) {
             double y = 300 + row * 170;
             for (int b = 0; b < 2; ++b)
-                bottle(cr, x0 + 8 + b * 46, y, 34, 56 + ((row + b + side) % 2) * 18, colours[(row * 2 + b + side) % 5]);
+                bottle(cr, x0 + 8 + b * 46, y, 34, 56 + ((row + b + side) % 2) * 18,
+                       colours[(row * 2 + b + side) % 5]);
             shelf(cr, x0, y, 96);
         }
     }
@@ -392,7 +400,8 @@ void makeupCorner(Output& out) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x + 90, 0);
-        cairo_curve_to(cr, x + (side ? 20 : 70), 300, x + (side ? 70 : 20), 560, x + (side ? 40 : 50), floorY);
+        cairo_curve_to(cr, x + (side ? 20 : 70), 300, x + (side ? 70 : 20), 560, x + (side ? 40 : 50),
+                       floorY);
         cairo_line_to(cr, side ? kBgW : 0, floorY);
         cairo_close_path(cr);
         fillOutline(cr, pal::rose, 5);
@@ -554,7 +563,8 @@ void studio(Output& out) {
         sparkle(cr, x, y, 10 + i % 3 * 5, pal::white, 0.8);
     }
     fillRect(cr, 0, floorY, kBgW, kBgH - floorY, lighter(pal::lavender, 0.45));
-    for (int i = 0; i < 8; ++i) fillRect(cr, 0, floorY + 30 + i * 40, kBgW, 6, pal::white, 0.35);
+    for (int i = 0; i < 8; ++i)
+        fillRect(cr, 0, floorY + 30 + i * 40, kBgW, 6, pal::white, 0.35);
     // The paper backdrop rolled down from the ceiling and curving onto the floor.
     auto paper = [&] {
         cairo_new_path(cr);
@@ -657,7 +667,8 @@ void lights(Output& out) {
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        for (int i = 0; i < 8; ++i) sparkle(cr, 150 + (i * 131) % 340, 80 + (i * 67) % 360, 6 + i % 3 * 3, pal::white, 0.85);
+        for (int i = 0; i < 8; ++i)
+            sparkle(cr, 150 + (i * 131) % 340, 80 + (i * 67) % 360, 6 + i % 3 * 3, pal::white, 0.85);
         out.save(p, "bg/bg_light.png");
     }
     {

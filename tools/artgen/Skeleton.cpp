@@ -18,12 +18,15 @@ std::string num(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", v);
     std::string s = buf;
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
 }
 
-std::string quote(const std::string& s) { return "\"" + s + "\""; }
+std::string quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "artgen: %s\n", what.c_str());
@@ -35,7 +38,8 @@ std::vector<double> loopTimes(double period, double length) {
     std::vector<double> times;
     const double step = period / 8;
     const int count = static_cast<int>(std::lround(length / step));
-    for (int i = 0; i <= count; ++i) times.push_back(i * step);
+    for (int i = 0; i <= count; ++i)
+        times.push_back(i * step);
     return times;
 }
 
@@ -179,7 +183,8 @@ void Skeleton::boundingBox(const std::string& slot, const std::string& attachmen
     a.slot = slot;
     a.name = attachment;
     a.box = true;
-    for (auto [x, y] : points) a.vertices.push_back(toLocal(b, x, y));
+    for (auto [x, y] : points)
+        a.vertices.push_back(toLocal(b, x, y));
     attachments_.push_back(a);
 }
 
@@ -193,8 +198,7 @@ Animation& Skeleton::animation(const std::string& name) {
 namespace {
 
 // Linear interpolation of a key list at time t, or the fallback when there are no keys.
-template <class Get>
-double sample(const std::vector<Key>& keys, double t, double fallback, Get get) {
+template <class Get> double sample(const std::vector<Key>& keys, double t, double fallback, Get get) {
     if (keys.empty()) return fallback;
     if (t <= keys.front().time) return get(keys.front());
     for (size_t i = 1; i < keys.size(); ++i) {
@@ -231,17 +235,19 @@ void Skeleton::renderPose(const std::string& animName, double time, const std::s
             }
         }
         const double r = rot * kPi / 180;
-        const double la = std::cos(r) * sx, lb = -std::sin(r) * sy, lc = std::sin(r) * sx, ld = std::cos(r) * sy;
+        const double la = std::cos(r) * sx, lb = -std::sin(r) * sy, lc = std::sin(r) * sx,
+                     ld = std::cos(r) * sy;
         World w{la, lb, lc, ld, x, y};
         if (!b.parent.empty()) {
             const World& p = world.at(b.parent);
-            w = {p.a * la + p.b * lc, p.a * lb + p.b * ld, p.c * la + p.d * lc, p.c * lb + p.d * ld,
-                 p.a * x + p.b * y + p.x, p.c * x + p.d * y + p.y};
+            w = {p.a * la + p.b * lc, p.a * lb + p.b * ld,     p.c * la + p.d * lc,
+                 p.c * lb + p.d * ld, p.a * x + p.b * y + p.x, p.c * x + p.d * y + p.y};
         }
         world[b.name] = w;
     }
     const int margin = 40;
-    Picture canvas(static_cast<int>(maxX_ - minX_) + 2 * margin, static_cast<int>(maxY_ - minY_) + 2 * margin);
+    Picture canvas(static_cast<int>(maxX_ - minX_) + 2 * margin,
+                   static_cast<int>(maxY_ - minY_) + 2 * margin);
     cairo_t* cr = canvas.cr();
     setColor(cr, hex(0xEEEEEE));
     cairo_paint(cr);
@@ -326,7 +332,8 @@ void Skeleton::write(const std::string& dir, const std::string& base) {
             any = true;
             o << "      " << quote(a.name) << ": {";
             if (a.box) {
-                o << "\"type\": \"boundingbox\", \"vertexCount\": " << a.vertices.size() << ", \"vertices\": [";
+                o << "\"type\": \"boundingbox\", \"vertexCount\": " << a.vertices.size()
+                  << ", \"vertices\": [";
                 for (size_t v = 0; v < a.vertices.size(); ++v)
                     o << (v ? ", " : "") << num(a.vertices[v].first) << ", " << num(a.vertices[v].second);
                 o << "]}";
@@ -346,7 +353,8 @@ void Skeleton::write(const std::string& dir, const std::string& base) {
     o << "\n  }}\n],\n";
 
     o << "\"events\": {";
-    for (size_t i = 0; i < events_.size(); ++i) o << (i ? ", " : "") << quote(events_[i]) << ": {}";
+    for (size_t i = 0; i < events_.size(); ++i)
+        o << (i ? ", " : "") << quote(events_[i]) << ": {}";
     o << "},\n";
 
     auto keyList = [&](const std::vector<Key>& keys, const char* x, const char* y) {
@@ -424,7 +432,8 @@ void Skeleton::write(const std::string& dir, const std::string& base) {
                      ", \"name\": " + quote(anim.events[i].second) + "}";
             parts.push_back(s + "]");
         }
-        for (size_t p = 0; p < parts.size(); ++p) o << parts[p] << (p + 1 < parts.size() ? ",\n" : "\n");
+        for (size_t p = 0; p < parts.size(); ++p)
+            o << parts[p] << (p + 1 < parts.size() ? ",\n" : "\n");
         o << "  }" << (ai + 1 < animations_.size() ? ",\n" : "\n");
     }
     o << "}\n}\n";

@@ -53,7 +53,7 @@ struct Animation {
 };
 
 class Skeleton {
-public:
+  public:
     // x, y and rotation are relative to the parent bone (the root when parent is "").
     void bone(const std::string& name, const std::string& parent, double x, double y, double rotation = 0,
               double length = 0);
@@ -66,8 +66,8 @@ public:
     // upright unless `rotation` is given. The picture joins the skeleton's atlas under
     // `attachment`, which must be unique in the skeleton. A scale other than 1 is written on the
     // attachment (negative mirrors), so a picture put in its place later keeps that scale.
-    void region(const std::string& slot, const std::string& attachment, Picture picture, double cx,
-                double cy, double rotation = 0, double scaleX = 1, double scaleY = 1);
+    void region(const std::string& slot, const std::string& attachment, Picture picture, double cx, double cy,
+                double rotation = 0, double scaleX = 1, double scaleY = 1);
     // A polygon given in skeleton space (setup pose), stored relative to the slot's bone.
     void boundingBox(const std::string& slot, const std::string& attachment,
                      const std::vector<std::pair<double, double>>& points);
@@ -81,7 +81,7 @@ public:
     // Writes <dir>/<base>.json, <dir>/<base>.atlas and <dir>/<base>.png.
     void write(const std::string& dir, const std::string& base);
 
-private:
+  private:
     struct Bone {
         std::string name, parent;
         double x, y, rotation, length;

@@ -180,11 +180,14 @@ void splashSkeleton(Output& out) {
     }
 
     sk.write(out.path("hair"), "shuidi");
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("hair/shuidi") + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(std::string("hair/shuidi") + ext);
 }
 
 } // namespace
 
-void generateSplash(Output& out) { splashSkeleton(out); }
+void generateSplash(Output& out) {
+    splashSkeleton(out);
+}
 
 } // namespace artgen

@@ -185,7 +185,8 @@ void loadingSkeleton(Output& out) {
     }
     a.blink("eyes", "eyes_open", "eyes_closed", {0.9, 2.0}, length);
     sk.write(out.path("logo"), "loading");
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("logo/loading") + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(std::string("logo/loading") + ext);
 }
 
 // The studio's splash; the Chinese game shows its own with the Chinese name and line.
@@ -375,7 +376,8 @@ void coverSkeleton(Output& out) {
     sk.boneAt("armL", "torso", gx - 38, 205, -90, 90);
     sk.boneAt("armR", "torso", gx + 38, 205, -90, 90);
     const double heartX[] = {gx + 90, gx - 110, gx + 20};
-    for (int i = 0; i < 3; ++i) sk.boneAt("heart" + std::to_string(i + 1), "root", heartX[i], 340 + i * 30);
+    for (int i = 0; i < 3; ++i)
+        sk.boneAt("heart" + std::to_string(i + 1), "root", heartX[i], 340 + i * 30);
 
     sk.slot("shop", "shop", "shop");
     sk.slot("sign", "sign", "sign");
@@ -387,12 +389,14 @@ void coverSkeleton(Output& out) {
     sk.slot("bangs", "head", "bangs");
     sk.slot("bow", "bow", "bow");
     sk.slot("armL", "armL", "arm_l");
-    for (int i = 1; i <= 3; ++i) sk.slot("heart" + std::to_string(i), "heart" + std::to_string(i), "heart" + std::to_string(i), "ffffff00");
+    for (int i = 1; i <= 3; ++i)
+        sk.slot("heart" + std::to_string(i), "heart" + std::to_string(i), "heart" + std::to_string(i),
+                "ffffff00");
 
     sk.region("shop", "shop", part(600, 560, [](cairo_t* cr, double, double) { shopFront(cr, 600, 560); }), 0,
               300);
-    sk.region("sign", "sign", part(130, 160, [](cairo_t* cr, double x, double y) { salonSign(cr, x, y + 14); }),
-              248, 476);
+    sk.region("sign", "sign",
+              part(130, 160, [](cairo_t* cr, double x, double y) { salonSign(cr, x, y + 14); }), 248, 476);
     auto at = [](auto fn) { return [fn](cairo_t* cr, double x, double y) { fn(cr, x, y, 1.0); }; };
     sk.region("hairBack", "hair_back", part(240, 270, at(girl::hairBack)), gx, 261);
     sk.region("armR", "arm_r", part(44, 120, at(girl::arm)), gx + 44, 165, 8);
@@ -401,7 +405,8 @@ void coverSkeleton(Output& out) {
     sk.region("eyes", "eyes_open",
               part(110, 44, [](cairo_t* cr, double x, double y) { girl::eyes(cr, x, y, 1, true); }), gx, 290);
     sk.region("eyes", "eyes_closed",
-              part(110, 44, [](cairo_t* cr, double x, double y) { girl::eyes(cr, x, y, 1, false); }), gx, 290);
+              part(110, 44, [](cairo_t* cr, double x, double y) { girl::eyes(cr, x, y, 1, false); }), gx,
+              290);
     sk.region("bangs", "bangs", part(210, 120, at(girl::bangs)), gx, 334);
     sk.region("bow", "bow", part(96, 66, at(girl::bow)), gx + 62, 362, -15);
     sk.region("armL", "arm_l", part(44, 120, at(girl::arm)), gx - 44, 165, -8);
@@ -450,7 +455,8 @@ void coverSkeleton(Output& out) {
         }
     }
     sk.write(out.path("home"), "fengmian");
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("home/fengmian") + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(std::string("home/fengmian") + ext);
 }
 
 void startSkeleton(Output& out) {
@@ -470,30 +476,36 @@ void startSkeleton(Output& out) {
     sk.slot("sparkle2", "sparkle2", "sparkle2");
     sk.slot("collision", "root", "collision");
 
-    sk.region("halo", "halo", part(280, 280, [](cairo_t* cr, double x, double y) {
-                  cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 90, x, y, 138);
-                  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.9);
-                  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
-                  cairo_set_source(cr, g);
-                  cairo_paint(cr);
-                  cairo_pattern_destroy(g);
-              }),
+    sk.region("halo", "halo",
+              part(280, 280,
+                   [](cairo_t* cr, double x, double y) {
+                       cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 90, x, y, 138);
+                       cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.9);
+                       cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
+                       cairo_set_source(cr, g);
+                       cairo_paint(cr);
+                       cairo_pattern_destroy(g);
+                   }),
               0, 0);
-    sk.region("button", "button", part(216, 224, [r](cairo_t* cr, double x, double y) {
-                  roundButton(cr, x, y - 4, r, pal::rose, false);
-                  // A ring of little dots like a candy badge.
-                  for (int i = 0; i < 16; ++i) {
-                      double a = i * kPi / 8;
-                      ellipse(cr, x + 82 * std::cos(a), y - 4 + 82 * std::sin(a), 4, 4);
-                      setColor(cr, pal::white, 0.7);
-                      cairo_fill(cr);
-                  }
-              }),
+    sk.region("button", "button",
+              part(216, 224,
+                   [r](cairo_t* cr, double x, double y) {
+                       roundButton(cr, x, y - 4, r, pal::rose, false);
+                       // A ring of little dots like a candy badge.
+                       for (int i = 0; i < 16; ++i) {
+                           double a = i * kPi / 8;
+                           ellipse(cr, x + 82 * std::cos(a), y - 4 + 82 * std::sin(a), 4, 4);
+                           setColor(cr, pal::white, 0.7);
+                           cairo_fill(cr);
+                       }
+                   }),
               0, 0);
-    sk.region("icon", "icon", part(120, 120, [](cairo_t* cr, double x, double y) {
-                  playTriangle(cr, x + 4, y + 4, 90, pal::plum);
-                  playTriangle(cr, x, y, 90, pal::white);
-              }),
+    sk.region("icon", "icon",
+              part(120, 120,
+                   [](cairo_t* cr, double x, double y) {
+                       playTriangle(cr, x + 4, y + 4, 90, pal::plum);
+                       playTriangle(cr, x, y, 90, pal::white);
+                   }),
               6, 4);
     auto sparklePart = [](Rgb c) {
         return part(56, 56, [c](cairo_t* cr, double x, double y) {
@@ -575,7 +587,8 @@ void startSkeleton(Output& out) {
         a.events.emplace_back(0.7, "start");
     }
     sk.write(out.path("home"), "start");
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("home/start") + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(std::string("home/start") + ext);
 }
 
 Picture titleWord(const std::string& word, double size) {
@@ -612,10 +625,12 @@ void titleSkeleton(Output& out) {
     };
     sk.region("star1", "star1", starPart(pal::sunshine), -250, 70);
     sk.region("star2", "star2", starPart(pal::mint), 248, 62);
-    sk.region("heart", "heart", part(60, 60, [](cairo_t* cr, double x, double y) {
-                  heart(cr, x, y, 46);
-                  fillOutline(cr, pal::rose, 4.5);
-              }),
+    sk.region("heart", "heart",
+              part(60, 60,
+                   [](cairo_t* cr, double x, double y) {
+                       heart(cr, x, y, 46);
+                       fillOutline(cr, pal::rose, 4.5);
+                   }),
               232, -72);
     Animation& a = sk.animation("animation");
     a.bob("title", 0, 7, 3.0, 3.0);
@@ -626,7 +641,8 @@ void titleSkeleton(Output& out) {
     a.swing("star2", -15, 1.5, 3.0);
     a.breathe("heart", 1.2, 1.2, 0.75, 3.0);
     sk.write(out.path("home"), "logo");
-    for (const char* ext : {".json", ".atlas", ".png"}) out.note(std::string("home/logo") + ext);
+    for (const char* ext : {".json", ".atlas", ".png"})
+        out.note(std::string("home/logo") + ext);
     // The Chinese title replaces the "logo" attachment, so it keeps the same size.
     out.save(titleWord("美发小屋", 112), "UI_CH/log.png");
 }

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     // Pictures that other generators have not drawn yet stay listed by hand in the manifest;
     // this generator only reports what it wrote.
     std::sort(out.written.begin(), out.written.end());
-    for (const auto& f : out.written) std::printf("%s\n", f.c_str());
+    for (const auto& f : out.written)
+        std::printf("%s\n", f.c_str());
     std::printf("%zu files written, icon %s\n", out.written.size(), icon.c_str());
     return 0;
 }

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         }
     }
     const int frames = 1 + static_cast<int>(seconds * 60);
-    for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop(1.0f / 60, i + 1 == frames);
+    for (int i = 0; i < frames; ++i)
+        Director::getInstance()->mainLoop(1.0f / 60, i + 1 == frames);
     Image frame;
     const bool ok = Renderer::getInstance()->readFrame(frame) && frame.savePng(argv[3]);
     Director::getInstance()->reset();

@@ -4,7 +4,7 @@
 
 // The plain node the visit's tools, problems and tool bar build on.
 class BaseControl : public stage::Node {
-public:
+  public:
     bool init() override { return Node::init(); }
     void onEnter() override { Node::onEnter(); }
     void onExit() override { Node::onExit(); }

@@ -14,7 +14,6 @@
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/GameRoom.h"
@@ -37,6 +36,7 @@
 #include "stage/ui/LoadingBar.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <string>

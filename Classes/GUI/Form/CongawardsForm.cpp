@@ -109,7 +109,8 @@ void CongawardsForm::close(float seconds) {
     // The new level's tools are the player's achievement: her coin total follows on its card.
     runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(seconds, 0.0f)), CallFunc::create([this] {
                                    Node* parent = getParent();
-                                   if (Form* achievement = UIFactory::getInstance()->showAchievementForm(); achievement && parent)
+                                   if (Form* achievement = UIFactory::getInstance()->showAchievementForm();
+                                       achievement && parent)
                                        parent->addChild(achievement, 10);
                                }),
                                RemoveSelf::create()));

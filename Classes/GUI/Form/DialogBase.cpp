@@ -10,8 +10,8 @@
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/ui/Button.h"
-#include "stage/ui/TextAtlas.h"
 #include "stage/ui/Text.h"
+#include "stage/ui/TextAtlas.h"
 #include "toolkit/GTools.h"
 #include "toolkit/NoxActions.h"
 
@@ -23,7 +23,8 @@ void show(Node* node, bool visible) {
 }
 } // namespace
 
-DialogBase::DialogBase(const MessageBoxArg& arg) : Form(WID_MESSAGE_BOX), text(arg.text), handler(arg.handler) {}
+DialogBase::DialogBase(const MessageBoxArg& arg)
+    : Form(WID_MESSAGE_BOX), text(arg.text), handler(arg.handler) {}
 
 bool DialogBase::init() {
     if (!Form::init()) return false;
@@ -58,7 +59,8 @@ bool DialogBase::init() {
             // The redo's price: captioned as a cost, not as a reward.
             showRow(true);
             if (rowNumber) rowNumber->setString("100");
-            if (auto* caption = dynamic_cast<ui::Text*>(rowText)) caption->setString(getMessageStringID("Item19"));
+            if (auto* caption = dynamic_cast<ui::Text*>(rowText))
+                caption->setString(getMessageStringID("Item19"));
         } else {
             showRow(false);
         }
@@ -106,7 +108,8 @@ bool Dialog_OK::init() {
     show(formlayout::child(root, "Panel_1"), false);
     SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGTANCHU);
     if (background)
-        background->setPosition(background->getPositionX() * NOX_SCALE_X, (background->getPositionY() - 170) * NOX_SCALE_Y);
+        background->setPosition(background->getPositionX() * NOX_SCALE_X,
+                                (background->getPositionY() - 170) * NOX_SCALE_Y);
     nox::NoxActions::BulgeNode(background, 0, 1);
     nox::NoxActions::BulgeNode(okButton, 0, 1);
     if (okButton)
@@ -132,7 +135,8 @@ bool Dialog_YesNo::init() {
     if (NoxSDK::haveNativeAd() && NoxSDK::IsNativeWithPop() && background && panel && yesButton && noButton) {
         // Laid out above a native advert slot.
         Size bg = background->getContentSize();
-        background->setPositionY(visibleSize.height / 2 + 0.4f * bg.height + yesButton->getContentSize().height);
+        background->setPositionY(visibleSize.height / 2 + 0.4f * bg.height +
+                                 yesButton->getContentSize().height);
         float panelY = background->getPositionY() - bg.height / 2 - panel->getContentSize().height + 10;
         panel->setPositionY(panelY);
         float buttonY = panelY - noButton->getContentSize().height / 2;
@@ -141,7 +145,8 @@ bool Dialog_YesNo::init() {
         Vec2 origin = panel->convertToWorldSpace(Vec2());
         GTools::getInstance()->showNativeWithRect(Rect(origin, panel->getContentSize()), false);
     } else if (yesButton) {
-        yesButton->setPosition(yesButton->getPositionX() * NOX_SCALE_X, (yesButton->getPositionY() - 170) * NOX_SCALE_Y);
+        yesButton->setPosition(yesButton->getPositionX() * NOX_SCALE_X,
+                               (yesButton->getPositionY() - 170) * NOX_SCALE_Y);
     }
     if (yesButton)
         yesButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {

@@ -11,11 +11,11 @@ class Button;
 
 // The text message box; Dialog_OK and Dialog_YesNo add the buttons.
 class DialogBase : public Form {
-public:
+  public:
     explicit DialogBase(const MessageBoxArg& arg);
     bool init() override;
 
-protected:
+  protected:
     // Shrinks the background and the buttons away, then runs `after` and removes the box.
     void closeBox(std::function<void()> after);
 
@@ -29,13 +29,13 @@ protected:
 };
 
 class Dialog_OK : public DialogBase {
-public:
+  public:
     explicit Dialog_OK(const MessageBoxArg& arg) : DialogBase(arg) {}
     bool init() override;
 };
 
 class Dialog_YesNo : public DialogBase {
-public:
+  public:
     explicit Dialog_YesNo(const MessageBoxArg& arg) : DialogBase(arg) {}
     bool init() override;
 };

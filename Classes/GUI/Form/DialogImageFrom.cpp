@@ -7,7 +7,6 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
@@ -17,6 +16,7 @@
 #include "stage/ui/ImageView.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 using namespace stage;
@@ -34,7 +34,9 @@ DialogImageFrom::DialogImageFrom(int id) : Form(WID_DIALOG_IMAGE), subMenuId(id)
     });
 }
 
-DialogImageFrom::~DialogImageFrom() { NotificationCenter::getInstance()->removeAllObservers(this); }
+DialogImageFrom::~DialogImageFrom() {
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool DialogImageFrom::init() {
     if (!Form::init()) return false;
@@ -80,7 +82,8 @@ void DialogImageFrom::onCoin() {
         return;
     }
     retain();
-    NotificationCenter::getInstance()->postNotification(notify::AFTER_BUY_ITEM_SUCCESS, IntRef::create(subMenuId));
+    NotificationCenter::getInstance()->postNotification(notify::AFTER_BUY_ITEM_SUCCESS,
+                                                        IntRef::create(subMenuId));
     removeFromParentAndCleanup(true);
     release();
 }

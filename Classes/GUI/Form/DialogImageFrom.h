@@ -4,12 +4,12 @@
 
 // The offer for a locked variant: buy it with coins or watch a video.
 class DialogImageFrom : public Form {
-public:
+  public:
     explicit DialogImageFrom(int subMenuId);
     ~DialogImageFrom() override;
     bool init() override;
 
-private:
+  private:
     void onClose();
     void onCoin();
     void onVideo();

@@ -7,7 +7,6 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/Director.h"
@@ -15,8 +14,8 @@
 #include "stage/core/Sprite.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
-#include "toolkit/NoxActions.h"
 #include "toolkit/Notifications.h"
+#include "toolkit/NoxActions.h"
 
 using namespace stage;
 
@@ -74,7 +73,8 @@ void DialogItemFrom::onCoin() {
         if (onToolBought()) onToolBought()(toolId);
     }
     // The visit's tool bar shows what is left.
-    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
+    NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                        IntRef::create(player->getCurrGold()));
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         Sprite* copy = picture.empty() ? nullptr : Sprite::create(picture);
         if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))

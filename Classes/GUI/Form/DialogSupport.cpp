@@ -32,7 +32,9 @@ const Item* tool(int id) {
     return item;
 }
 
-std::string toolName(const Item& tool) { return chinese() ? tool.Name : tool.Name_En; }
+std::string toolName(const Item& tool) {
+    return chinese() ? tool.Name : tool.Name_En;
+}
 
 std::string toolPicture(const Item& tool) {
     if (tool.ID == 5 && chinese()) return "res/UI_CH/hair_daoju_zengfaye.png";

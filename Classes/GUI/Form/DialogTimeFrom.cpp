@@ -5,11 +5,11 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "platform/NoxSDK.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/ui/Text.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <algorithm>
@@ -23,16 +23,22 @@ constexpr int FULL_ROOM = 5;
 } // namespace
 
 DialogTimeFrom::DialogTimeFrom(int b) : Form(WID_DIALOG_TIME), building(b) {
-    NotificationCenter::getInstance()->addObserver(this, notify::FINISH_TIME, [this](Ref*) { onFinishTime(); });
+    NotificationCenter::getInstance()->addObserver(this, notify::FINISH_TIME,
+                                                   [this](Ref*) { onFinishTime(); });
 }
 
-DialogTimeFrom::~DialogTimeFrom() { NotificationCenter::getInstance()->removeAllObservers(this); }
+DialogTimeFrom::~DialogTimeFrom() {
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 int DialogTimeFrom::period(int b) {
     switch (b) {
-    case 1: return 480;
-    case 2: return 780;
-    default: return 300;
+    case 1:
+        return 480;
+    case 2:
+        return 780;
+    default:
+        return 300;
     }
 }
 
@@ -63,7 +69,8 @@ bool DialogTimeFrom::init() {
     });
     Player* player = EntityMgr::getInstance()->getPlayer();
     int skips = player ? player->readPersonNum() : 0;
-    if (auto* number = dynamic_cast<ui::Text*>(formlayout::child(root, "Text_num"))) number->setString(std::to_string(skips));
+    if (auto* number = dynamic_cast<ui::Text*>(formlayout::child(root, "Text_num")))
+        number->setString(std::to_string(skips));
     ui::Widget* skip = formlayout::widget(root, "Image_video");
     if (skips > 0) {
         dialogsupport::onRelease(skip, [this] { onSkip(); });
@@ -93,8 +100,8 @@ void DialogTimeFrom::onSkip() {
                          // The price and the customers it buys are saved together.
                          Player::SaveBatch batch;
                          player->addCoins(-SKIP_PRICE);
-                         NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
-                                                                             IntRef::create(player->getCurrGold()));
+                         NotificationCenter::getInstance()->postNotification(
+                             notify::TOTAL_GLOB, IntRef::create(player->getCurrGold()));
                          NotificationCenter::getInstance()->postNotification(notify::FINISH_TIME);
                      }),
                      MT_YESNO);

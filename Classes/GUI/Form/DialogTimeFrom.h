@@ -6,7 +6,7 @@
 
 // The wait of an empty salon building (0 hair, 1 makeup, 2 dress), with a skip for coins.
 class DialogTimeFrom : public Form {
-public:
+  public:
     explicit DialogTimeFrom(int building);
     ~DialogTimeFrom() override;
     bool init() override;
@@ -16,7 +16,7 @@ public:
     // "" when nothing is left to wait, else " MM :  SS ".
     static std::string remainingText(int building, int64_t timer);
 
-private:
+  private:
     void refresh(float dt);
     void onSkip();
     void onFinishTime();

@@ -27,9 +27,12 @@ FiniteTimeAction* pressBounce() {
 
 float showStep(int speed) {
     switch (speed) {
-    case FORM_SHOW_FAST: return 0.05f;
-    case FORM_SHOW_SLOW: return 0.15f;
-    default: return 0.1f;
+    case FORM_SHOW_FAST:
+        return 0.05f;
+    case FORM_SHOW_SLOW:
+        return 0.15f;
+    default:
+        return 0.1f;
     }
 }
 
@@ -64,8 +67,12 @@ bool Form::init() {
     return true;
 }
 
-void Form::onEnter() { Layer::onEnter(); }
-void Form::onExit() { Layer::onExit(); }
+void Form::onEnter() {
+    Layer::onEnter();
+}
+void Form::onExit() {
+    Layer::onExit();
+}
 
 void Form::setKeyboardEnabled(bool enabled) {
     if (enabled == keyboardEnabled_) return;
@@ -95,7 +102,9 @@ void Form::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back) return;
     switch (SceneManager::getInstance()->getCurrentStatus()) {
     case ESCENE_LOGO:
-    case ESCENE_HOME: NoxSDK::exitAD([] {}); break;
+    case ESCENE_HOME:
+        NoxSDK::exitAD([] {});
+        break;
     case ESCENE_SELECT:
         if (!removeFirstOpen({WID_MESSAGE_BOX, WID_PHOTO, WID_LUCKY, WID_ACHIEVEMENT}))
             SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
@@ -104,7 +113,8 @@ void Form::onKeyReleased(KeyCode key) {
         if (!removeFirstOpen({WID_MESSAGE_BOX, WID_PHOTO, WID_VIDEO, WID_MAGAZINE}))
             showMessageBoxID("Item2", AlertHandler(&Form::onHomeBtnCallBack), MT_YESNO);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -119,13 +129,15 @@ void Form::ButtonAction(Node* node, MemberCallback callback) {
         node->runAction(pressBounce());
         return;
     }
-    node->runAction(Sequence::create(pressBounce(), CallFunc::create([this, callback, node] { (this->*callback)(node); })));
+    node->runAction(Sequence::create(pressBounce(),
+                                     CallFunc::create([this, callback, node] { (this->*callback)(node); })));
 }
 
 void Form::ButtonBreathAction(Node* node) {
     if (!node) return;
     node->stopAllActions();
-    node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.1f), ScaleTo::create(1.0f, 1.0f))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.1f), ScaleTo::create(1.0f, 1.0f))));
 }
 
 void Form::RepeatButtonAction(Node* node) {
@@ -139,8 +151,9 @@ void Form::delayShowNode(Node* node, float delay, int speed, bool breath) {
     node->stopAllActions();
     node->setScale(0);
     float step = showStep(speed);
-    node->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(step, 1.3f), ScaleTo::create(step, 0.9f),
-                                     ScaleTo::create(step, 1.0f), CallFunc::create([node, breath] {
+    node->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(step, 1.3f),
+                                     ScaleTo::create(step, 0.9f), ScaleTo::create(step, 1.0f),
+                                     CallFunc::create([node, breath] {
                                          if (breath) ButtonBreathAction(node);
                                      })));
 }
@@ -148,8 +161,8 @@ void Form::delayShowNode(Node* node, float delay, int speed, bool breath) {
 void Form::delayEnableWidget(ui::Widget* widget, float seconds) {
     if (!widget) return;
     widget->setTouchEnabled(false);
-    widget->runAction(
-        Sequence::create(DelayTime::create(seconds), CallFunc::create([widget] { widget->setTouchEnabled(true); })));
+    widget->runAction(Sequence::create(DelayTime::create(seconds),
+                                       CallFunc::create([widget] { widget->setTouchEnabled(true); })));
 }
 
 void Form::delayExecute(Node* node, float seconds, std::function<void()> callable) {
@@ -182,7 +195,8 @@ void Form::delayShowReddot(Node* widget) {
     Node* dot = widget->getChildByName("Image_dot");
     if (dot) dot->setVisible(false);
     Action* later = Sequence::create(DelayTime::create(5.0f), CallFunc::create([widget] {
-                                         if (Node* d = widget->getChildByName("Image_dot")) d->setVisible(true);
+                                         if (Node* d = widget->getChildByName("Image_dot"))
+                                             d->setVisible(true);
                                      }));
     later->setTag(REDDOT_ACTION_TAG);
     widget->runAction(later);
@@ -244,7 +258,8 @@ void Form::closeFormAction(Node* widget, bool removeForm, const std::string&, co
                                       })));
 }
 
-void Form::AddTouchListenerNormal(ui::Widget* widget, std::function<void()> callable, bool onPress, float delay) {
+void Form::AddTouchListenerNormal(ui::Widget* widget, std::function<void()> callable, bool onPress,
+                                  float delay) {
     if (!widget) return;
     widget->addTouchEventListener([widget, callable, onPress, delay](Ref*, ui::TouchEventType type) {
         if (type == ui::TouchEventType::BEGAN) {
@@ -259,8 +274,8 @@ void Form::AddTouchListenerNormal(ui::Widget* widget, std::function<void()> call
                 SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
             }
             if (delay > 0)
-                widget->runAction(
-                    Sequence::create(DelayTime::create(delay), CallFunc::create([widget] { widget->setEnabled(true); })));
+                widget->runAction(Sequence::create(DelayTime::create(delay),
+                                                   CallFunc::create([widget] { widget->setEnabled(true); })));
         }
     });
 }
@@ -272,5 +287,6 @@ void Form::showPopAD(float delay, bool flag) {
         NoxSDK::showPopADEnd(flag);
         return;
     }
-    scene->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([flag] { NoxSDK::showPopADEnd(flag); })));
+    scene->runAction(
+        Sequence::create(DelayTime::create(delay), CallFunc::create([flag] { NoxSDK::showPopADEnd(flag); })));
 }

@@ -19,7 +19,7 @@ class Widget;
 // Every screen and popup of the game. A form is registered under its window id from
 // construction to destruction, and hears the back key while it is in the running scene.
 class Form : public stage::Layer {
-public:
+  public:
     using MemberCallback = void (Form::*)(stage::Node* sender);
 
     explicit Form(int windowId);
@@ -53,15 +53,17 @@ public:
     static void delayShowReddot(stage::Node* widget);
     void setFormTouchDisEnabled();
     static void addParticleOnWidget(const std::string& file, stage::Node* widget);
-    static void addParticleOnNode(const std::string& file, stage::Node* node, const stage::Vec2& position, int z);
-    static void showFormAction(stage::Node* widget, const std::string& name, const std::string& panelName, float scale);
-    void closeFormAction(stage::Node* widget, bool removeForm, const std::string& name, const std::string& panelName,
-                         std::function<void()> callable = nullptr);
+    static void addParticleOnNode(const std::string& file, stage::Node* node, const stage::Vec2& position,
+                                  int z);
+    static void showFormAction(stage::Node* widget, const std::string& name, const std::string& panelName,
+                               float scale);
+    void closeFormAction(stage::Node* widget, bool removeForm, const std::string& name,
+                         const std::string& panelName, std::function<void()> callable = nullptr);
     // Button behaviour: the callable runs on press (onPress) or on release inside, with the click
     // sound; a delay above 0 keeps the widget disabled from the press until delay seconds after the
     // release.
-    static void AddTouchListenerNormal(stage::ui::Widget* widget, std::function<void()> callable, bool onPress,
-                                       float delay);
+    static void AddTouchListenerNormal(stage::ui::Widget* widget, std::function<void()> callable,
+                                       bool onPress, float delay);
     void setSubWindowCallback(std::function<void(bool)> callback) { subWindowCallback = std::move(callback); }
     static void showPopAD(float delay, bool flag);
     // Message-box handler: the confirming button goes to the home screen.
@@ -70,13 +72,13 @@ public:
     // A full-window size in design units (the director's window).
     const stage::Size& getVisibleSize() const { return visibleSize; }
 
-protected:
+  protected:
     int windowId;
     int formFlag = 0;
     stage::Size visibleSize;
     std::function<void(bool)> subWindowCallback;
 
-private:
+  private:
     bool keyboardEnabled_ = false;
     stage::EventListenerKeyboard* keyListener_ = nullptr;
 };

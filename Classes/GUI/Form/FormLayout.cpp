@@ -7,7 +7,9 @@
 
 namespace formlayout {
 
-stage::Node* load(const std::string& file) { return stage::ui::LayoutReader::createNode(file); }
+stage::Node* load(const std::string& file) {
+    return stage::ui::LayoutReader::createNode(file);
+}
 
 stage::Node* child(stage::Node* root, const std::string& name) {
     if (!root) return nullptr;

@@ -1,6 +1,6 @@
 #include "GUI/Form/HomeForm.h"
-#include "stage/ui/Text.h"
 #include "GUI/Form/MessageBox.h"
+#include "stage/ui/Text.h"
 
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
@@ -85,15 +85,19 @@ bool HomeForm::init() {
         formlayout::scalePosition(mini);
     }
     if (ui::Widget* setting = formlayout::widget(root, "Button_setting")) {
-        setting->addTouchEventListener([this](Ref* b, ui::TouchEventType t) { onSettingButtonClicked(b, t); });
+        setting->addTouchEventListener(
+            [this](Ref* b, ui::TouchEventType t) { onSettingButtonClicked(b, t); });
         formlayout::scalePosition(setting);
         setting->setLocalZOrder(1);
     }
     if (Node* touchPanel = formlayout::child(root, "Panel_touch")) {
         auto* listener = EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBeginListener(touch, event); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, touchPanel);
+        listener->onTouchBegan = [this](Touch* touch, Event* event) {
+            return onTouchBeginListener(touch, event);
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              touchPanel);
     }
     SoundManage::getInstance()->stopMusic();
     SoundManage::getInstance()->playMusic(0);

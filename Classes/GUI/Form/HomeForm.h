@@ -15,7 +15,7 @@ class Event;
 // The title screen: the animated salon cover, the bouncing start button, the mini-game and
 // settings buttons.
 class HomeForm : public Form {
-public:
+  public:
     HomeForm() : Form(WID_HOME) {}
     ~HomeForm() override;
     bool init() override;
@@ -27,7 +27,7 @@ public:
 
     bool isStarted() const { return started; }
 
-private:
+  private:
     bool started = false;
     stage::Node* root = nullptr;
     stage::SkeletonAnimation* coverAnimation = nullptr;

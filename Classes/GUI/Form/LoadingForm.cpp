@@ -19,7 +19,8 @@ bool LoadingForm::init() {
         logoscreen::fillLoadingPanels(root);
         if (NoxSDK::haveNativeAd()) {
             if (Node* person = root->findChildByName("Panel_person")) person->setVisible(false);
-            runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([] { NoxSDK::showNativeAdForLoading(); })));
+            runAction(Sequence::create(DelayTime::create(0.2f),
+                                       CallFunc::create([] { NoxSDK::showNativeAdForLoading(); })));
         }
     }
     runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] {

@@ -4,7 +4,7 @@
 
 // The loading screen before a salon visit; after 3 s it starts the visit.
 class LoadingForm : public Form {
-public:
+  public:
     LoadingForm() : Form(WID_LOADING) {}
     bool init() override;
 };

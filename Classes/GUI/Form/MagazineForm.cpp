@@ -4,7 +4,6 @@
 #include "Entity/Player.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
-#include "toolkit/Notifications.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
@@ -13,6 +12,7 @@
 #include "stage/core/Sprite.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/ui/ImageView.h"
+#include "toolkit/Notifications.h"
 
 using namespace stage;
 

@@ -12,7 +12,9 @@ void AlertHandler::call(int button) const {
         memberCallback(button, userData);
 }
 
-void showMessageBox(const std::string& text) { showMessageBox(text, AlertHandler(), MT_OK); }
+void showMessageBox(const std::string& text) {
+    showMessageBox(text, AlertHandler(), MT_OK);
+}
 
 void showMessageBox(const std::string& text, const AlertHandler& handler, int type) {
     MessageBoxArg arg;
@@ -22,7 +24,9 @@ void showMessageBox(const std::string& text, const AlertHandler& handler, int ty
     UIFactory::getInstance()->showMessgeBox(arg);
 }
 
-std::string getMessageStringID(const std::string& key) { return ConfigDataCenter::getInstance()->messageText(key.c_str()); }
+std::string getMessageStringID(const std::string& key) {
+    return ConfigDataCenter::getInstance()->messageText(key.c_str());
+}
 
 void showMessageBoxID(const std::string& key) {
     if (Player* player = EntityMgr::getInstance()->getPlayer()) {

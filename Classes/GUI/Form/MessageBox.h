@@ -19,8 +19,8 @@ struct AlertHandler {
     AlertHandler() = default;
     explicit AlertHandler(std::function<void(int, void*)> plain, void* data = nullptr)
         : plainCallback(std::move(plain)), userData(data) {}
-    template <typename T> AlertHandler(T* receiver, Member<T> member, void* data = nullptr)
-        : target(receiver), userData(data) {
+    template <typename T>
+    AlertHandler(T* receiver, Member<T> member, void* data = nullptr) : target(receiver), userData(data) {
         memberCallback = [receiver, member](int button, void* d) { (receiver->*member)(button, d); };
     }
 

@@ -5,7 +5,6 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
@@ -21,6 +20,7 @@
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture.h"
 #include "stage/ui/Widget.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <cmath>
@@ -32,7 +32,6 @@ namespace {
 constexpr float HAND_OVER_DELAY = 1.0f;
 constexpr float LOGO_SCALE = 1.2f;
 constexpr int REWARD_Z = 30;
-
 
 Sprite* spriteOf(RenderTexture* picture, const Vec2& at) {
     Sprite* sprite = picture ? Sprite::createWithTexture(picture->getTexture()) : nullptr;

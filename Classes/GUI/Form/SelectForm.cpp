@@ -8,11 +8,10 @@
 #include "GUI/Form/DialogTimeFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/LoadingForm.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
-#include "GUI/Game/GameRoom.h"
 #include "GUI/Form/UIMask.h"
+#include "GUI/Game/GameRoom.h"
 #include "GUI/Game/MenuControl.h"
 #include "platform/NoxSDK.h"
 #include "shell/Metrics.h"
@@ -40,6 +39,7 @@
 #include "stage/ui/TextAtlas.h"
 #include "stage/ui/Timeline.h"
 #include "toolkit/GTools.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 #include "toolkit/NoxLayout.h"
 
@@ -243,9 +243,9 @@ bool SelectForm::init() {
         int z;
     };
     const ButtonEntry buttons[] = {{"Button_signin", &SelectForm::onSignInButtonClicked, 1},
-                                  {"Button_chou", &SelectForm::onChouButtonClicked, 1},
-                                  {"Button_zhu", &SelectForm::onHomeButtonClicked, 0},
-                                  {"Button_shezhi", &SelectForm::onSetButtonClicked, 0}};
+                                   {"Button_chou", &SelectForm::onChouButtonClicked, 1},
+                                   {"Button_zhu", &SelectForm::onHomeButtonClicked, 0},
+                                   {"Button_shezhi", &SelectForm::onSetButtonClicked, 0}};
     for (const ButtonEntry& entry : buttons) {
         ui::Widget* button = formlayout::widget(buttonPanel ? buttonPanel : root, entry.name);
         if (!button) continue;
@@ -398,13 +398,15 @@ void SelectForm::DropGiftTimer(float) {
     if (!(NoxSDK::getisIncludeAd() && NoxSDK::getisShowJiLi() &&
           (NoxSDK::hasAwardVideoGiftAd() || NoxSDK::hasAwardINTERSTITIALGiftAd())))
         return;
-    SkeletonAnimation* box = SkeletonAnimation::create(std::string(GIFT_BOX_SKELETON) + ".json",
-                                                       std::string(GIFT_BOX_SKELETON) + ".atlas", GIFT_BOX_SCALE);
+    SkeletonAnimation* box = SkeletonAnimation::create(
+        std::string(GIFT_BOX_SKELETON) + ".json", std::string(GIFT_BOX_SKELETON) + ".atlas", GIFT_BOX_SCALE);
     const int slot = box ? box->skeleton().data()->findSlot(GIFT_COLLISION) : -1;
     const Attachment* outline = slot >= 0 ? box->skeleton().getAttachment(slot, GIFT_COLLISION) : nullptr;
     if (!box || !outline || outline->type != AttachmentType::BoundingBox) {
         // Without its outline a box could never be touched: none drops while this street shows.
-        if (box) STAGE_LOG_WARN("hub: %s.json has no \"%s\" outline; no gift box drops", GIFT_BOX_SKELETON, GIFT_COLLISION);
+        if (box)
+            STAGE_LOG_WARN("hub: %s.json has no \"%s\" outline; no gift box drops", GIFT_BOX_SKELETON,
+                           GIFT_COLLISION);
         unschedule("DropGiftTimer");
         return;
     }
@@ -436,7 +438,8 @@ void SelectForm::onGiftBoxEvent(const std::string& event) {
         auto* listener = EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(false);
         listener->onTouchBegan = [this](Touch* touch, Event* e) { return onTouchBeginListener(touch, e); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, panel);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              panel);
     });
 }
 

@@ -1,15 +1,14 @@
 #include "GUI/Form/SettingForm.h"
 
 #include "Entity/EntityMgr.h"
+#include "Entity/Language.h"
 #include "Entity/Player.h"
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "platform/NoxSDK.h"
-#include "Entity/Language.h"
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
@@ -18,6 +17,7 @@
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Widget.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <functional>
@@ -25,7 +25,6 @@
 using namespace stage;
 
 namespace {
-
 
 // Acts when a touch that began on the widget ends on it; `press` adds the click and the bounce
 // when the touch begins.

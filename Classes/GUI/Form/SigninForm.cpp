@@ -7,7 +7,6 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
@@ -20,6 +19,7 @@
 #include "stage/ui/LoadingBar.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/Timeline.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 #include "toolkit/NoxLayout.h"
 
@@ -47,7 +47,8 @@ SigninForm::~SigninForm() = default;
 bool SigninForm::giftDueToday() {
     Player* p = player();
     if (!p) return false;
-    return p->readSignInDays() < DAYS && !NoxLayout::isSameDay(static_cast<long>(Clock::now()), p->readSigninDate());
+    return p->readSignInDays() < DAYS &&
+           !NoxLayout::isSameDay(static_cast<long>(Clock::now()), p->readSigninDate());
 }
 
 bool SigninForm::init() {
@@ -124,8 +125,9 @@ void SigninForm::refreshSignInItem() {
             if (todayNode) todayNode->removeFromParentAndCleanup(true);
             todayNode = nullptr;
             if (auto* caption = dynamic_cast<ui::Text*>(root->findChildByName("Text_" + n)))
-                caption->setString(p->languageFlag == 1 ? ConfigDataCenter::getInstance()->messageText("Item11")
-                                                        : std::string("Today"));
+                caption->setString(p->languageFlag == 1
+                                       ? ConfigDataCenter::getInstance()->messageText("Item11")
+                                       : std::string("Today"));
             Node* glow = ui::LayoutReader::createNode(TODAY_FILE);
             if (glow && picture && picture->getParent()) {
                 glow->setPosition(picture->getPosition());
@@ -174,8 +176,10 @@ void SigninForm::onGetButtonClicked() {
     Player::SaveBatch batch;
     ++days;
     Node* copy = nullptr;
-    if (const ItemSubMenu* gift = dialogsupport::subMenu(GIFTS[days - 1])) copy = ui::ImageView::create(gift->Icon);
-    if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy)) addChild(congratulation, 10);
+    if (const ItemSubMenu* gift = dialogsupport::subMenu(GIFTS[days - 1]))
+        copy = ui::ImageView::create(gift->Icon);
+    if (Form* congratulation = UIFactory::getInstance()->showCongratulationForm(-1, copy))
+        addChild(congratulation, 10);
     p->SetSubMenuItemStatusByID(GIFTS[days - 1], true);
     greyCaption(root, 128);
     p->saveSignInDays(days);
@@ -186,8 +190,12 @@ void SigninForm::onGetButtonClicked() {
     todayNode = nullptr;
 }
 
-void SigninForm::onGetGold1ButtonClicked() { openChest(1); }
-void SigninForm::onGetGold2ButtonClicked() { openChest(2); }
+void SigninForm::onGetGold1ButtonClicked() {
+    openChest(1);
+}
+void SigninForm::onGetGold2ButtonClicked() {
+    openChest(2);
+}
 
 void SigninForm::openChest(int k) {
     Player* p = player();

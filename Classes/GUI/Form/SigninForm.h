@@ -14,7 +14,7 @@ class Widget;
 
 // The seven-day sign-in card: one tool-bar gift per calendar day, and two bonus chests.
 class SigninForm : public Form {
-public:
+  public:
     static constexpr int DAYS = 7;
     // The sub-menu item given on day 1..7.
     static constexpr std::array<int, DAYS> GIFTS = {139, 115, 147, 99, 107, 123, 163};
@@ -38,7 +38,7 @@ public:
     // True when the last collection was not today (local calendar day).
     static bool giftDueToday();
 
-private:
+  private:
     void openChest(int k);
     void glowChest(stage::ui::Widget* chest);
 

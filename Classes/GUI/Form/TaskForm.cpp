@@ -175,8 +175,11 @@ void TaskForm::ChangebgFrom() {
         loadOrderPicture(makeupPanel, MAKEUP_ORDER_SCALE);
         addMakeup();
         break;
-    case ERoom_Dress: addDress(); break;
-    default: break;
+    case ERoom_Dress:
+        addDress();
+        break;
+    default:
+        break;
     }
 }
 

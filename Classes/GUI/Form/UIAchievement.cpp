@@ -3,13 +3,13 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/FormLayout.h"
-#include "toolkit/Notifications.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/base/StringRef.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/ui/ScrollView.h"
 #include "stage/ui/TextAtlas.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 using namespace stage;

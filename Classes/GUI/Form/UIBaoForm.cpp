@@ -127,7 +127,8 @@ void UIBaoForm::ActionLuckySpecial(int box) {
         b.button->setVisible(false);
         b.opened = Actionte(b.button->getPosition(), i);
     }
-    SoundManage::getInstance()->playSound(picked.content.kind == baodeal::ITEM ? SOUND_EFFECT_KAIBAOXIANGDAOJU : SOUND_EFFECT_KAIBAOXIANGJINBI);
+    SoundManage::getInstance()->playSound(
+        picked.content.kind == baodeal::ITEM ? SOUND_EFFECT_KAIBAOXIANGDAOJU : SOUND_EFFECT_KAIBAOXIANGJINBI);
     scheduleOnce([this](float) { LuckyJie(); }, REVEAL_DELAY, "LuckyJie");
 }
 

@@ -40,7 +40,7 @@ class Node;
 // open (or when the form cannot be built); otherwise a new, initialised, autoreleased form that
 // the caller adds to a parent. Every caller skips a null form.
 class UIFactory : public nox::Singleton<UIFactory> {
-public:
+  public:
     LogoForm* showLogoForm();
     HomeForm* showHomeForm();
     SelectForm* showSelectForm();
@@ -81,7 +81,7 @@ public:
     // z-order 200; null when there is no running scene or no layout.
     Form* showMessgeBox(const MessageBoxArg& arg);
 
-private:
+  private:
     friend class nox::Singleton<UIFactory>;
     UIFactory();
 };

@@ -6,7 +6,6 @@
 #include "GUI/Form/CongratulationForm.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/SelectForm.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
@@ -25,6 +24,7 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/Timeline.h"
 #include "stage/ui/Widget.h"
+#include "toolkit/Notifications.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,7 +41,9 @@ void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-std::string sectorPictureName(int sector) { return "Image_" + std::to_string(sector + 1); }
+std::string sectorPictureName(int sector) {
+    return "Image_" + std::to_string(sector + 1);
+}
 
 // A copy of a sector's picture, to show and to fly while the wheel keeps its own.
 ui::Widget* copyOf(Node* picture) {
@@ -52,7 +54,9 @@ ui::Widget* copyOf(Node* picture) {
 
 } // namespace
 
-UILuckyForm* UILuckyForm::createInst() { return makeForm<UILuckyForm>(); }
+UILuckyForm* UILuckyForm::createInst() {
+    return makeForm<UILuckyForm>();
+}
 
 UILuckyForm::UILuckyForm() : Form(WID_LUCKY) {
     NotificationCenter::getInstance()->addObserver(this, notify::LUCKY_WATCH_VIDEO,
@@ -205,7 +209,8 @@ void UILuckyForm::randomda() {
     spinning = true;
     SoundManage::getInstance()->playSound(SOUND_ZHUANPAN);
     uint32_t number = randomU32();
-    while (number > 4294967199u) number = randomU32();
+    while (number > 4294967199u)
+        number = randomU32();
     int b = static_cast<int>(number / 42949672u) + 1;
     int sector = sectorOfDraw(b);
     long seed = stage::lrand48();
@@ -239,7 +244,8 @@ void UILuckyForm::Actionaward(int sector) {
         hideGoldPlusAction(sector);
         return;
     }
-    copy->setPosition(root->convertToNodeSpace(picture->getParent()->convertToWorldSpace(picture->getPosition())));
+    copy->setPosition(
+        root->convertToNodeSpace(picture->getParent()->convertToWorldSpace(picture->getPosition())));
     copy->setRotation(0);
     root->addChild(copy, 20, TAG_FLYING);
     Vec2 target;
@@ -278,7 +284,8 @@ void UILuckyForm::hideGoldPlusAction(int sector) {
         } else if (row->type == 0) {
             paid = row->Price;
             p->addCoins(row->Price);
-            NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB, IntRef::create(p->getCurrGold()));
+            NotificationCenter::getInstance()->postNotification(notify::TOTAL_GLOB,
+                                                                IntRef::create(p->getCurrGold()));
         } else if (row->type == 1 && row->Price == RESET_ITEM) {
             paid = row->Price;
             p->saveResetItemSunm(Player::saturate(p->readResetItemSunm() + 1LL));

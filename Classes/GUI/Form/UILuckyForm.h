@@ -17,7 +17,7 @@ class Text;
 // The prize wheel: one free spin a day, more earned by watching an advert. Sector 0 gives another
 // spin at once; sectors 1 to 5 pay the prize of that row of the lucky table.
 class UILuckyForm : public Form {
-public:
+  public:
     static constexpr int TAG_FLYING = 80000;
     static constexpr int SECTORS = 6;
     static constexpr int DAY = 86400;
@@ -50,7 +50,7 @@ public:
     bool isExtraSpinPending() const { return extraSpin; }
     stage::Node* getWheel() const { return wheel; }
 
-private:
+  private:
     void startSpin();
     void startCountdown();
     void setMenuLuckyVisible(bool visible);

@@ -11,7 +11,9 @@ void UIManager::createForm(int id, Form* form) {
     forms_[id] = form;
 }
 
-Form* UIManager::findForm(int id) const { return valid(id) ? forms_[id] : nullptr; }
+Form* UIManager::findForm(int id) const {
+    return valid(id) ? forms_[id] : nullptr;
+}
 
 void UIManager::releaseForm(int id) {
     if (valid(id)) forms_[id] = nullptr;

@@ -11,7 +11,7 @@ class Form;
 // Which forms are open, by window id. Not owning: a form registers itself in its constructor and
 // leaves in its destructor.
 class UIManager : public nox::Singleton<UIManager> {
-public:
+  public:
     void createForm(int id, Form* form);
     Form* findForm(int id) const;
     // The open form of that id as the class it is, or null when none is open or it is another.
@@ -20,7 +20,7 @@ public:
     // Ids of the open forms, rising.
     std::vector<int> openIds() const;
 
-private:
+  private:
     friend class nox::Singleton<UIManager>;
     UIManager() = default;
     static bool valid(int id) { return id >= 0 && id < WID_COUNT; }

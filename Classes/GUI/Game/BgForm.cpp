@@ -18,7 +18,9 @@ ui::ImageView* image(Node* panel, const char* name) {
 }
 
 // The result background that the room's result screen shows.
-int jiesuanVariant(EGameRoom room) { return room == ERoom_Dress ? 2 : 1; }
+int jiesuanVariant(EGameRoom room) {
+    return room == ERoom_Dress ? 2 : 1;
+}
 
 } // namespace
 

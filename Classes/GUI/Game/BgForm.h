@@ -14,7 +14,7 @@ class ImageView;
 // The room behind the customer: one panel of "Background.csb" per room, the camera room's photo
 // frame and the result backgrounds.
 class BgForm : public Form {
-public:
+  public:
     explicit BgForm(EGameRoom room) : Form(WID_BACKGROUND), room(room) {}
     bool init() override;
 
@@ -34,7 +34,7 @@ public:
     stage::ui::ImageView* getBackgroundImage() const { return backgroundImage; }
     stage::ui::ImageView* getFrameImage() const { return frameImage; }
 
-private:
+  private:
     void setJiesuanBGVisual(int variant, bool show);
 
     stage::Node* root = nullptr;

@@ -12,7 +12,6 @@
 #include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/FormLayout.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Game/Item/ItemBase.h"
@@ -34,6 +33,7 @@
 #include "stage/ui/ImageView.h"
 #include "stage/ui/ScrollView.h"
 #include "stage/ui/Text.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <algorithm>
@@ -58,7 +58,9 @@ const ItemSubMenu* variantRecord(int id) {
     return p && p->itemSubMenuList ? p->itemSubMenuList->getItemSubMenuByID(id) : nullptr;
 }
 
-int roleLevel() { return player() ? player()->readRoleLevel() : 1; }
+int roleLevel() {
+    return player() ? player()->readRoleLevel() : 1;
+}
 
 // Tools whose repeated use does not count as working on the customer: the steps in order, the
 // removers and the tools always at hand.
@@ -82,7 +84,9 @@ GameForm::GameForm(int id) : Form(id) {
     center->addObserver(this, notify::FINISH_WATCH_VIDEO, [this](Ref*) { onVideoFinished(); });
 }
 
-GameForm::~GameForm() { NotificationCenter::getInstance()->removeAllObservers(this); }
+GameForm::~GameForm() {
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool GameForm::init() {
     if (!Form::init()) return false;
@@ -154,7 +158,8 @@ void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)
         }
         icon->setTag(id);
         icon->setTouchEnabled(true);
-        icon->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
+        icon->addTouchEventListener(
+            [this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
     }
 }
 
@@ -204,13 +209,15 @@ void GameForm::addLockMark(ui::ImageView* icon) {
 }
 
 void GameForm::setUpPageDots(Node* root, int count, bool freePlay) {
-    if (Node* other = formlayout::child(root, freePlay ? "Panel_star" : "Panel_star_free")) other->setVisible(false);
+    if (Node* other = formlayout::child(root, freePlay ? "Panel_star" : "Panel_star_free"))
+        other->setVisible(false);
     pageDotPanel = formlayout::child(root, freePlay ? "Panel_star_free" : "Panel_star");
     formlayout::scalePositionAndSize(pageDotPanel);
     if (pageDotPanel) pageDotPanel->setVisible(true);
     pageCount = count;
     for (int k = 1; k <= pageCount && pageDotPanel; ++k)
-        if (auto* dot = dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
+        if (auto* dot =
+                dynamic_cast<ui::ImageView*>(formlayout::child(pageDotPanel, "Image_" + std::to_string(k)))) {
             dot->loadTexture(k - 1 == currentPage ? DOT_ON : DOT_OFF);
             dot->setTag(k - 1);
         }
@@ -243,7 +250,8 @@ void GameForm::listenToToolPanel() {
     listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBeginListener(t); };
     listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoveListener(t); };
     listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEndListener(t); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toolPanel);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                          toolPanel);
 }
 
 bool GameForm::onTouchBeginListener(Touch*) {
@@ -493,7 +501,9 @@ void GameForm::runRoleExpression(int expression) {
         person->setPersonExpression(expression);
 }
 
-void GameForm::stopRoleExpression() { runRoleExpression(ERoleExpression_Normal); }
+void GameForm::stopRoleExpression() {
+    runRoleExpression(ERoleExpression_Normal);
+}
 
 void GameForm::refreshItemLockColor(int toolId) {
     if (Node* icon = toolPanel ? toolPanel->getChildByTag(toolId) : nullptr) icon->setColor(Color3B::WHITE);

@@ -31,7 +31,7 @@ struct ToolPanelStyle {
 // icons, the variant list with its locks, the page dots, the tool bar and the reactions to buying
 // and video unlocks.
 class GameForm : public Form {
-public:
+  public:
     static constexpr int TOOL_SLOTS = 46;
     // A page of the tool panel is one design width; a page turn takes 0.3 s.
     static constexpr float PAGE_WIDTH = 640;
@@ -89,7 +89,7 @@ public:
     // Each placed problem goes on the list of every tool its record names.
     void registerProblems(const std::vector<MonsterBase*>& problems);
 
-protected:
+  protected:
     // Loads the room's layout as `root`: the menu background scaled, the free-play panel
     // "Panel_daojulan_free" hidden, the tool panel "Panel_daojulan" centred at its page 0 (its
     // height scaled); the free rooms take the free panel and hide the other. False when the

@@ -14,10 +14,14 @@ enum EGameRoom {
 // The layout a visit's first room is built from (the free-play visit starts in free makeup).
 inline const char* roomLayout(int room) {
     switch (room) {
-    case ERoom_Hair: return "hair.csb";
-    case ERoom_Dress: return "dress.csb";
+    case ERoom_Hair:
+        return "hair.csb";
+    case ERoom_Dress:
+        return "dress.csb";
     case ERoom_Makeup:
-    case ERoom_FreeMakeup: return "makeup.csb";
-    default: return nullptr;
+    case ERoom_FreeMakeup:
+        return "makeup.csb";
+    default:
+        return nullptr;
     }
 }

@@ -7,7 +7,6 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MessageBox.h"
 #include "GUI/Form/PhotoForm.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "platform/NoxSDK.h"
@@ -24,6 +23,7 @@
 #include "stage/ui/Button.h"
 #include "stage/ui/LoadingBar.h"
 #include "stage/ui/TextAtlas.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 #include <algorithm>
@@ -36,16 +36,22 @@ void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-void playSound(int id) { SoundManage::getInstance()->playSound(id); }
+void playSound(int id) {
+    SoundManage::getInstance()->playSound(id);
+}
 
-bool inVisit() { return SceneManager::getInstance()->getCurrentStatus() == ESCENE_GAME; }
+bool inVisit() {
+    return SceneManager::getInstance()->getCurrentStatus() == ESCENE_GAME;
+}
 
 void addToRunningScene(Node* node, int z) {
     if (!node) return;
     if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(node, z);
 }
 
-Node* asNode(Ref* sender) { return dynamic_cast<Node*>(sender); }
+Node* asNode(Ref* sender) {
+    return dynamic_cast<Node*>(sender);
+}
 
 } // namespace
 
@@ -64,7 +70,9 @@ MenuControl::MenuControl() {
                                                    [this](Ref* object) { setGenXinTotalSum(object); });
 }
 
-MenuControl::~MenuControl() { NotificationCenter::getInstance()->removeObserver(this, notify::TOTAL_GLOB); }
+MenuControl::~MenuControl() {
+    NotificationCenter::getInstance()->removeObserver(this, notify::TOTAL_GLOB);
+}
 
 bool MenuControl::init() {
     if (!BaseControl::init()) return false;
@@ -160,19 +168,45 @@ void MenuControl::refreshExperience() {
 
 // ---------------------------------------------------------------- switches
 
-void MenuControl::setCommonPanelVisible(bool visible) { show(panelMenu, visible); }
-void MenuControl::setSelectBtnVisible(bool visible) { show(selectBtn, visible); }
-void MenuControl::setToCameraBtnVisible(bool visible) { show(cameraImg, visible); }
-void MenuControl::setLuckyPanelVisible(bool visible) { show(panelLucky, visible); }
-void MenuControl::setluckebBtnVisible(bool visible) { show(luckyBackBtn, visible); }
-void MenuControl::setshangBtnVisible(bool visible) { show(panelShang, visible); }
-void MenuControl::setsheBtnVisible(bool visible) { show(sheBtn, visible); }
-void MenuControl::setxiaBtnVisible(bool visible) { show(panelXia, visible); }
-void MenuControl::setLeftBtnVisible(bool visible) { show(leftBtn, visible); }
-void MenuControl::setRightBtnVisible(bool visible) { show(rightBtn, visible); }
-void MenuControl::setReturnBtnVisible(bool visible) { show(panelReturn, visible); }
-void MenuControl::setGoldImgBtnVisible(bool visible) { show(goldBg, visible); }
-void MenuControl::setEXVisible(bool visible) { show(panelXp, visible); }
+void MenuControl::setCommonPanelVisible(bool visible) {
+    show(panelMenu, visible);
+}
+void MenuControl::setSelectBtnVisible(bool visible) {
+    show(selectBtn, visible);
+}
+void MenuControl::setToCameraBtnVisible(bool visible) {
+    show(cameraImg, visible);
+}
+void MenuControl::setLuckyPanelVisible(bool visible) {
+    show(panelLucky, visible);
+}
+void MenuControl::setluckebBtnVisible(bool visible) {
+    show(luckyBackBtn, visible);
+}
+void MenuControl::setshangBtnVisible(bool visible) {
+    show(panelShang, visible);
+}
+void MenuControl::setsheBtnVisible(bool visible) {
+    show(sheBtn, visible);
+}
+void MenuControl::setxiaBtnVisible(bool visible) {
+    show(panelXia, visible);
+}
+void MenuControl::setLeftBtnVisible(bool visible) {
+    show(leftBtn, visible);
+}
+void MenuControl::setRightBtnVisible(bool visible) {
+    show(rightBtn, visible);
+}
+void MenuControl::setReturnBtnVisible(bool visible) {
+    show(panelReturn, visible);
+}
+void MenuControl::setGoldImgBtnVisible(bool visible) {
+    show(goldBg, visible);
+}
+void MenuControl::setEXVisible(bool visible) {
+    show(panelXp, visible);
+}
 
 void MenuControl::setRightBtnImg() {
     if (!rightBtn) return;
@@ -192,7 +226,8 @@ void MenuControl::keepRightBtnInFrame() {
     // The confirm picture is twice as wide as the arrow: at the top of its pulse it would reach
     // past the right edge, so it moves in as far as it needs; the arrow goes back home.
     if (rightBtnHomeX < 0) rightBtnHomeX = rightBtn->getPositionX();
-    const float frameRight = Director::getInstance()->getWinSize().width - (panelXia ? panelXia->getPositionX() : 0);
+    const float frameRight =
+        Director::getInstance()->getWinSize().width - (panelXia ? panelXia->getPositionX() : 0);
     const float half = rightBtn->getContentSize().width * ARROW_PULSE_MAX / 2;
     rightBtn->setPositionX(std::min(rightBtnHomeX, frameRight - half - FRAME_MARGIN));
 }
@@ -213,7 +248,9 @@ void MenuControl::dimReturnBtn() {
 
 // ---------------------------------------------------------------- coins
 
-std::string MenuControl::coinText(int total) { return total >= 100000 ? "99999" : std::to_string(total); }
+std::string MenuControl::coinText(int total) {
+    return total >= 100000 ? "99999" : std::to_string(total);
+}
 
 void MenuControl::setGoldsetTotalSum(int total) {
     if (goldLabel) goldLabel->setString(coinText(total));
@@ -259,12 +296,10 @@ void MenuControl::onReturnButtonClicked(Ref*, ui::TouchEventType type) {
     } else if (type == ui::TouchEventType::ENDED) {
         if (Player* p = player()) p->dialogFlags[0] = true; // the redo offer is armed
         std::weak_ptr<char> alive = life_;
-        showMessageBoxID(
-            "Item13",
-            AlertHandler([this, alive](int button, void* data) {
-                if (alive.lock()) onReturnmess(button, data);
-            }),
-            MT_YESNO);
+        showMessageBoxID("Item13", AlertHandler([this, alive](int button, void* data) {
+                             if (alive.lock()) onReturnmess(button, data);
+                         }),
+                         MT_YESNO);
     }
 }
 
@@ -282,9 +317,9 @@ void MenuControl::onReturnmess(int button, void*) {
     }
     // The hair room undoes itself; the makeup and dress rooms start the visit over, which
     // replaces the room form that holds this bar.
-    const std::function<void()>& redo = p->startRoom == 0 ? hooks_.rest
+    const std::function<void()>& redo = p->startRoom == 0                          ? hooks_.rest
                                         : (p->startRoom == 1 || p->startRoom == 2) ? hooks_.resetGame
-                                                                                     : std::function<void()>();
+                                                                                   : std::function<void()>();
     if (!redo) {
         // Nothing to redo in this room: nothing is charged either.
         STAGE_LOG_WARN("menu: room %d cannot be redone", p->startRoom);
@@ -306,7 +341,8 @@ void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
         if (Node* node = asNode(sender)) node->setScale(1);
         playSound(SOUND_EFFECT_DIANJI);
         showMessageBoxID("Item2", AlertHandler([](int button, void*) {
-                             if (button == MBCLICK_YES) SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
+                             if (button == MBCLICK_YES)
+                                 SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
                          }),
                          MT_YESNO);
     }
@@ -320,7 +356,8 @@ void MenuControl::onLeftbackButtonClicked(Ref* sender, ui::TouchEventType type) 
         if (Node* node = asNode(sender)) node->setScale(1);
         NoxSDK::showPopAD("back");
         showMessageBoxID("Item14", AlertHandler([](int button, void*) {
-                             if (button == MBCLICK_YES) SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
+                             if (button == MBCLICK_YES)
+                                 SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
                          }),
                          MT_YESNO);
     }
@@ -338,9 +375,10 @@ void MenuControl::onCameraButtonClicked(Ref* sender, ui::TouchEventType type) {
         flash->setTag(FLASH_TAG);
         addChild(flash, 100);
         std::weak_ptr<char> alive = life_;
-        flash->runAction(Sequence::create(FadeOut::create(0.3f), DelayTime::create(0.1f), CallFunc::create([this, alive] {
-                                              if (alive.lock()) cameraCallback();
-                                          })));
+        flash->runAction(
+            Sequence::create(FadeOut::create(0.3f), DelayTime::create(0.1f), CallFunc::create([this, alive] {
+                                 if (alive.lock()) cameraCallback();
+                             })));
     }
 }
 
@@ -371,6 +409,7 @@ void MenuControl::onLuckybackButtonClicked(Ref* sender, ui::TouchEventType type)
     } else if (type == ui::TouchEventType::ENDED) {
         NoxSDK::showPopAD("dial");
         if (Player* p = player()) setGoldsetTotalSum(p->totalGoldSum);
-        if (Form* lucky = UIManager::getInstance()->findForm(WID_LUCKY)) lucky->removeFromParentAndCleanup(true);
+        if (Form* lucky = UIManager::getInstance()->findForm(WID_LUCKY))
+            lucky->removeFromParentAndCleanup(true);
     }
 }

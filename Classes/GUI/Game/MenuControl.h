@@ -21,7 +21,7 @@ class TextAtlas;
 // hides what it does not need. Every bar shows the coin total that "TOTAL_GLOB" carries; whoever
 // posts it has stored it.
 class MenuControl : public BaseControl {
-public:
+  public:
     // What the bar asks of the screen it sits on. The room form and the visit scene fill these
     // in; a hook left empty makes its button do nothing.
     struct Hooks {
@@ -94,7 +94,7 @@ public:
     void onReturnmess(int button, void* data);
     void cameraCallback();
 
-private:
+  private:
     void refreshExperience();
     void attach(stage::Node* node, void (MenuControl::*handler)(stage::Ref*, stage::ui::TouchEventType));
 

@@ -54,7 +54,9 @@ constexpr int HAIR_ACCESSORY_TOOL = 12;
 constexpr int DYE_TOOL = 11;
 constexpr int LAST_WORN_TOOL = 42;
 
-HairData* hairData() { return player() ? player()->hairData : nullptr; }
+HairData* hairData() {
+    return player() ? player()->hairData : nullptr;
+}
 
 Hair* hairRecord(int id) {
     Player* p = player();
@@ -88,7 +90,9 @@ RoleSpine* roleSpine(int id) {
     return r;
 }
 
-int roleLevel() { return player() ? player()->readRoleLevel() : 1; }
+int roleLevel() {
+    return player() ? player()->readRoleLevel() : 1;
+}
 
 // A tool's variants whose level lock the level has reached, in list order.
 std::vector<int> unlockedVariants(int toolId, int level) {
@@ -101,7 +105,9 @@ std::vector<int> unlockedVariants(int toolId, int level) {
 }
 
 // The entry at int(u * n) for u in [0, 1); callers make sure n > 0.
-int pickIndex(int n) { return std::min(n - 1, static_cast<int>(rand_0_1() * static_cast<float>(n))); }
+int pickIndex(int n) {
+    return std::min(n - 1, static_cast<int>(rand_0_1() * static_cast<float>(n)));
+}
 
 Color3B sectionColour(const std::vector<int>& attributes) {
     return HairData::hairColor(attributes.size() > HAIR_COLOR ? attributes[HAIR_COLOR] : 0);
@@ -121,9 +127,13 @@ PersonLayer::~PersonLayer() {
     if (timeline_) timeline_->release();
 }
 
-Node* PersonLayer::keep(const std::string& name) { return formlayout::child(root_, name); }
+Node* PersonLayer::keep(const std::string& name) {
+    return formlayout::child(root_, name);
+}
 
-void PersonLayer::placeScaled(const char* name) { formlayout::scalePosition(keep(name)); }
+void PersonLayer::placeScaled(const char* name) {
+    formlayout::scalePosition(keep(name));
+}
 
 bool PersonLayer::init() {
     if (!Form::init()) return false;
@@ -260,23 +270,32 @@ void PersonLayer::RefreshZangFa() {
 }
 
 void PersonLayer::sethairDirty(bool visible) {
-    for (Sprite* sprite : hair_) sprite->setVisible(visible);
+    for (Sprite* sprite : hair_)
+        sprite->setVisible(visible);
 }
 
-void PersonLayer::RefreshDryHairOp(float) { sethairDirty(true); }
+void PersonLayer::RefreshDryHairOp(float) {
+    sethairDirty(true);
+}
 
 namespace {
 // Cleaning progress to opacity; p is compared with 0.9 in double precision on purpose, so
 // 9 of 10 done (0.89999998f) still leaves a trace.
-bool cleaned(float p) { return static_cast<double>(p) >= 0.9; }
+bool cleaned(float p) {
+    return static_cast<double>(p) >= 0.9;
+}
 void fadeForProgress(Sprite* sprite, float p) {
     if (!sprite) return;
     sprite->setOpacity(cleaned(p) ? 0 : static_cast<uint8_t>(static_cast<int>((1 - p) * 255)));
 }
 } // namespace
 
-void PersonLayer::setLeafOpacity(float p) { fadeForProgress(dirt_[2], p); }
-void PersonLayer::setWuziOpacity(float p) { fadeForProgress(dirt_[1], p); }
+void PersonLayer::setLeafOpacity(float p) {
+    fadeForProgress(dirt_[2], p);
+}
+void PersonLayer::setWuziOpacity(float p) {
+    fadeForProgress(dirt_[1], p);
+}
 void PersonLayer::setMohairOpacity(float p) {
     if (dirt_[0] && cleaned(p)) dirt_[0]->setOpacity(0);
 }
@@ -306,7 +325,8 @@ RenderTexture* PersonLayer::getPictureRender() {
     if (root_->isVisible()) root_->visit();
     if (skeleton_) skeleton_->visit();
     picture->end();
-    if (bubble_ && (room_ == ERoom_Hair || room_ == ERoom_Makeup || room_ == ERoom_Dress)) bubble_->setVisible(true);
+    if (bubble_ && (room_ == ERoom_Hair || room_ == ERoom_Makeup || room_ == ERoom_Dress))
+        bubble_->setVisible(true);
     return picture;
 }
 
@@ -370,14 +390,16 @@ void PersonLayer::addRandom() {
         skeleton_ = createDressSkeleton(holder_, NOX_ROLE_SCALE_DRESSR, "stand");
         if (!skeleton_) break;
         for (int i = 0; i < HairData::SECTIONS; ++i)
-            if (Hair* record = hairRecord(hair->gethairid(i))) onAnimationHairReplace(skeleton_, record->Image, i);
+            if (Hair* record = hairRecord(hair->gethairid(i)))
+                onAnimationHairReplace(skeleton_, record->Image, i);
         for (int t = 0; t <= LAST_WORN_TOOL; ++t) {
             const int v = p->GetsubItemByID(t);
             if (p->GetsubItemStatusByID(t, v)) onAnimationReplace(skeleton_, v);
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -387,13 +409,15 @@ SkeletonAnimation* PersonLayer::createDressSkeleton(Node* parent, float scale, c
         SkeletonAnimation::create("res/person/spine/renwu.json", "res/person/spine/renwu.atlas", scale);
     if (!skeleton) return nullptr;
     parent->addChild(skeleton);
-    if (Sprite* shadow = Sprite::create("person/person_ren_touying.png")) skeleton->addChild(shadow, -1, TAG_SHADOW);
+    if (Sprite* shadow = Sprite::create("person/person_ren_touying.png"))
+        skeleton->addChild(shadow, -1, TAG_SHADOW);
     // The blink: the open eyes go while the closed lids show.
     skeleton->setEventListener([this, skeleton](int, const std::string&, const SkeletonEvent& event) {
         const std::string name = event.data ? event.data->name : std::string();
         const float alpha = name == "event01" ? 0.f : (name == "event02" ? 1.f : -1.f);
         if (alpha < 0) return;
-        for (int id : {26, 27, 28}) setSlotAlpha(skeleton, id, alpha);
+        for (int id : {26, 27, 28})
+            setSlotAlpha(skeleton, id, alpha);
     });
     addPersonAnimation(skeleton);
     skeleton->setAnimation(0, animation, true);
@@ -406,7 +430,8 @@ SkeletonAnimation* PersonLayer::createWishFigure(Node* parent, float scale) {
     dressHair(figure);
     Player* p = player();
     const size_t n = std::min(p->vecitemPool.size(), p->vecitemsubPool.size());
-    for (size_t e = 0; e < n; ++e) onAnimationReplace(figure, p->vecitemsubPool[e]);
+    for (size_t e = 0; e < n; ++e)
+        onAnimationReplace(figure, p->vecitemsubPool[e]);
     return figure;
 }
 
@@ -446,7 +471,9 @@ void PersonLayer::setSlotPicture(SkeletonAnimation* skeleton, int roleSpineId, c
     skeleton->setAttachmentTexture(record->BslotName, record->attachmentName, texture);
 }
 
-void PersonLayer::onAnimationReplace(SkeletonAnimation* skeleton, int variantId) { wear(skeleton, variantId, 0); }
+void PersonLayer::onAnimationReplace(SkeletonAnimation* skeleton, int variantId) {
+    wear(skeleton, variantId, 0);
+}
 
 void PersonLayer::wear(SkeletonAnimation* skeleton, int variantId, int depth) {
     ItemSubMenu* v = variant(variantId);
@@ -458,10 +485,12 @@ void PersonLayer::wear(SkeletonAnimation* skeleton, int variantId, int depth) {
         return;
     }
     if (v->SpineType == 1 || v->SpineType == 3) {
-        for (int sub : v->SubId) wear(skeleton, sub, depth + 1);
+        for (int sub : v->SubId)
+            wear(skeleton, sub, depth + 1);
         if (v->SpineType == 1) return;
     }
-    for (int id : v->SpineID) setSlotPicture(skeleton, id, v->Image);
+    for (int id : v->SpineID)
+        setSlotPicture(skeleton, id, v->Image);
     for (int id : v->SpineIDHid) {
         if (id == -1) break;
         setSlotAlpha(skeleton, id, 0);
@@ -475,11 +504,13 @@ void PersonLayer::onHidAnimation(int toolId) {
         if (id == NO_ACCESSORY) continue;
         ItemSubMenu* v = variant(id);
         if (!v) continue;
-        for (int slot : v->SpineID) setSlotAlpha(skeleton_, slot, 0);
+        for (int slot : v->SpineID)
+            setSlotAlpha(skeleton_, slot, 0);
         if (v->SpineType != 3) continue;
         for (int sub : v->SubId)
             if (ItemSubMenu* s = variant(sub))
-                for (int slot : s->SpineID) setSlotAlpha(skeleton_, slot, 0);
+                for (int slot : s->SpineID)
+                    setSlotAlpha(skeleton_, slot, 0);
     }
 }
 
@@ -525,13 +556,15 @@ void PersonLayer::AssignmentSystem() {
         if (!item || item->UnlockLevel > level) continue;
         std::vector<int> candidates;
         for (int id : item->IconResID) {
-            if (std::find(std::begin(kNeverWished), std::end(kNeverWished), id) != std::end(kNeverWished)) continue;
+            if (std::find(std::begin(kNeverWished), std::end(kNeverWished), id) != std::end(kNeverWished))
+                continue;
             if (ItemSubMenu* v = variant(id); v && v->LockLeve <= level) candidates.push_back(id);
         }
         // A tool with nothing left to wish for stays out of the wish.
         if (candidates.empty()) continue;
         scratchTools_.push_back(t);
-        scratchVariants_.push_back(candidates[static_cast<size_t>(pickIndex(static_cast<int>(candidates.size())))]);
+        scratchVariants_.push_back(
+            candidates[static_cast<size_t>(pickIndex(static_cast<int>(candidates.size())))]);
     }
     p->vecitemPool = scratchTools_;
     p->vecitemsubPool = scratchVariants_;
@@ -558,8 +591,9 @@ void PersonLayer::listenForTask(Node* picture) {
     auto* widget = dynamic_cast<ui::Widget*>(picture);
     if (!widget) return;
     widget->setTouchEnabled(true);
-    widget->addTouchEventListener(
-        [this](Ref* sender, ui::TouchEventType type) { onTaskTouchListener(sender, static_cast<int>(type)); });
+    widget->addTouchEventListener([this](Ref* sender, ui::TouchEventType type) {
+        onTaskTouchListener(sender, static_cast<int>(type));
+    });
 }
 
 void PersonLayer::onTaskTouchListener(Ref*, int touchType) {
@@ -662,8 +696,10 @@ void PersonLayer::addDressMonsterstask() {
         onAnimationReplace(wishSkeleton_, player()->vecitemsubPool[e]);
         ItemSubMenu* v = variant(player()->vecitemsubPool[e]);
         if (!v) continue;
-        if (player()->vecitemPool[e] == 38) showInHolder(formlayout::child(dressWish_, "Panel_lian"), TAG_NECKLACE, v->Icon);
-        if (player()->vecitemPool[e] == 37) showInHolder(formlayout::child(dressWish_, "Panel_huan"), TAG_EARRINGS, v->Icon);
+        if (player()->vecitemPool[e] == 38)
+            showInHolder(formlayout::child(dressWish_, "Panel_lian"), TAG_NECKLACE, v->Icon);
+        if (player()->vecitemPool[e] == 37)
+            showInHolder(formlayout::child(dressWish_, "Panel_huan"), TAG_EARRINGS, v->Icon);
     }
 }
 
@@ -728,8 +764,8 @@ void PersonLayer::randomBiaoHairData(int& direction, int& length, int& style, in
     std::vector<Hair*> byDirection[4];
     if (const auto* records = player()->hairList ? player()->hairList->group(0) : nullptr)
         for (const auto& record : *records)
-            if (record->ID >= 1 && record->ID <= 119 && record->LeveUnlock <= level && record->Direction >= 1 &&
-                record->Direction <= 3)
+            if (record->ID >= 1 && record->ID <= 119 && record->LeveUnlock <= level &&
+                record->Direction >= 1 && record->Direction <= 3)
                 byDirection[record->Direction].push_back(record.get());
     static constexpr int kSectionDirection[HairData::SECTIONS] = {3, 3, 2, 2, 1};
     for (int i = 0; i < sections; ++i) {
@@ -761,7 +797,8 @@ int PersonLayer::randchuhair() {
 
 std::vector<int> PersonLayer::randomChuAllData() {
     std::vector<int> ids;
-    for (int i = 0; i < HairData::SECTIONS; ++i) ids.push_back(randchuhair());
+    for (int i = 0; i < HairData::SECTIONS; ++i)
+        ids.push_back(randchuhair());
     return ids;
 }
 
@@ -801,7 +838,7 @@ void PersonLayer::applyHairTool(int toolId, int variantId) {
         if (!dye) return;
         hair->savehairtype(s, HAIR_COLOR, dye->TextureResType);
         const Hair* record = p->hairList ? p->hairList->gethairs(now[HAIR_TYPE], now[HAIR_DIRECTION],
-                                                                  now[HAIR_LENGTH], now[HAIR_DABO])
+                                                                 now[HAIR_LENGTH], now[HAIR_DABO])
                                          : nullptr;
         if (!record) STAGE_LOG_WARN("Hair.json: no hair for section %d", s);
         if (s < static_cast<int>(hair_.size())) {

@@ -25,7 +25,7 @@ enum ERoleExpression { ERoleExpression_Normal = 0, ERoleExpression_CloseEye = 1 
 // The customer: a layered 2D figure in the hair and makeup rooms, a dressing skeleton in the dress
 // rooms and the studio, her wish bubble, and the problems placed on her when a room starts.
 class PersonLayer : public Form {
-public:
+  public:
     explicit PersonLayer(int role);
     ~PersonLayer() override;
     bool init() override;
@@ -101,12 +101,13 @@ public:
     stage::SkeletonAnimation* getSkeleton() const { return skeleton_; }
     const std::vector<stage::Sprite*>& hairSprites() const { return hair_; }
 
-private:
+  private:
     stage::Node* keep(const std::string& name);
     void placeScaled(const char* name);
     void showHair(int section, int hairId, int colourIndex);
     void showCurrentHair();
-    stage::SkeletonAnimation* createDressSkeleton(stage::Node* parent, float scale, const std::string& animation);
+    stage::SkeletonAnimation* createDressSkeleton(stage::Node* parent, float scale,
+                                                  const std::string& animation);
     void addPersonAnimation(stage::SkeletonAnimation* skeleton);
     void wear(stage::SkeletonAnimation* skeleton, int variantId, int depth);
     void dressHair(stage::SkeletonAnimation* skeleton);
@@ -118,11 +119,11 @@ private:
     int role_;
     int room_ = 0;
     stage::Node* root_ = nullptr;
-    stage::Node* figure_ = nullptr;   // "Panel_1"
-    stage::Node* face_ = nullptr;     // "Panel_monst"
+    stage::Node* figure_ = nullptr;    // "Panel_1"
+    stage::Node* face_ = nullptr;      // "Panel_monst"
     stage::Node* hairPanel_ = nullptr; // "Panel_monst_fashi"
-    stage::Node* bubble_ = nullptr;   // "Panel_task"
-    stage::Node* hairWish_ = nullptr; // "Image_1"
+    stage::Node* bubble_ = nullptr;    // "Panel_task"
+    stage::Node* hairWish_ = nullptr;  // "Image_1"
     stage::Node* makeupWish_ = nullptr;
     stage::Node* dressWish_ = nullptr;
     stage::Node* particles_ = nullptr; // "Panel_lizi"

@@ -42,7 +42,9 @@ ItemBase::~ItemBase() {
     if (hitTimeline_) hitTimeline_->setAnimationEndCallFunc(nullptr);
 }
 
-const ToolTraits& ItemBase::traits() const { return tooltable::of(id_); }
+const ToolTraits& ItemBase::traits() const {
+    return tooltable::of(id_);
+}
 
 Player* ItemBase::player() const {
     return EntityMgr::getInstance()->getPlayer();

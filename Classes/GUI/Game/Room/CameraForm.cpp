@@ -6,7 +6,6 @@
 #include "GUI/Form/DialogSupport.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/MagazineForm.h"
-#include "toolkit/Notifications.h"
 #include "GUI/Form/UIFactory.h"
 #include "GUI/Form/UIManager.h"
 #include "GUI/Form/UIMask.h"
@@ -26,6 +25,7 @@
 #include "stage/particles/ParticleSystem.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/ImageView.h"
+#include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
 
 using namespace stage;

@@ -83,7 +83,8 @@ void HairForm::reflist() {
 
 void HairForm::turnTo(int page) {
     setSubMenuStatus(false);
-    if (toolPanel) toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
+    if (toolPanel)
+        toolPanel->runAction(MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (currentPage - page), 0)));
     currentPage = page;
     SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
     initMonsterStatus();
@@ -97,7 +98,9 @@ void HairForm::RightBtnCallBackFunc(Node*) {
         if (menu) menu->setLeftBtnVisible(true);
         break;
     case 2:
-    case 3: turnTo(currentPage + 1); break;
+    case 3:
+        turnTo(currentPage + 1);
+        break;
     case 4:
         turnTo(5);
         if (menu) menu->setRightBtnOkImg();
@@ -110,7 +113,8 @@ void HairForm::RightBtnCallBackFunc(Node*) {
             if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(comparison, 5);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -121,12 +125,15 @@ void HairForm::LeftBtnCallBackFunc(Node*) {
         if (menu) menu->setLeftBtnVisible(false);
         break;
     case 3:
-    case 4: turnTo(currentPage - 1); break;
+    case 4:
+        turnTo(currentPage - 1);
+        break;
     case LAST_PAGE:
         turnTo(4);
         if (menu) menu->setRightBtnImg();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

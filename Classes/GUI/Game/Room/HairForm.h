@@ -5,7 +5,7 @@
 // The hair room: the washing page, then five pages of cutting, styling and dyeing tools; the
 // last page's OK opens the comparison.
 class HairForm : public GameForm {
-public:
+  public:
     HairForm();
     bool init() override;
     void onEnter() override { GameForm::onEnter(); }
@@ -16,8 +16,7 @@ public:
     void rest() override;
     void initMonsterStatus();
 
-private:
+  private:
     bool canSwipeBack() const override { return currentPage != 1; }
     void turnTo(int page);
-
 };

@@ -48,7 +48,8 @@ bool MakeupForm::init() {
         if (record.ID == 29)
             if (Node* half = formlayout::child(toolPanel, "Image_16_0")) half->setColor(GREY);
         if (record.ID == 31)
-            if (Node* flourish = formlayout::child(toolPanel, "makeup_huawen_xia_8")) flourish->setColor(GREY);
+            if (Node* flourish = formlayout::child(toolPanel, "makeup_huawen_xia_8"))
+                flourish->setColor(GREY);
     });
 
     for (int k = 1; k <= CLEANING_TOOLS && toolPanel; ++k)
@@ -100,11 +101,11 @@ void MakeupForm::turnTo(int page) {
     const int from = currentPage;
     currentPage = page;
     if (!toolPanel) return;
-    toolPanel->runAction(Sequence::create({MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (from - page), 0)),
-                                           CallFunc::create([this] {
-                                               SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
-                                               refreshPaopaoStatus();
-                                           })}));
+    toolPanel->runAction(Sequence::create(
+        {MoveBy::create(TURN_TIME, Vec2(PAGE_WIDTH * (from - page), 0)), CallFunc::create([this] {
+             SoundManage::getInstance()->playSound(SOUND_EFFECT_CHONGTIAN);
+             refreshPaopaoStatus();
+         })}));
 }
 
 void MakeupForm::openComparison() {

@@ -5,7 +5,7 @@
 // The makeup room: two face-cleaning pages played in order, then eight pages of makeup tools
 // used freely; the last page's OK opens the comparison.
 class MakeupForm : public GameForm {
-public:
+  public:
     static constexpr int PAGES = 10;
     static constexpr int FIRST_FREE_PAGE = 2;
 
@@ -19,9 +19,8 @@ public:
     void rest() override;
     void initMonsterStatus(int unused = 0);
 
-private:
+  private:
     bool canSwipeBack() const override { return currentPage != FIRST_FREE_PAGE; }
     void turnTo(int page);
     void openComparison();
-
 };
