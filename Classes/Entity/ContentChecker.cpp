@@ -472,8 +472,9 @@ ContentReport checkContent() {
             continue;
         }
         rapidjson::Document doc;
-        doc.Parse(stage::FileUtils::getInstance()->getStringFromFile(file).c_str());
-        if (doc.HasParseError() || !doc.IsObject())
+        std::string error;
+        if (!stage::parseJson(doc, stage::FileUtils::getInstance()->getStringFromFile(file), error) ||
+            !doc.IsObject())
             c.fault("room %d: %s is not a layout", room, file.c_str());
     }
 

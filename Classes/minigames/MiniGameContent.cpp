@@ -123,8 +123,10 @@ class Check {
         if (!file(name, "mini-games")) return;
         const std::string text = FileUtils::getInstance()->getStringFromFile(name);
         rapidjson::Document doc;
-        doc.Parse(text.data(), text.size());
-        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("root") || !doc["root"].IsObject()) {
+        std::string error;
+        // Read as the game reads layouts: nesting is bounded, so the walk below is too.
+        if (!stage::parseJson(doc, text, error) || !doc.IsObject() || !doc.HasMember("root") ||
+            !doc["root"].IsObject()) {
             fault(name + ": not a layout");
             return;
         }

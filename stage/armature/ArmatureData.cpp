@@ -3,7 +3,7 @@
 
 #include "stage/core/Log.h"
 
-#include "stage/base/Json.h"
+#include "stage/base/JsonFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,22 +36,14 @@ float ease(ArmatureEase e, float t) {
 
 } // namespace
 
-class ArmatureJsonReader {
+class ArmatureJsonReader : public JsonFields {
   public:
-    ArmatureJsonReader(ArmatureData& data, std::string name) : data_(data), name_(std::move(name)) {}
+    ArmatureJsonReader(ArmatureData& data, std::string name)
+        : JsonFields(kMaxMagnitude), data_(data), name_(std::move(name)) {}
 
     bool read(const char* json, size_t size);
-    const std::string& error() const { return error_; }
 
   private:
-    bool fail(std::string message) {
-        if (error_.empty()) error_ = std::move(message);
-        return false;
-    }
-    bool number(const Value& obj, const char* key, float def, float& out, const std::string& where);
-    bool integer(const Value& obj, const char* key, int def, int lo, int hi, int& out,
-                 const std::string& where);
-    bool flag(const Value& obj, const char* key, bool def, bool& out, const std::string& where);
     bool readBones(const Value& bones);
     bool orderBones();
     bool readAnimation(const Value& anim, const std::string& where);
@@ -60,56 +52,13 @@ class ArmatureJsonReader {
 
     ArmatureData& data_;
     std::string name_;
-    std::string error_;
     std::map<std::string, int> boneIndex_;
 };
 
-bool ArmatureJsonReader::number(const Value& obj, const char* key, float def, float& out,
-                                const std::string& where) {
-    const auto it = obj.FindMember(key);
-    if (it == obj.MemberEnd()) {
-        out = def;
-        return true;
-    }
-    if (!it->value.IsNumber()) return fail(where + ": " + key + " is not a number");
-    const double v = it->value.GetDouble();
-    if (!std::isfinite(v) || std::fabs(v) > kMaxMagnitude)
-        return fail(where + ": " + key + " is out of range");
-    out = static_cast<float>(v);
-    return true;
-}
-
-bool ArmatureJsonReader::integer(const Value& obj, const char* key, int def, int lo, int hi, int& out,
-                                 const std::string& where) {
-    const auto it = obj.FindMember(key);
-    if (it == obj.MemberEnd()) {
-        out = def;
-        return true;
-    }
-    if (!it->value.IsInt()) return fail(where + ": " + key + " is not an integer");
-    const int v = it->value.GetInt();
-    if (v < lo || v > hi) return fail(where + ": " + key + " out of range");
-    out = v;
-    return true;
-}
-
-bool ArmatureJsonReader::flag(const Value& obj, const char* key, bool def, bool& out,
-                              const std::string& where) {
-    const auto it = obj.FindMember(key);
-    if (it == obj.MemberEnd()) {
-        out = def;
-        return true;
-    }
-    if (!it->value.IsBool()) return fail(where + ": " + key + " is not true or false");
-    out = it->value.GetBool();
-    return true;
-}
-
 bool ArmatureJsonReader::read(const char* json, size_t size) {
     rapidjson::Document doc;
-    doc.Parse(json, size);
-    if (doc.HasParseError())
-        return fail(std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()));
+    std::string error;
+    if (!parseJson(doc, json, size, error)) return fail("not JSON: " + error);
     if (!doc.IsObject()) return fail("not an object");
     const Value& root = doc;
     const auto version = root.FindMember("armature");

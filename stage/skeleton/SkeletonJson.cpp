@@ -4,7 +4,7 @@
 #include "stage/core/Log.h"
 #include "stage/skeleton/SkeletonData.h"
 
-#include "stage/base/Json.h"
+#include "stage/base/JsonFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,23 +27,14 @@ int hexDigit(char c) {
 
 } // namespace
 
-class SkeletonJsonReader {
+class SkeletonJsonReader : public JsonFields {
   public:
     SkeletonJsonReader(SkeletonData& data, Atlas* atlas, float scale, std::string name)
-        : data_(data), atlas_(atlas), scale_(scale), name_(std::move(name)) {}
+        : JsonFields(kMaxMagnitude), data_(data), atlas_(atlas), scale_(scale), name_(std::move(name)) {}
 
     bool read(const char* json, size_t size);
-    const std::string& error() const { return error_; }
 
   private:
-    bool fail(std::string message) {
-        if (error_.empty()) error_ = std::move(message);
-        return false;
-    }
-    bool number(const Value& obj, const char* key, float def, float& out, const std::string& where);
-    bool integer(const Value& obj, const char* key, int def, int& out, const std::string& where);
-    bool text(const Value& obj, const char* key, const std::string& def, std::string& out,
-              const std::string& where);
     bool color(const Value& obj, const char* key, Color4F& out, const std::string& where);
     bool curve(const Value& key, Curve& out, const std::string& where);
 
@@ -62,47 +53,7 @@ class SkeletonJsonReader {
     Atlas* atlas_;
     float scale_;
     std::string name_;
-    std::string error_;
 };
-
-bool SkeletonJsonReader::number(const Value& obj, const char* key, float def, float& out,
-                                const std::string& where) {
-    const auto it = obj.FindMember(key);
-    if (it == obj.MemberEnd()) {
-        out = def;
-        return true;
-    }
-    if (!it->value.IsNumber()) return fail(where + ": " + key + " is not a number");
-    const double v = it->value.GetDouble();
-    if (!std::isfinite(v) || std::fabs(v) > kMaxMagnitude)
-        return fail(where + ": " + key + " is out of range");
-    out = static_cast<float>(v);
-    return true;
-}
-
-bool SkeletonJsonReader::integer(const Value& obj, const char* key, int def, int& out,
-                                 const std::string& where) {
-    const auto it = obj.FindMember(key);
-    if (it == obj.MemberEnd()) {
-        out = def;
-        return true;
-    }
-    if (!it->value.IsInt()) return fail(where + ": " + key + " is not an integer");
-    out = it->value.GetInt();
-    return true;
-}
-
-bool SkeletonJsonReader::text(const Value& obj, const char* key, const std::string& def, std::string& out,
-                              const std::string& where) {
-    const auto it = obj.FindMember(key);
-    if (it == obj.MemberEnd() || it->value.IsNull()) {
-        out = def;
-        return true;
-    }
-    if (!it->value.IsString()) return fail(where + ": " + key + " is not a string");
-    out.assign(it->value.GetString(), it->value.GetStringLength());
-    return true;
-}
 
 bool SkeletonJsonReader::color(const Value& obj, const char* key, Color4F& out, const std::string& where) {
     std::string hex;

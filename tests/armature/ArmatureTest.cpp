@@ -108,6 +108,11 @@ TEST_F(ArmatureTest, DamagedFilesGiveOneLineAndNoArmature) {
         EXPECT_FALSE(read(c.json));
         EXPECT_EQ(expect.count(), 1);
     }
+    // Nesting deep enough to overflow a recursive parse is refused like any damaged file.
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    testsupport::ExpectLog expect("not JSON");
+    EXPECT_FALSE(read(deep.c_str()));
+    EXPECT_EQ(expect.count(), 1);
 }
 
 TEST_F(ArmatureTest, UnknownFrameGivesOneLineAndNoNode) {
