@@ -28,30 +28,8 @@ std::string readText(const std::string& path) {
     return text.str();
 }
 
-std::vector<std::string> filesIn(const std::string& dir) {
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        files.push_back(entry.path().string());
-    return files;
-}
-
-std::vector<uint8_t> unbase64(const std::string& text) {
-    static const std::string ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::vector<uint8_t> out;
-    uint32_t bits = 0;
-    int count = 0;
-    for (const char c : text) {
-        const size_t v = ALPHABET.find(c);
-        if (v == std::string::npos) continue;
-        bits = bits << 6 | static_cast<uint32_t>(v);
-        if ((count += 6) >= 8) {
-            count -= 8;
-            out.push_back(static_cast<uint8_t>(bits >> count));
-        }
-    }
-    return out;
-}
+using testsupport::filesIn;
+using testsupport::unbase64;
 
 // The desktop host over a headless game, with a private home folder and no outside programs on
 // PATH (no xdg-user-dir, no xdg-email).

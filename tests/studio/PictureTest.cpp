@@ -56,30 +56,8 @@ Image decode(const std::string& path) {
     return image;
 }
 
-std::vector<std::string> filesIn(const std::string& dir) {
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        files.push_back(entry.path().string());
-    return files;
-}
-
-std::vector<uint8_t> unbase64(const std::string& text) {
-    static const std::string ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::vector<uint8_t> out;
-    uint32_t bits = 0;
-    int count = 0;
-    for (const char c : text) {
-        const size_t v = ALPHABET.find(c);
-        if (v == std::string::npos) continue;
-        bits = bits << 6 | static_cast<uint32_t>(v);
-        if ((count += 6) >= 8) {
-            count -= 8;
-            out.push_back(static_cast<uint8_t>(bits >> count));
-        }
-    }
-    return out;
-}
+using testsupport::filesIn;
+using testsupport::unbase64;
 
 // A hair visit with the order card put away.
 void openHairVisit(GameSession& game) {

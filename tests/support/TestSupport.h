@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,10 @@ std::string resDir();
 std::string fixturesDir();
 std::string makeTempDir();
 std::string binDir();
+
+// The paths of the entries of a folder (none when it does not exist).
+std::vector<std::string> filesIn(const std::string& dir);
+// Base64 text back to its bytes; characters outside the alphabet (line breaks, padding) are skipped.
+std::vector<uint8_t> unbase64(const std::string& text);
 
 } // namespace testsupport
