@@ -2,13 +2,24 @@
 // every frame drawn, the way the suite's rendering runs play. Prints the median, p95 and worst
 // frame, how many steady frames took over 3 x the median (frames in which the scene changed are
 // counted apart: they build a whole screen), and the process's peak memory.
-//   bench_frames [--size WxH] [--res DIR] [--script FILE]
+//
+// Then the busiest frame, the one that shades the most pixels: whenever a frame beats the most
+// so far, the scene is drawn again with every call recorded, and then drawn again and the record
+// replayed straight through SDL, interleaved, each frame finished. Prints that frame's median
+// time against the replay's as a ratio, its shaded pixels in frame areas and its draw calls.
+//   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--list] [--outliers]
+// --list prints the busiest frame's calls; --outliers the steady frames over 3 x the median.
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
 #include "stage/app/Options.h"
 #include "stage/app/Runner.h"
 #include "stage/core/Director.h"
+#include "stage/core/Scene.h"
+#include "stage/render/DrawRecord.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Texture.h"
 
+#include <SDL2/SDL.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -24,6 +35,63 @@ namespace {
 struct Frame {
     double ms;
     bool sceneChanged;
+    int drawCalls; // of the frame before: the hook runs before its frame draws
+    double shaded;
+};
+
+// One recorded call, with its own copies of the vertices.
+struct Call {
+    stage::RecordedDraw draw;
+    bool clipped = false;
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::string what;
+};
+
+void replay(SDL_Renderer* r, const std::vector<Call>& calls, void (*finish)()) {
+    for (const Call& c : calls) {
+        const stage::RecordedDraw& d = c.draw;
+        SDL_SetRenderTarget(r, d.surface);
+        SDL_RenderSetClipRect(r, c.clipped ? &c.clip : nullptr);
+        switch (d.kind) {
+        case stage::RecordedDraw::Kind::Geometry:
+            if (d.texture)
+                SDL_SetTextureBlendMode(d.texture, d.blend);
+            else
+                SDL_SetRenderDrawBlendMode(r, d.blend);
+            SDL_RenderGeometry(r, d.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                               c.indices.data(), static_cast<int>(c.indices.size()));
+            break;
+        case stage::RecordedDraw::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
+            SDL_RenderFillRectF(r, &d.fill);
+            break;
+        case stage::RecordedDraw::Kind::Clear:
+            SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
+            SDL_RenderClear(r);
+            break;
+        }
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderFlush(r);
+    if (finish) finish();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Busiest {
+    double shaded = 0;
+    int drawCalls = 0;
+    size_t frame = 0;
+    double gameMs = 0;
+    double replayMs = 0;
+    std::vector<Call> calls;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -37,14 +105,27 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
     std::string size = "720x1280", res = TRESSMOOR_SOURCE_RES,
                 script = TRESSMOOR_SOURCE_RES "/../tests/scripts/hair_visit.txt";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    int repeats = 9;
+    bool list = false, outliers = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--size")
-            size = argv[i + 1];
+        if (flag == "--list") {
+            list = true;
+            continue;
+        }
+        if (flag == "--outliers") {
+            outliers = true;
+            continue;
+        }
+        if (i + 1 >= argc) break;
+        if (flag == "--repeats")
+            repeats = std::max(1, std::atoi(argv[++i]));
+        else if (flag == "--size")
+            size = argv[++i];
         else if (flag == "--res")
-            res = argv[i + 1];
+            res = argv[++i];
         else if (flag == "--script")
-            script = argv[i + 1];
+            script = argv[++i];
     }
     char pattern[] = "/tmp/tressmoor-frames-XXXXXX";
     const char* dir = mkdtemp(pattern);
@@ -78,25 +159,97 @@ int main(int argc, char** argv) {
     std::vector<Frame> frames;
     auto last = std::chrono::steady_clock::now();
     const void* lastScene = nullptr;
-    stage::Director::getInstance()->addFrameHook("bench.frames", [&](float) {
+    stage::Renderer* renderer = stage::Renderer::getInstance();
+    stage::Director* director = stage::Director::getInstance();
+    void (*finish)() = nullptr;
+    Busiest busiest;
+    std::vector<Call> recorded;
+    const auto record = [&recorded](const stage::RecordedDraw& d) {
+        Call c;
+        c.draw = d;
+        c.clipped = d.clip != nullptr;
+        if (d.clip) c.clip = *d.clip;
+        c.vertices.assign(d.vertices, d.vertices + d.vertexCount);
+        c.indices.assign(d.indices, d.indices + d.indexCount);
+        c.draw.vertices = nullptr;
+        c.draw.indices = nullptr;
+        c.draw.clip = nullptr;
+        if (d.picture)
+            c.what = d.picture->path().empty() ? "(made at run time)" : d.picture->path();
+        else
+            c.what = d.kind == stage::RecordedDraw::Kind::Geometry ? "(solid colour)"
+                     : d.kind == stage::RecordedDraw::Kind::Fill   ? "(frame fill)"
+                                                                   : "(target clear)";
+        recorded.push_back(std::move(c));
+    };
+    // Draws the scene as it stands again; when it beats the busiest so far, times it.
+    const auto measureBusiest = [&](size_t frameIndex) {
+        if (!finish) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        recorded.clear();
+        renderer->setDrawObserver(record);
+        director->renderFrame();
+        renderer->setDrawObserver(nullptr);
+        const double shaded = renderer->lastShadedPixels();
+        if (shaded <= busiest.shaded) return;
+        std::vector<double> game, direct;
+        SDL_Renderer* sdl = renderer->sdlRenderer();
+        for (int i = 0; i < repeats; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            director->renderFrame();
+            auto t1 = std::chrono::steady_clock::now();
+            replay(sdl, recorded, finish);
+            auto t2 = std::chrono::steady_clock::now();
+            game.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            direct.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        }
+        busiest.shaded = shaded;
+        busiest.drawCalls = renderer->lastDrawCalls();
+        busiest.frame = frameIndex;
+        busiest.gameMs = median(game);
+        busiest.replayMs = median(direct);
+        busiest.calls = std::move(recorded);
+        recorded.clear();
+        // Leave the frame as the game drew it.
+        director->renderFrame();
+    };
+    director->addFrameHook("bench.frames", [&](float) {
         const auto now = std::chrono::steady_clock::now();
-        const void* scene = stage::Director::getInstance()->getRunningScene();
-        frames.push_back({std::chrono::duration<double, std::milli>(now - last).count(), scene != lastScene});
+        const void* scene = director->getRunningScene();
+        frames.push_back({std::chrono::duration<double, std::milli>(now - last).count(), scene != lastScene,
+                          renderer->lastDrawCalls(), renderer->lastShadedPixels()});
         lastScene = scene;
-        last = now;
+        if (renderer->isOpen() && renderer->lastShadedPixels() > busiest.shaded)
+            measureBusiest(frames.size());
+        last = std::chrono::steady_clock::now();
     });
     AppDelegate app(1);
     const int code = runner.run(app);
 
     std::vector<double> steady, building;
+    std::vector<size_t> steadyIndex;
     // A scene change shows in the frame after the one that built it, too.
     for (size_t i = 1; i < frames.size(); ++i) {
         const bool builds = frames[i].sceneChanged || frames[i - 1].sceneChanged;
         (builds ? building : steady).push_back(frames[i].ms);
+        if (!builds) steadyIndex.push_back(i);
     }
     const double median = percentile(steady, 0.5);
     const long over =
         std::count_if(steady.begin(), steady.end(), [median](double ms) { return ms > 3 * median; });
+    int w = 0, h = 0;
+    std::sscanf(size.c_str(), "%dx%d", &w, &h);
+    const double area = std::max(1.0, static_cast<double>(w) * h);
+    if (outliers) {
+        for (size_t k = 0; k < steady.size(); ++k) {
+            if (steady[k] <= 3 * median) continue;
+            const size_t i = steadyIndex[k];
+            // Frame i's time runs from hook i - 1 to hook i: frame i - 1's draw and frame i's update.
+            std::printf("  over 3 x median: frame %zu (%.1f s), %.3f ms, %d draw calls, %.2f frame areas\n",
+                        i, static_cast<double>(i) / 60.0, steady[k],
+                        i + 1 < frames.size() ? frames[i + 1].drawCalls : 0,
+                        i + 1 < frames.size() ? frames[i + 1].shaded / area : 0.0);
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("script exit %d, %zu frames at %s\n", code, frames.size(), size.c_str());
@@ -106,6 +259,18 @@ int main(int argc, char** argv) {
                                : 100.0 * static_cast<double>(over) / static_cast<double>(steady.size()));
     std::printf("scene-building frames: %zu, worst %.3f ms\n", building.size(), percentile(building, 1.0));
     std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("busiest frame: frame %zu, %.2f frame areas shaded, %d draw calls; each frame finished, "
+                "median of %d: %.3f ms, the same calls straight through SDL %.3f ms: %.3f x\n",
+                busiest.frame, area > 0 ? busiest.shaded / area : 0.0, busiest.drawCalls, repeats,
+                busiest.gameMs, busiest.replayMs,
+                busiest.replayMs > 0 ? busiest.gameMs / busiest.replayMs : 0.0);
+    if (list) {
+        for (const Call& c : busiest.calls)
+            std::printf("  %s %s%s%s, %zu triangles\n",
+                        c.draw.kind == stage::RecordedDraw::Kind::Geometry ? "draw" : "fill", c.what.c_str(),
+                        c.draw.surface ? " (into a target)" : "",
+                        c.draw.blend == SDL_BLENDMODE_NONE ? " unblended" : "", c.indices.size() / 3);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     return code;

@@ -2,6 +2,7 @@
 
 #include "stage/base/RefPtr.h"
 #include "stage/core/Log.h"
+#include "stage/render/DrawRecord.h"
 #include "stage/render/GLDriver.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace stage {
 
@@ -88,6 +90,109 @@ int findDriver(const char* name) {
     return -1;
 }
 
+// Area of a convex polygon (pixels), by the shoelace formula.
+double polygonArea(const SDL_FPoint* p, int n) {
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint& a = p[i];
+        const SDL_FPoint& b = p[(i + 1) % n];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// Keeps the part of a convex polygon on one side of an axis-aligned line: where coordinate `axis`
+// (0 x, 1 y) is >= edge when keepAbove, else <= edge. At most n + 1 points come out.
+int clipPolygon(const SDL_FPoint* in, int n, SDL_FPoint* out, int axis, float edge, bool keepAbove) {
+    const auto coord = [axis](const SDL_FPoint& p) { return axis == 0 ? p.x : p.y; };
+    const auto inside = [&](const SDL_FPoint& p) { return keepAbove ? coord(p) >= edge : coord(p) <= edge; };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint& a = in[i];
+        const SDL_FPoint& b = in[(i + 1) % n];
+        const bool ina = inside(a), inb = inside(b);
+        if (ina) out[m++] = a;
+        if (ina != inb) {
+            const float t = (edge - coord(a)) / (coord(b) - coord(a));
+            out[m++] = SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        }
+    }
+    return m;
+}
+
+// Pixels inside `clip` that the triangles cover: what the GPU shades for one geometry call.
+double coveredArea(const SDL_Vertex* v, const int* idx, int indexCount, const SDL_Rect& clip) {
+    const float cx0 = static_cast<float>(clip.x), cy0 = static_cast<float>(clip.y);
+    const float cx1 = static_cast<float>(clip.x + clip.w), cy1 = static_cast<float>(clip.y + clip.h);
+    double area = 0;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_FPoint a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+        const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+        if (maxX <= cx0 || minX >= cx1 || maxY <= cy0 || minY >= cy1) continue;
+        if (minX >= cx0 && maxX <= cx1 && minY >= cy0 && maxY <= cy1) {
+            area += std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                             static_cast<double>(c.x - a.x) * (b.y - a.y)) /
+                    2;
+            continue;
+        }
+        SDL_FPoint p[8] = {a, b, c}, q[8];
+        int n = clipPolygon(p, 3, q, 0, cx0, true);
+        n = clipPolygon(q, n, p, 0, cx1, false);
+        n = clipPolygon(p, n, q, 1, cy0, true);
+        n = clipPolygon(q, n, p, 1, cy1, false);
+        if (n >= 3) area += polygonArea(p, n);
+    }
+    return area;
+}
+
+// The pixels whose centres a rectangle covers, as GL rasterises it.
+SDL_Rect pixelsOf(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::ceil(r.x - 0.5f)), y0 = static_cast<int>(std::ceil(r.y - 0.5f));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w - 0.5f));
+    const int y1 = static_cast<int>(std::ceil(r.y + r.h - 0.5f));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool isWhole(float f) {
+    return std::abs(f - std::round(f)) < 1e-3f;
+}
+
+// Whether one quad (four vertices, two triangles split along a diagonal) covers every pixel of
+// `area`: its corners lie on the corners of an axis-aligned rectangle that contains the area.
+bool quadCovers(const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount, const SDL_Rect& area) {
+    if (vertexCount != 4 || indexCount != 6) return false;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    if (minX > static_cast<float>(area.x) || minY > static_cast<float>(area.y) ||
+        maxX < static_cast<float>(area.x + area.w) || maxY < static_cast<float>(area.y + area.h))
+        return false;
+    // Corner of each vertex: bit 0 right, bit 1 bottom.
+    int corner[4];
+    int seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool left = v[i].position.x == minX, right = v[i].position.x == maxX;
+        const bool top = v[i].position.y == minY, bottom = v[i].position.y == maxY;
+        if (left == right || top == bottom) return false;
+        corner[i] = (right ? 1 : 0) | (bottom ? 2 : 0);
+        seen |= 1 << corner[i];
+    }
+    if (seen != 0xF) return false;
+    int first = 0, second = 0;
+    for (int i = 0; i < 3; ++i) {
+        first |= 1 << corner[idx[i]];
+        second |= 1 << corner[idx[3 + i]];
+    }
+    const int shared = first & second;
+    // Two different triangles sharing a diagonal: corners 0 and 3, or 1 and 2.
+    return first != second && (first | second) == 0xF && (shared == 0x9 || shared == 0x6);
+}
+
 } // namespace
 
 struct Renderer::Impl {
@@ -114,6 +219,21 @@ struct Renderer::Impl {
 
     int drawCalls = 0;
     int lastDrawCalls = 0;
+    // Pixels shaded this frame and the last: the clipped screen area of every triangle drawn,
+    // clears and fills included.
+    double shaded = 0;
+    double lastShaded = 0;
+    std::function<void(const RecordedDraw&)> observer;
+
+    // The frame's fill of the clear colour waits for the first draw: when that is an opaque
+    // picture covering the whole design rectangle, the fill would be painted over at once.
+    bool clearPending = false;
+    bool clearSkippable = false; // design rectangle on whole pixels
+    Color4B clearColor;
+    SDL_FRect clearRect{};
+    size_t clearClipDepth = 0; // clips of the frame when it began
+    std::vector<SDL_Vertex> backdropVertices;
+    std::vector<int> backdropIndices;
     // Headless frames wait for the GL driver to finish them: nobody presents, so a software
     // driver would otherwise queue frame after frame and rasterise them in long bursts.
     void (*finishFrame)() = nullptr;
@@ -137,19 +257,95 @@ struct Renderer::Impl {
         return {s.offsetX + x * s.scale, s.offsetY + (s.designHeight - y) * s.scale};
     }
 
-    void applyBlend(SDL_Texture* texture, BlendFunc blend) {
+    SDL_BlendMode applyBlend(SDL_Texture* texture, BlendFunc blend) {
         bool exact = false;
         const SDL_BlendMode builtin = builtinBlend(blend, &exact);
         if (!exact) {
             const SDL_BlendMode custom = customBlend(blend);
             const int rc = texture ? SDL_SetTextureBlendMode(texture, custom)
                                    : SDL_SetRenderDrawBlendMode(renderer, custom);
-            if (rc == 0) return;
+            if (rc == 0) return custom;
         }
         if (texture)
             SDL_SetTextureBlendMode(texture, builtin);
         else
             SDL_SetRenderDrawBlendMode(renderer, builtin);
+        return builtin;
+    }
+
+    SDL_Texture* surfaceTexture() {
+        const Surface& s = current();
+        return s.target ? s.target->sdlTexture() : nullptr;
+    }
+
+    // One geometry call with the clip and blend mode already set.
+    void submit(Texture* picture, SDL_BlendMode blend, const SDL_Rect* clip, const SDL_Vertex* vertices,
+                int vertexCount, const int* indices, int indexCount) {
+        SDL_Texture* texture = picture ? picture->sdlTexture() : nullptr;
+        if (SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount) != 0)
+            STAGE_LOG_ERROR("draw failed: %s", SDL_GetError());
+        const Surface& s = current();
+        shaded += coveredArea(vertices, indices, indexCount,
+                              clip ? *clip : SDL_Rect{0, 0, s.pixelWidth, s.pixelHeight});
+        if (observer) {
+            RecordedDraw r;
+            r.surface = surfaceTexture();
+            r.texture = texture;
+            r.picture = picture;
+            r.clip = clip;
+            r.blend = blend;
+            r.vertices = vertices;
+            r.vertexCount = vertexCount;
+            r.indices = indices;
+            r.indexCount = indexCount;
+            observer(r);
+        }
+    }
+
+    // The backdrop where the frame leaves bars. On a frame of whole pixels it is drawn in the bars
+    // alone, since the frame's own fill would cover the rest with no blending.
+    void drawBars(const SDL_FRect& design, const SDL_Rect& inner) {
+        backdropGeometry(frame.pixelWidth, frame.pixelHeight, design.x, design.y, design.w, design.h,
+                         backdropVertices, backdropIndices);
+        if (backdropIndices.empty()) return;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const int w = frame.pixelWidth, h = frame.pixelHeight;
+        const auto draw = [&](const SDL_Rect* clip) {
+            SDL_RenderSetClipRect(renderer, clip);
+            submit(nullptr, SDL_BLENDMODE_BLEND, clip, backdropVertices.data(),
+                   static_cast<int>(backdropVertices.size()), backdropIndices.data(),
+                   static_cast<int>(backdropIndices.size()));
+        };
+        if (!clearSkippable) {
+            draw(nullptr);
+            return;
+        }
+        const int x1 = inner.x + inner.w, y1 = inner.y + inner.h;
+        const SDL_Rect bars[] = {{0, 0, w, inner.y},
+                                 {0, y1, w, h - y1},
+                                 {0, inner.y, inner.x, inner.h},
+                                 {x1, inner.y, w - x1, inner.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) draw(&bar);
+    }
+
+    void fillClear() {
+        if (!clearPending) return;
+        clearPending = false;
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderFillRectF(renderer, &clearRect);
+        SDL_Rect covered;
+        if (intersect(pixelsOf(clearRect), SDL_Rect{0, 0, frame.pixelWidth, frame.pixelHeight}, &covered))
+            shaded += static_cast<double>(covered.w) * covered.h;
+        if (observer) {
+            RecordedDraw r;
+            r.kind = RecordedDraw::Kind::Fill;
+            r.fill = clearRect;
+            r.color = SDL_Color{clearColor.r, clearColor.g, clearColor.b, clearColor.a};
+            observer(r);
+        }
     }
 
     void flush() {
@@ -165,11 +361,10 @@ struct Renderer::Impl {
         else
             SDL_RenderSetClipRect(renderer, &s.clips.back());
         SDL_Texture* texture = batchTexture ? batchTexture->sdlTexture() : nullptr;
-        applyBlend(texture, batchBlend);
-        if (SDL_RenderGeometry(renderer, texture, batchVertices.data(),
-                               static_cast<int>(batchVertices.size()), batchIndices.data(),
-                               static_cast<int>(batchIndices.size())) != 0)
-            STAGE_LOG_ERROR("draw failed: %s", SDL_GetError());
+        const SDL_BlendMode mode = applyBlend(texture, batchBlend);
+        submit(batchTexture.get(), mode, s.clips.empty() ? nullptr : &s.clips.back(), batchVertices.data(),
+               static_cast<int>(batchVertices.size()), batchIndices.data(),
+               static_cast<int>(batchIndices.size()));
         ++drawCalls;
         batchVertices.clear();
         batchIndices.clear();
@@ -278,6 +473,8 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
     d.designWidth = static_cast<float>(frameWidth);
     d.designHeight = static_cast<float>(frameHeight);
     d.drawCalls = d.lastDrawCalls = 0;
+    d.shaded = d.lastShaded = 0;
+    d.clearPending = false;
     d.layoutFrame();
     if (windowWidth == frameWidth && windowHeight == frameHeight)
         STAGE_LOG_INFO("renderer %s, window %dx%d%s", d.driver.c_str(), windowWidth, windowHeight,
@@ -292,6 +489,7 @@ void Renderer::close() {
     Impl& d = *impl_;
     if (!d.renderer) return;
     d.flush();
+    d.clearPending = false;
     d.targets.clear();
     d.frame.clips.clear();
     SDL_SetRenderTarget(d.renderer, nullptr);
@@ -353,12 +551,14 @@ void Renderer::beginFrame(Color4B clear) {
     Impl& d = *impl_;
     if (!d.renderer) return;
     d.flush();
+    d.clearPending = false;
     STAGE_ASSERT(d.targets.empty());
     d.targets.clear();
     d.frame.clips.clear();
     d.bindSurface(d.frame);
     d.layoutFrame();
     d.drawCalls = 0;
+    d.shaded = 0;
     SDL_RenderSetClipRect(d.renderer, nullptr);
     const SDL_FRect design{d.frame.offsetX, d.frame.offsetY, d.designWidth * d.frame.scale,
                            d.designHeight * d.frame.scale};
@@ -367,21 +567,26 @@ void Renderer::beginFrame(Color4B clear) {
     const int x0 = static_cast<int>(std::lround(design.x)), y0 = static_cast<int>(std::lround(design.y));
     const int x1 = static_cast<int>(std::lround(design.x + design.w));
     const int y1 = static_cast<int>(std::lround(design.y + design.h));
+    d.clearSkippable = isWhole(design.x) && isWhole(design.y) && isWhole(design.x + design.w) &&
+                       isWhole(design.y + design.h);
+    d.clearColor = clear;
+    d.clearRect = design;
     if (x0 > 0 || y0 > 0 || x1 < d.frame.pixelWidth || y1 < d.frame.pixelHeight) {
-        drawBackdrop(d.renderer, d.frame.pixelWidth, d.frame.pixelHeight, design.x, design.y, design.w,
-                     design.h);
-        d.frame.clips.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+        const SDL_Rect inner{x0, y0, x1 - x0, y1 - y0};
+        d.drawBars(design, inner);
+        d.frame.clips.push_back(inner);
     }
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRectF(d.renderer, &design);
+    d.clearClipDepth = d.frame.clips.size();
+    d.clearPending = true;
 }
 
 void Renderer::endFrame() {
     Impl& d = *impl_;
     if (!d.renderer) return;
     d.flush();
+    d.fillClear();
     d.lastDrawCalls = d.drawCalls;
+    d.lastShaded = d.shaded;
     if (d.headless) {
         SDL_RenderFlush(d.renderer);
         if (d.finishFrame) d.finishFrame();
@@ -413,6 +618,21 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
         texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
         std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
     const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
+    if (d.clearPending) {
+        // Only the frame can have its clear pending: binding a target fills it first.
+        bool covers = false;
+        if (d.clearSkippable && effective == BlendFunc::DISABLE && d.frame.clips.size() == d.clearClipDepth &&
+            vertexCount == 4) {
+            SDL_Vertex corners[4];
+            for (int i = 0; i < 4; ++i)
+                corners[i].position = d.toPixels(s, vertices[i].x, vertices[i].y);
+            covers = quadCovers(corners, vertexCount, indices, indexCount, pixelsOf(d.clearRect));
+        }
+        if (covers)
+            d.clearPending = false;
+        else
+            d.fillClear();
+    }
     if (!d.batchIndices.empty() && d.batchTexture.get() == texture && d.batchRequested == blend)
         d.batchBlend = d.batchBlend == effective ? effective : blend;
     else if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == effective)))
@@ -483,6 +703,7 @@ void Renderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
         return;
     }
     d.flush();
+    d.fillClear();
     if (!target->prepareForDraw()) return;
     Surface s;
     s.target = target;
@@ -496,6 +717,14 @@ void Renderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
         SDL_RenderSetClipRect(d.renderer, nullptr);
         SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(d.renderer);
+        d.shaded += static_cast<double>(s.pixelWidth) * s.pixelHeight;
+        if (d.observer) {
+            RecordedDraw r;
+            r.kind = RecordedDraw::Kind::Clear;
+            r.surface = target->sdlTexture();
+            r.color = SDL_Color{clear.r, clear.g, clear.b, clear.a};
+            d.observer(r);
+        }
     }
 }
 
@@ -517,6 +746,7 @@ bool Renderer::readFrame(Image& out) {
     }
     d.flush();
     if (!d.targets.empty()) SDL_SetRenderTarget(d.renderer, nullptr);
+    d.fillClear();
     d.layoutFrame();
     const bool ok = d.readPixels(out, d.frame.pixelWidth, d.frame.pixelHeight);
     if (!d.targets.empty()) d.bindSurface(d.current());
@@ -585,6 +815,12 @@ bool Renderer::isFullscreen() const {
 }
 int Renderer::lastDrawCalls() const {
     return impl_->lastDrawCalls;
+}
+double Renderer::lastShadedPixels() const {
+    return impl_->lastShaded;
+}
+void Renderer::setDrawObserver(std::function<void(const RecordedDraw&)> observer) {
+    impl_->observer = std::move(observer);
 }
 
 } // namespace stage

@@ -4,6 +4,7 @@
 #include "stage/base/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace stage {
 
 class Texture;
 class Image;
+struct RecordedDraw;
 
 // One vertex in design units (origin bottom left, y up), texture coordinates 0..1 from the
 // texture's top left, straight-alpha colour that multiplies the texel.
@@ -77,6 +79,12 @@ class Renderer {
 
     // Draw calls issued (geometry calls) in the last frame, for benchmarks and batching tests.
     int lastDrawCalls() const;
+    // Pixels shaded in the last frame: the clipped screen area of every triangle drawn, in the
+    // frame and in targets, with clears and fills.
+    double lastShadedPixels() const;
+    // Sees every call handed to SDL (stage/render/DrawRecord.h) until set to null; benchmarks
+    // record a frame with it.
+    void setDrawObserver(std::function<void(const RecordedDraw&)> observer);
 
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

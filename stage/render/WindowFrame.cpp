@@ -51,12 +51,12 @@ void disc(std::vector<SDL_Vertex>& v, std::vector<int>& idx, float cx, float cy,
 
 } // namespace
 
-void drawBackdrop(SDL_Renderer* renderer, int w, int h, float frameX, float frameY, float frameW,
-                  float frameH) {
-    if (!renderer || w <= 0 || h <= 0) return;
+void backdropGeometry(int w, int h, float frameX, float frameY, float frameW, float frameH,
+                      std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
+    v.clear();
+    idx.clear();
+    if (w <= 0 || h <= 0) return;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
     // Cream at the top to a pale lavender at the bottom, with a few soft rose, sky and mint
     // bubbles on either side of the frame.
     quad(v, idx, 0, 0, fw, fh, SDL_Color{0xFF, 0xF6, 0xEC, 255}, SDL_Color{0xE6, 0xDC, 0xFF, 255});
@@ -85,9 +85,6 @@ void drawBackdrop(SDL_Renderer* renderer, int w, int h, float frameX, float fram
         const SDL_Color shade{0x5A, 0x3E, 0x5D, static_cast<Uint8>(14)};
         quad(v, idx, frameX - g, frameY - g, frameX + frameW + g, frameY + frameH + g, shade, shade);
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
 }
 
 } // namespace stage

@@ -2,7 +2,9 @@
 
 #include "stage/base/Geometry.h"
 
-struct SDL_Renderer;
+#include <vector>
+
+struct SDL_Vertex;
 
 namespace stage {
 
@@ -16,9 +18,9 @@ constexpr float FRAME_WIDEST = 2.0f / 3.0f;
 // the rounding of one pixel).
 Size portraitFrame(const Size& window);
 
-// Fills a window of w x h output pixels with the backdrop, leaving the frame rectangle (pixels,
-// top-left origin) to whoever draws it.
-void drawBackdrop(SDL_Renderer* renderer, int w, int h, float frameX, float frameY, float frameW,
-                  float frameH);
+// The backdrop of a window of w x h output pixels, as solid-colour triangles to draw blended
+// over the whole window; whoever draws the frame rectangle (pixels, top-left origin) covers it.
+void backdropGeometry(int w, int h, float frameX, float frameY, float frameW, float frameH,
+                      std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
 
 } // namespace stage
