@@ -234,6 +234,18 @@ struct Renderer::Impl {
     size_t clearClipDepth = 0; // clips of the frame when it began
     std::vector<SDL_Vertex> backdropVertices;
     std::vector<int> backdropIndices;
+
+    struct QueuedBatch {
+        bool fill = false; // the frame's fill of the clear colour, not a batch
+        RefPtr<Texture> texture;
+        BlendFunc blend;
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<QueuedBatch> queue; // the first `queued` wait for SDL, the rest keep their buffers
+    size_t queued = 0;
     // Headless frames wait for the GL driver to finish them: nobody presents, so a software
     // driver would otherwise queue frame after frame and rasterise them in long bursts.
     void (*finishFrame)() = nullptr;
@@ -329,9 +341,17 @@ struct Renderer::Impl {
             if (bar.w > 0 && bar.h > 0) draw(&bar);
     }
 
+    // The frame's fill joins the queue, so that a picture covering the frame drops it too.
     void fillClear() {
         if (!clearPending) return;
         clearPending = false;
+        if (queued == queue.size()) queue.emplace_back();
+        QueuedBatch& q = queue[queued++];
+        q.fill = true;
+        q.texture = nullptr;
+    }
+
+    void submitFill() {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -348,6 +368,20 @@ struct Renderer::Impl {
         }
     }
 
+    // One batch to SDL: its clip, its blend mode, its triangles.
+    void submitBatch(Texture* texture, BlendFunc blend, const SDL_Rect* clip,
+                     const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+        SDL_RenderSetClipRect(renderer, clip);
+        const SDL_BlendMode mode = applyBlend(texture ? texture->sdlTexture() : nullptr, blend);
+        submit(texture, mode, clip, v.data(), static_cast<int>(v.size()), idx.data(),
+               static_cast<int>(idx.size()));
+        ++drawCalls;
+    }
+
+    // Ends the batch being collected. The frame's batches wait in a queue until the frame ends
+    // (or a target, a read or a change of their pictures needs them drawn), so that a later
+    // opaque picture covering the whole frame can drop them unseen; batches into a target go to
+    // SDL at once.
     void flush() {
         if (batchIndices.empty() || !renderer) {
             batchVertices.clear();
@@ -356,19 +390,52 @@ struct Renderer::Impl {
             return;
         }
         Surface& s = current();
-        if (s.clips.empty())
-            SDL_RenderSetClipRect(renderer, nullptr);
-        else
-            SDL_RenderSetClipRect(renderer, &s.clips.back());
-        SDL_Texture* texture = batchTexture ? batchTexture->sdlTexture() : nullptr;
-        const SDL_BlendMode mode = applyBlend(texture, batchBlend);
-        submit(batchTexture.get(), mode, s.clips.empty() ? nullptr : &s.clips.back(), batchVertices.data(),
-               static_cast<int>(batchVertices.size()), batchIndices.data(),
-               static_cast<int>(batchIndices.size()));
-        ++drawCalls;
+        if (targets.empty()) {
+            if (queued == queue.size()) queue.emplace_back();
+            QueuedBatch& q = queue[queued++];
+            q.fill = false;
+            q.texture = batchTexture;
+            q.blend = batchBlend;
+            q.clipped = !s.clips.empty();
+            if (q.clipped) q.clip = s.clips.back();
+            q.vertices.swap(batchVertices);
+            q.indices.swap(batchIndices);
+        } else {
+            submitBatch(batchTexture.get(), batchBlend, s.clips.empty() ? nullptr : &s.clips.back(),
+                        batchVertices, batchIndices);
+        }
         batchVertices.clear();
         batchIndices.clear();
         batchTexture = nullptr;
+    }
+
+    void submitQueue() {
+        for (size_t i = 0; i < queued; ++i) {
+            QueuedBatch& q = queue[i];
+            if (q.fill) {
+                submitFill();
+                continue;
+            }
+            submitBatch(q.texture.get(), q.blend, q.clipped ? &q.clip : nullptr, q.vertices, q.indices);
+            q.texture = nullptr;
+        }
+        queued = 0;
+    }
+
+    void dropQueue() {
+        for (size_t i = 0; i < queued; ++i)
+            queue[i].texture = nullptr;
+        queued = 0;
+        batchVertices.clear();
+        batchIndices.clear();
+        batchTexture = nullptr;
+    }
+
+    // Everything drawn so far reaches SDL, in order.
+    void drain() {
+        flush();
+        fillClear();
+        submitQueue();
     }
 
     void bindSurface(const Surface& s) {
@@ -488,7 +555,7 @@ bool Renderer::open(const std::string& title, int frameWidth, int frameHeight, b
 void Renderer::close() {
     Impl& d = *impl_;
     if (!d.renderer) return;
-    d.flush();
+    d.drain();
     d.clearPending = false;
     d.targets.clear();
     d.frame.clips.clear();
@@ -550,8 +617,7 @@ Vec2 Renderer::windowToDesign(int x, int y) const {
 void Renderer::beginFrame(Color4B clear) {
     Impl& d = *impl_;
     if (!d.renderer) return;
-    d.flush();
-    d.clearPending = false;
+    d.drain();
     STAGE_ASSERT(d.targets.empty());
     d.targets.clear();
     d.frame.clips.clear();
@@ -583,8 +649,7 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
     Impl& d = *impl_;
     if (!d.renderer) return;
-    d.flush();
-    d.fillClear();
+    d.drain();
     d.lastDrawCalls = d.drawCalls;
     d.lastShaded = d.shaded;
     if (d.headless) {
@@ -618,20 +683,21 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
         texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
         std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
     const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
-    if (d.clearPending) {
-        // Only the frame can have its clear pending: binding a target fills it first.
-        bool covers = false;
-        if (d.clearSkippable && effective == BlendFunc::DISABLE && d.frame.clips.size() == d.clearClipDepth &&
-            vertexCount == 4) {
-            SDL_Vertex corners[4];
-            for (int i = 0; i < 4; ++i)
-                corners[i].position = d.toPixels(s, vertices[i].x, vertices[i].y);
-            covers = quadCovers(corners, vertexCount, indices, indexCount, pixelsOf(d.clearRect));
-        }
-        if (covers)
-            d.clearPending = false;
-        else
-            d.fillClear();
+    // An opaque picture over the whole frame hides the fill and whatever the frame drew so far:
+    // they are dropped before they reach SDL. Only the frame queues: binding a target drains it.
+    bool covers = false;
+    if (d.targets.empty() && d.clearSkippable && effective == BlendFunc::DISABLE && vertexCount == 4 &&
+        d.frame.clips.size() == d.clearClipDepth) {
+        SDL_Vertex corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i].position = d.toPixels(s, vertices[i].x, vertices[i].y);
+        covers = quadCovers(corners, vertexCount, indices, indexCount, pixelsOf(d.clearRect));
+    }
+    if (covers) {
+        d.clearPending = false;
+        d.dropQueue();
+    } else if (d.clearPending) {
+        d.fillClear();
     }
     if (!d.batchIndices.empty() && d.batchTexture.get() == texture && d.batchRequested == blend)
         d.batchBlend = d.batchBlend == effective ? effective : blend;
@@ -677,7 +743,18 @@ void Renderer::popClip() {
 }
 
 void Renderer::flush() {
-    impl_->flush();
+    impl_->drain();
+}
+
+void Renderer::textureChanging(Texture* texture) {
+    Impl& d = *impl_;
+    for (size_t i = 0; i < d.queued; ++i) {
+        if (d.queue[i].texture.get() == texture) {
+            // Earlier batches showed the old pixels; the batch being collected shows the new.
+            d.submitQueue();
+            return;
+        }
+    }
 }
 
 void Renderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
@@ -702,8 +779,7 @@ void Renderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
         }
         return;
     }
-    d.flush();
-    d.fillClear();
+    d.drain();
     if (!target->prepareForDraw()) return;
     Surface s;
     s.target = target;
@@ -747,6 +823,7 @@ bool Renderer::readFrame(Image& out) {
     d.flush();
     if (!d.targets.empty()) SDL_SetRenderTarget(d.renderer, nullptr);
     d.fillClear();
+    d.submitQueue();
     d.layoutFrame();
     const bool ok = d.readPixels(out, d.frame.pixelWidth, d.frame.pixelHeight);
     if (!d.targets.empty()) d.bindSurface(d.current());

@@ -60,7 +60,11 @@ class Renderer {
     // Axis-aligned clipping in design units; nested clips intersect.
     void pushClip(const Rect& designRect);
     void popClip();
+    // Hands everything drawn so far to SDL.
     void flush();
+    // Before a texture's pixels change: draws of it that are still waiting are made first, so
+    // they show the pixels they were drawn with.
+    void textureChanging(Texture* texture);
 
     // Render targets (RenderTexture): draws between begin and end land in the target, whose
     // pixel (0,0) is the target's top left and whose design space is its own size, y up.

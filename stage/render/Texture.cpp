@@ -137,6 +137,8 @@ bool Texture::upload(const Image& image) {
         SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sdl_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         gpuTextures().insert(this);
+    } else {
+        Renderer::getInstance()->textureChanging(this);
     }
     if (SDL_UpdateTexture(sdl_, nullptr, image.data(), image.width() * 4) != 0) {
         STAGE_LOG_WARN("cannot upload texture %s: %s", path_.c_str(), SDL_GetError());
@@ -207,12 +209,14 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
         return;
     }
     const SDL_Rect rect{x, y, w, h};
+    Renderer::getInstance()->textureChanging(this);
     if (SDL_UpdateTexture(sdl_, &rect, image.data() + offset, static_cast<int>(stride)) != 0)
         STAGE_LOG_WARN("cannot upload texture %s: %s", path_.c_str(), SDL_GetError());
 }
 
 void Texture::setLinearFilter(bool linear) {
     linear_ = linear;
+    if (sdl_) Renderer::getInstance()->textureChanging(this);
     if (sdl_) SDL_SetTextureScaleMode(sdl_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 

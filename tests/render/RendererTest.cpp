@@ -6,10 +6,13 @@
 #include "stage/render/Renderer.h"
 #include "stage/render/SpriteFrame.h"
 #include "stage/render/Texture.h"
+#include "stage/render/WindowFrame.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace stage;
 
@@ -117,6 +120,98 @@ TEST_F(HeadlessRenderer, DesignSizeIsLetterboxedWithoutDistortion) {
     const Vec2 p = renderer->windowToDesign(32, 0);
     EXPECT_FLOAT_EQ(p.x, 16);
     EXPECT_FLOAT_EQ(p.y, 32);
+}
+
+TEST_F(HeadlessRenderer, BarsShowTheBackdropAsIfItCoveredTheWholeWindow) {
+    // The backdrop is drawn in the bars alone; they must look as the whole backdrop under the
+    // frame's fill would. The reference draws it over the whole window straight through SDL.
+    renderer->setDesignSize(32, 48); // 16-pixel bars left and right
+    renderer->beginFrame(CLEAR_COLOR);
+    renderer->endFrame();
+    const Image drawn = frame();
+
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    backdropGeometry(64, 48, 16, 0, 32, 48, v, idx);
+    SDL_Renderer* sdl = renderer->sdlRenderer();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+    const Image reference = frame();
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (x >= 16 && x < 48)
+                EXPECT_EQ(drawn.pixel(x, y), CLEAR) << x << "," << y;
+            else
+                EXPECT_EQ(drawn.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawAndFill) {
+    constexpr double FRAME = 64 * 48;
+    RefPtr<Texture> opaque = solidTexture(4, 4, {0, 0, 255, 255});
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        double shaded;
+        int drawCalls;
+        uint32_t left, right; // pixels (4, 24) and (60, 24)
+    };
+    const Case cases[] = {
+        {"nothing: the fill alone", [] {}, FRAME, 0, CLEAR, CLEAR},
+        {"a quad half off the frame", [&] { quad(nullptr, Rect(48, 0, 32, 8), Color4B(255, 0, 0, 255)); },
+         FRAME + 16 * 8, 1, CLEAR, CLEAR},
+        {"an opaque picture over the whole frame hides the fill",
+         [&] { quad(opaque.get(), Rect(0, 0, 64, 48), Color4B::WHITE); }, FRAME, 1, BLUE, BLUE},
+        {"and whatever was drawn before it",
+         [&] {
+             quad(nullptr, Rect(0, 0, 32, 48), Color4B(255, 0, 0, 255));
+             quad(opaque.get(), Rect(0, 0, 64, 48), Color4B::WHITE);
+         },
+         FRAME, 1, BLUE, BLUE},
+        {"an opaque picture over part of the frame hides nothing",
+         [&] {
+             quad(nullptr, Rect(0, 0, 32, 48), Color4B(255, 0, 0, 255));
+             quad(opaque.get(), Rect(32, 0, 32, 48), Color4B::WHITE);
+         },
+         FRAME * 2, 2, RED, BLUE},
+        {"a translucent picture over the whole frame hides nothing",
+         [&] {
+             quad(nullptr, Rect(0, 0, 32, 48), Color4B(255, 0, 0, 255));
+             quad(opaque.get(), Rect(0, 0, 64, 48), Color4B(255, 255, 255, 254));
+         },
+         FRAME * 2.5, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        renderer->beginFrame(CLEAR_COLOR);
+        c.draw();
+        renderer->endFrame();
+        EXPECT_DOUBLE_EQ(renderer->lastShadedPixels(), c.shaded) << c.what;
+        EXPECT_EQ(renderer->lastDrawCalls(), c.drawCalls) << c.what;
+        const Image img = frame();
+        if (c.left) EXPECT_EQ(img.pixel(4, 24), c.left) << c.what;
+        if (c.right) EXPECT_EQ(img.pixel(60, 24), c.right) << c.what;
+    }
+}
+
+TEST_F(HeadlessRenderer, APictureChangedAfterADrawShowsItsOldPixelsThere) {
+    RefPtr<Texture> a = solidTexture(2, 2, {255, 0, 0, 255});
+    RefPtr<Texture> b = solidTexture(2, 2, {0, 255, 0, 255});
+    renderer->beginFrame(CLEAR_COLOR);
+    quad(a.get(), Rect(0, 0, 16, 48), Color4B::WHITE);
+    quad(b.get(), Rect(16, 0, 16, 48), Color4B::WHITE); // ends the first batch
+    Image blue(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            blue.setPixel(x, y, 0, 0, 255, 255);
+    a->updatePixels(blue);
+    quad(a.get(), Rect(48, 0, 16, 48), Color4B::WHITE);
+    renderer->endFrame();
+    const Image img = frame();
+    EXPECT_EQ(img.pixel(4, 24), RED);
+    EXPECT_EQ(img.pixel(56, 24), BLUE);
 }
 
 TEST_F(HeadlessRenderer, VertexColourModulatesTextureAndAlphaBlends) {
