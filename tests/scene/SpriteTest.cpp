@@ -6,8 +6,11 @@
 #include "stage/render/RenderTexture.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture.h"
+#include "stage/ui/SpritePacking.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace stage;
 
@@ -96,3 +99,61 @@ TEST_F(SpriteDraw, RenderTextureKeepsWhatWasDrawnIntoIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture loaded from a file (as the packing asks), w x h, with colour ramps, a transparent
+// corner and hard edges, so that filtering at its edges shows in the frame.
+Texture* filePicture(int w, int h, int seed, bool opaque = false) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, static_cast<uint8_t>((x * 37 + seed * 71) & 0xFF),
+                           static_cast<uint8_t>((y * 53 + seed * 13) & 0xFF),
+                           static_cast<uint8_t>((x * y + seed) & 0xFF),
+                           opaque ? 255
+                                  : (x + y < 3 ? 0 : static_cast<uint8_t>(128 + (x * 11 + y * 7) % 128)));
+    Texture* t = Texture::createWithImage(image, false);
+    t->setPath("pictures/" + std::to_string(seed) + ".png");
+    // The file is not there: pixels stay with the texture so they need not be fetched.
+    t->updatePixels(image);
+    return t;
+}
+
+} // namespace
+
+TEST_F(SpriteDraw, PackedPicturesDrawTheSamePixelsInOneCall) {
+    RefPtr<Texture> a = filePicture(9, 7, 1), b = filePicture(6, 11, 2), c = filePicture(13, 5, 3);
+    RefPtr<Texture> solid = filePicture(5, 5, 4, true);
+    struct Placed {
+        Texture* texture;
+        float x, y, scale, rotation;
+        bool flip;
+    };
+    // Alternating pictures, turned, scaled and flipped, as a strip of slots and icons would be.
+    const Placed placed[] = {{a.get(), 10, 10, 1, 0, false},      {b.get(), 24, 12, 1.37f, 0, false},
+                             {a.get(), 40, 14, 2.5f, 30, false},  {c.get(), 14, 40, 1.125f, 0, true},
+                             {b.get(), 36, 44, 0.75f, -15, true}, {solid.get(), 54, 54, 1.5f, 0, false}};
+    Node* strip = Node::create();
+    scene->addChild(strip);
+    for (const Placed& p : placed) {
+        Sprite* s = Sprite::createWithTexture(p.texture);
+        s->setPosition(p.x, p.y);
+        s->setScale(p.scale);
+        s->setRotation(p.rotation);
+        s->setFlippedX(p.flip);
+        strip->addChild(s);
+    }
+    const Image before = frame();
+    EXPECT_EQ(Renderer::getInstance()->lastDrawCalls(), 6);
+
+    // The opaque picture keeps its own texture (it draws without blending).
+    EXPECT_EQ(ui::packPictures(strip), 5);
+    const Image after = frame();
+    EXPECT_EQ(Renderer::getInstance()->lastDrawCalls(), 2);
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            differing += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}

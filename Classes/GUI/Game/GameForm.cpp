@@ -32,6 +32,7 @@
 #include "stage/core/Touch.h"
 #include "stage/ui/ImageView.h"
 #include "stage/ui/ScrollView.h"
+#include "stage/ui/SpritePacking.h"
 #include "stage/ui/Text.h"
 #include "toolkit/Notifications.h"
 #include "toolkit/NoxActions.h"
@@ -161,6 +162,9 @@ void GameForm::createTools(const std::function<void(ui::ImageView*, const Item&)
         icon->addTouchEventListener(
             [this](Ref* sender, ui::TouchEventType type) { onItemTouchListener(sender, type); });
     }
+    // Slots, icons, ticks and padlocks alternate along the strip: drawn from one texture they
+    // take one draw call instead of one each.
+    ui::packPictures(toolPanel);
 }
 
 bool GameForm::loadRoomLayout(const std::string& file, bool freePlay) {
