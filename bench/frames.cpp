@@ -7,7 +7,9 @@
 // so far, the scene is drawn again with every call recorded, and then drawn again and the record
 // replayed straight through SDL, interleaved, each frame finished. Prints that frame's median
 // time against the replay's as a ratio, its shaded pixels in frame areas and its draw calls.
-//   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--list] [--outliers]
+//   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--at FRAME] [--list]
+//                [--outliers]
+// --at also times the given frame the same way (to compare one frame across builds).
 // --list prints the busiest frame's calls; --outliers the steady frames over 3 x the median.
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
@@ -18,12 +20,14 @@
 #include "stage/render/DrawRecord.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture.h"
+#include "stage/render/TextureCache.h"
 
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +41,7 @@ struct Frame {
     bool sceneChanged;
     int drawCalls; // of the frame before: the hook runs before its frame draws
     double shaded;
+    size_t textures; // pictures in the texture cache
 };
 
 // One recorded call, with its own copies of the vertices.
@@ -106,6 +111,7 @@ int main(int argc, char** argv) {
     std::string size = "720x1280", res = TRESSMOOR_SOURCE_RES,
                 script = TRESSMOOR_SOURCE_RES "/../tests/scripts/hair_visit.txt";
     int repeats = 9;
+    size_t atFrame = 0;
     bool list = false, outliers = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -118,7 +124,9 @@ int main(int argc, char** argv) {
             continue;
         }
         if (i + 1 >= argc) break;
-        if (flag == "--repeats")
+        if (flag == "--at")
+            atFrame = static_cast<size_t>(std::atol(argv[++i]));
+        else if (flag == "--repeats")
             repeats = std::max(1, std::atoi(argv[++i]));
         else if (flag == "--size")
             size = argv[++i];
@@ -162,7 +170,7 @@ int main(int argc, char** argv) {
     stage::Renderer* renderer = stage::Renderer::getInstance();
     stage::Director* director = stage::Director::getInstance();
     void (*finish)() = nullptr;
-    Busiest busiest;
+    Busiest busiest, chosen;
     std::vector<Call> recorded;
     const auto record = [&recorded](const stage::RecordedDraw& d) {
         Call c;
@@ -183,14 +191,14 @@ int main(int argc, char** argv) {
         recorded.push_back(std::move(c));
     };
     // Draws the scene as it stands again; when it beats the busiest so far, times it.
-    const auto measureBusiest = [&](size_t frameIndex) {
+    const auto measure = [&](size_t frameIndex, Busiest& into, bool onlyIfBusier) {
         if (!finish) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
         recorded.clear();
         renderer->setDrawObserver(record);
         director->renderFrame();
         renderer->setDrawObserver(nullptr);
         const double shaded = renderer->lastShadedPixels();
-        if (shaded <= busiest.shaded) return;
+        if (onlyIfBusier && shaded <= into.shaded) return;
         std::vector<double> game, direct;
         SDL_Renderer* sdl = renderer->sdlRenderer();
         for (int i = 0; i < repeats; ++i) {
@@ -202,12 +210,12 @@ int main(int argc, char** argv) {
             game.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             direct.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         }
-        busiest.shaded = shaded;
-        busiest.drawCalls = renderer->lastDrawCalls();
-        busiest.frame = frameIndex;
-        busiest.gameMs = median(game);
-        busiest.replayMs = median(direct);
-        busiest.calls = std::move(recorded);
+        into.shaded = shaded;
+        into.drawCalls = renderer->lastDrawCalls();
+        into.frame = frameIndex;
+        into.gameMs = median(game);
+        into.replayMs = median(direct);
+        into.calls = std::move(recorded);
         recorded.clear();
         // Leave the frame as the game drew it.
         director->renderFrame();
@@ -216,10 +224,13 @@ int main(int argc, char** argv) {
         const auto now = std::chrono::steady_clock::now();
         const void* scene = director->getRunningScene();
         frames.push_back({std::chrono::duration<double, std::milli>(now - last).count(), scene != lastScene,
-                          renderer->lastDrawCalls(), renderer->lastShadedPixels()});
+                          renderer->lastDrawCalls(), renderer->lastShadedPixels(),
+                          stage::TextureCache::getInstance()->size()});
         lastScene = scene;
         if (renderer->isOpen() && renderer->lastShadedPixels() > busiest.shaded)
-            measureBusiest(frames.size());
+            measure(frames.size(), busiest, true);
+        if (atFrame > 0 && frames.size() == atFrame && renderer->isOpen())
+            measure(frames.size(), chosen, false);
         last = std::chrono::steady_clock::now();
     });
     AppDelegate app(1);
@@ -236,6 +247,21 @@ int main(int argc, char** argv) {
     const double median = percentile(steady, 0.5);
     const long over =
         std::count_if(steady.begin(), steady.end(), [median](double ms) { return ms > 3 * median; });
+    // Frames that load pictures build a card or a screen within the scene: counted apart, too.
+    // Frame i's time runs from hook i - 1 to hook i: frame i - 1's draw (where new pictures
+    // upload) and frame i's update (where cards are built and their pictures loaded).
+    const auto loads = [&frames](size_t i) {
+        return frames[i].textures > frames[i - 1].textures ||
+               (i + 1 < frames.size() && frames[i + 1].textures > frames[i].textures);
+    };
+    long overWithoutLoads = 0, loading = 0;
+    for (size_t k = 0; k < steady.size(); ++k) {
+        if (loads(steadyIndex[k])) {
+            ++loading;
+            continue;
+        }
+        if (steady[k] > 3 * median) ++overWithoutLoads;
+    }
     int w = 0, h = 0;
     std::sscanf(size.c_str(), "%dx%d", &w, &h);
     const double area = std::max(1.0, static_cast<double>(w) * h);
@@ -244,10 +270,12 @@ int main(int argc, char** argv) {
             if (steady[k] <= 3 * median) continue;
             const size_t i = steadyIndex[k];
             // Frame i's time runs from hook i - 1 to hook i: frame i - 1's draw and frame i's update.
-            std::printf("  over 3 x median: frame %zu (%.1f s), %.3f ms, %d draw calls, %.2f frame areas\n",
+            std::printf("  over 3 x median: frame %zu (%.1f s), %.3f ms, %d draw calls, %.2f frame areas, "
+                        "pictures cached %zu -> %zu\n",
                         i, static_cast<double>(i) / 60.0, steady[k],
                         i + 1 < frames.size() ? frames[i + 1].drawCalls : 0,
-                        i + 1 < frames.size() ? frames[i + 1].shaded / area : 0.0);
+                        i + 1 < frames.size() ? frames[i + 1].shaded / area : 0.0, frames[i - 1].textures,
+                        frames[i].textures);
         }
     }
     rusage usage{};
@@ -258,18 +286,37 @@ int main(int argc, char** argv) {
                 steady.empty() ? 0.0
                                : 100.0 * static_cast<double>(over) / static_cast<double>(steady.size()));
     std::printf("scene-building frames: %zu, worst %.3f ms\n", building.size(), percentile(building, 1.0));
+    std::printf("steady frames that load pictures (build a card or a screen in the scene): %ld; the other "
+                "steady frames: %ld over 3 x median\n",
+                loading, overWithoutLoads);
     std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-    std::printf("busiest frame: frame %zu, %.2f frame areas shaded, %d draw calls; each frame finished, "
-                "median of %d: %.3f ms, the same calls straight through SDL %.3f ms: %.3f x\n",
-                busiest.frame, area > 0 ? busiest.shaded / area : 0.0, busiest.drawCalls, repeats,
-                busiest.gameMs, busiest.replayMs,
-                busiest.replayMs > 0 ? busiest.gameMs / busiest.replayMs : 0.0);
+    const auto report = [&](const char* what, const Busiest& b) {
+        std::printf("%s: frame %zu, %.2f frame areas shaded, %d draw calls; each frame finished, "
+                    "median of %d: %.3f ms, the same calls straight through SDL %.3f ms: %.3f x\n",
+                    what, b.frame, b.shaded / area, b.drawCalls, repeats, b.gameMs, b.replayMs,
+                    b.replayMs > 0 ? b.gameMs / b.replayMs : 0.0);
+    };
+    report("busiest frame", busiest);
+    if (atFrame > 0) report("chosen frame", chosen);
     if (list) {
-        for (const Call& c : busiest.calls)
-            std::printf("  %s %s%s%s, %zu triangles\n",
+        for (const Call& c : busiest.calls) {
+            // Area before clipping, in frame areas: where the shaded pixels go.
+            double covered = 0;
+            if (c.draw.kind == stage::RecordedDraw::Kind::Fill)
+                covered = static_cast<double>(c.draw.fill.w) * c.draw.fill.h;
+            for (size_t k = 0; k + 2 < c.indices.size(); k += 3) {
+                const SDL_FPoint a = c.vertices[static_cast<size_t>(c.indices[k])].position;
+                const SDL_FPoint b = c.vertices[static_cast<size_t>(c.indices[k + 1])].position;
+                const SDL_FPoint d = c.vertices[static_cast<size_t>(c.indices[k + 2])].position;
+                covered += std::abs(static_cast<double>(b.x - a.x) * (d.y - a.y) -
+                                    static_cast<double>(d.x - a.x) * (b.y - a.y)) /
+                           2;
+            }
+            std::printf("  %5.2f %s %s%s%s, %zu triangles\n", covered / area,
                         c.draw.kind == stage::RecordedDraw::Kind::Geometry ? "draw" : "fill", c.what.c_str(),
                         c.draw.surface ? " (into a target)" : "",
                         c.draw.blend == SDL_BLENDMODE_NONE ? " unblended" : "", c.indices.size() / 3);
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
