@@ -7,9 +7,9 @@
 // so far, the scene is drawn again with every call recorded, and then drawn again and the record
 // replayed straight through SDL, interleaved, each frame finished. Prints that frame's median
 // time against the replay's as a ratio, its shaded pixels in frame areas and its draw calls.
-//   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--at FRAME] [--list]
+//   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--at N,...] [--list]
 //                [--outliers]
-// --at also times the given frame the same way (to compare one frame across builds).
+// --at N,M,... also times those frames the same way (to compare frames across builds).
 // --list prints the busiest frame's calls; --outliers the steady frames over 3 x the median.
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     std::string size = "720x1280", res = TRESSMOOR_SOURCE_RES,
                 script = TRESSMOOR_SOURCE_RES "/../tests/scripts/hair_visit.txt";
     int repeats = 9;
-    size_t atFrame = 0;
+    std::vector<size_t> atFrames;
     bool list = false, outliers = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -125,7 +125,13 @@ int main(int argc, char** argv) {
         }
         if (i + 1 >= argc) break;
         if (flag == "--at")
-            atFrame = static_cast<size_t>(std::atol(argv[++i]));
+            for (const char* p = argv[++i]; *p;) {
+                char* end = nullptr;
+                const long n = std::strtol(p, &end, 10);
+                if (end == p) break;
+                if (n > 0) atFrames.push_back(static_cast<size_t>(n));
+                p = *end == ',' ? end + 1 : end;
+            }
         else if (flag == "--repeats")
             repeats = std::max(1, std::atoi(argv[++i]));
         else if (flag == "--size")
@@ -170,7 +176,8 @@ int main(int argc, char** argv) {
     stage::Renderer* renderer = stage::Renderer::getInstance();
     stage::Director* director = stage::Director::getInstance();
     void (*finish)() = nullptr;
-    Busiest busiest, chosen;
+    Busiest busiest;
+    std::vector<Busiest> chosen;
     std::vector<Call> recorded;
     const auto record = [&recorded](const stage::RecordedDraw& d) {
         Call c;
@@ -229,8 +236,11 @@ int main(int argc, char** argv) {
         lastScene = scene;
         if (renderer->isOpen() && renderer->lastShadedPixels() > busiest.shaded)
             measure(frames.size(), busiest, true);
-        if (atFrame > 0 && frames.size() == atFrame && renderer->isOpen())
-            measure(frames.size(), chosen, false);
+        if (renderer->isOpen() &&
+            std::find(atFrames.begin(), atFrames.end(), frames.size()) != atFrames.end()) {
+            chosen.emplace_back();
+            measure(frames.size(), chosen.back(), false);
+        }
         last = std::chrono::steady_clock::now();
     });
     AppDelegate app(1);
@@ -297,7 +307,8 @@ int main(int argc, char** argv) {
                     b.replayMs > 0 ? b.gameMs / b.replayMs : 0.0);
     };
     report("busiest frame", busiest);
-    if (atFrame > 0) report("chosen frame", chosen);
+    for (const Busiest& b : chosen)
+        report("chosen frame", b);
     if (list) {
         for (const Call& c : busiest.calls) {
             // Area before clipping, in frame areas: where the shaded pixels go.
