@@ -1,7 +1,7 @@
-// Whole-game frames: the scripted hair visit (tests/scripts/hair_visit.txt) played headless with
-// every frame drawn, the way the suite's rendering runs play. Prints the median, p95 and worst
-// frame, how many steady frames took over 3 x the median (frames in which the scene changed are
-// counted apart: they build a whole screen), and the process's peak memory.
+// Whole-game frames: the scripted hair visit (tests/scripts/hair_visit.txt, without its screenshots)
+// played headless with every frame drawn, the way the suite's rendering runs play. Prints the median, p95 and
+// worst frame, how many steady frames took over 3 x the median (frames in which the scene changed are counted
+// apart: they build a whole screen), and the process's peak memory.
 //
 // Then the busiest frame, the one that shades the most pixels: whenever a frame beats the most
 // so far, the scene is drawn again with every call recorded, and then drawn again and the record
@@ -10,6 +10,9 @@
 //   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--at N,...] [--list]
 //                [--outliers]
 // --at N,M,... also times those frames the same way (to compare frames across builds).
+// --fast draws only the frames measured (quicker to reach a late frame; steady-frame figures then
+// mean nothing). Under callgrind (--instr-atstart=no) the frames of --at are counted alone, the
+// game's draws and the replay in separate dumps.
 // --list prints the busiest frame's calls; --outliers the steady frames over 3 x the median.
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
@@ -24,6 +27,10 @@
 
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_CALLGRIND 1
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +50,7 @@ struct Frame {
     int drawCalls; // of the frame before: the hook runs before its frame draws
     double shaded;
     size_t textures; // pictures in the texture cache
+    double at;       // steady clock, seconds: to find the frame in a profile taken by the clock
 };
 
 // One recorded call, with its own copies of the vertices.
@@ -112,7 +121,7 @@ int main(int argc, char** argv) {
                 script = TRESSMOOR_SOURCE_RES "/../tests/scripts/hair_visit.txt";
     int repeats = 9;
     std::vector<size_t> atFrames;
-    bool list = false, outliers = false;
+    bool list = false, outliers = false, fast = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--list") {
@@ -121,6 +130,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--outliers") {
             outliers = true;
+            continue;
+        }
+        if (flag == "--fast") {
+            fast = true;
             continue;
         }
         if (i + 1 >= argc) break;
@@ -148,13 +161,25 @@ int main(int argc, char** argv) {
     setenv("TZ", "Europe/Berlin", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string scriptCopy = std::string(dir) + "/visit.txt";
-    std::filesystem::copy_file(script, scriptCopy);
+    {
+        // The script's screenshots and dumps are left out: encoding a PNG is the test's work, not
+        // the game's, and it would show as a slow frame.
+        std::ifstream in(script);
+        std::ofstream out(scriptCopy);
+        if (!in || !out) {
+            std::fprintf(stderr, "bench_frames: cannot copy %s\n", script.c_str());
+            return 1;
+        }
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("shot ", 0) != 0 && line.rfind("dump ", 0) != 0) out << line << '\n';
+    }
     const std::string args[] = {"bench_frames", "--headless", "--size", size,         "--res",  res,
                                 "--data-dir",   data,         "--time", "1766400000", "--seed", "7",
                                 "--script",     scriptCopy};
     std::vector<const char*> argvOut;
     for (const std::string& a : args)
         argvOut.push_back(a.c_str());
+    if (fast) argvOut.push_back("--fast");
     stage::Options options;
     std::string error;
     if (!stage::parseOptions(static_cast<int>(argvOut.size()), argvOut.data(), options, error)) {
@@ -208,6 +233,20 @@ int main(int argc, char** argv) {
         if (onlyIfBusier && shaded <= into.shaded) return;
         std::vector<double> game, direct;
         SDL_Renderer* sdl = renderer->sdlRenderer();
+#ifdef BENCH_CALLGRIND
+        if (!onlyIfBusier && RUNNING_ON_VALGRIND) {
+            const std::string name = "frame " + std::to_string(frameIndex);
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_START_INSTRUMENTATION;
+            director->renderFrame();
+            CALLGRIND_STOP_INSTRUMENTATION;
+            CALLGRIND_DUMP_STATS_AT((name + " game").c_str());
+            CALLGRIND_START_INSTRUMENTATION;
+            replay(sdl, recorded, finish);
+            CALLGRIND_STOP_INSTRUMENTATION;
+            CALLGRIND_DUMP_STATS_AT((name + " replay").c_str());
+        }
+#endif
         for (int i = 0; i < repeats; ++i) {
             auto t0 = std::chrono::steady_clock::now();
             director->renderFrame();
@@ -232,7 +271,8 @@ int main(int argc, char** argv) {
         const void* scene = director->getRunningScene();
         frames.push_back({std::chrono::duration<double, std::milli>(now - last).count(), scene != lastScene,
                           renderer->lastDrawCalls(), renderer->lastShadedPixels(),
-                          stage::TextureCache::getInstance()->size()});
+                          stage::TextureCache::getInstance()->size(),
+                          std::chrono::duration<double>(now.time_since_epoch()).count()});
         lastScene = scene;
         if (renderer->isOpen() && renderer->lastShadedPixels() > busiest.shaded)
             measure(frames.size(), busiest, true);
@@ -281,11 +321,11 @@ int main(int argc, char** argv) {
             const size_t i = steadyIndex[k];
             // Frame i's time runs from hook i - 1 to hook i: frame i - 1's draw and frame i's update.
             std::printf("  over 3 x median: frame %zu (%.1f s), %.3f ms, %d draw calls, %.2f frame areas, "
-                        "pictures cached %zu -> %zu\n",
+                        "pictures cached %zu -> %zu, clock %.6f to %.6f\n",
                         i, static_cast<double>(i) / 60.0, steady[k],
                         i + 1 < frames.size() ? frames[i + 1].drawCalls : 0,
                         i + 1 < frames.size() ? frames[i + 1].shaded / area : 0.0, frames[i - 1].textures,
-                        frames[i].textures);
+                        frames[i].textures, frames[i - 1].at, frames[i].at);
         }
     }
     rusage usage{};
