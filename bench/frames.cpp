@@ -349,8 +349,14 @@ int main(int argc, char** argv) {
     report("busiest frame", busiest);
     for (const Busiest& b : chosen)
         report("chosen frame", b);
-    if (list) {
-        for (const Call& c : busiest.calls) {
+    // The calls of the busiest frame, or of the chosen frames when there are any.
+    std::vector<const Busiest*> listed;
+    for (const Busiest& b : chosen)
+        listed.push_back(&b);
+    if (listed.empty()) listed.push_back(&busiest);
+    for (const Busiest* b : list ? listed : std::vector<const Busiest*>()) {
+        std::printf("calls of frame %zu:\n", b->frame);
+        for (const Call& c : b->calls) {
             // Area before clipping, in frame areas: where the shaded pixels go.
             double covered = 0;
             if (c.draw.kind == stage::RecordedDraw::Kind::Fill)
