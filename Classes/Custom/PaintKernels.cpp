@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace paint {
 
@@ -69,6 +71,27 @@ void composeRow(const uint8_t* picture, const uint8_t* paint, uint8_t* out, int 
     }
 }
 
+// The modes that read only the paint's alpha, which unpremultiplying leaves as it is: the
+// picture's colour at alpha P.a x L.a (or P.a x (1 - L.a) where the paint wipes), transparent
+// black where that is 0. The same bytes as composeStencil and composeEraserWithPalette, without
+// unpremultiplying the paint, in a loop the compiler vectorises.
+template <bool WIPES>
+void composeAlphaRow(const uint8_t* __restrict picture, const uint8_t* __restrict paint,
+                     uint8_t* __restrict out, int n) {
+    // A pixel as one word, so that the loop works on whole pixels four or more at a time.
+    static_assert(std::endian::native == std::endian::little, "pixel words are read little-endian");
+    for (int i = 0; i < n; ++i) {
+        uint32_t p, l;
+        std::memcpy(&p, picture + i * 4, 4);
+        std::memcpy(&l, paint + i * 4, 4);
+        const uint32_t paintAlpha = WIPES ? 255u - (l >> 24) : l >> 24;
+        const uint32_t t = (p >> 24) * paintAlpha + 128u;
+        const uint32_t a = (t + (t >> 8)) >> 8; // mul255
+        const uint32_t o = a != 0 ? (p & 0x00FFFFFFu) | (a << 24) : 0u;
+        std::memcpy(out + i * 4, &o, 4);
+    }
+}
+
 constexpr std::array<BoardProgram, 5> PROGRAMS{{
     {EGraphicsBoardMode::Color, "GraphicsBoard_Color", "res/Shaders/GraphicsBoard_Color.vsh",
      "res/Shaders/GraphicsBoard_Color.fsh", composeColor, composeRow<composeColor>},
@@ -79,10 +102,10 @@ constexpr std::array<BoardProgram, 5> PROGRAMS{{
      "res/Shaders/GraphicsBoard_ColorWithStencil.vsh", "res/Shaders/GraphicsBoard_ColorWithStencil.fsh",
      composeColorWithStencil, composeRow<composeColorWithStencil>},
     {EGraphicsBoardMode::Stencil, "GraphicsBoard_Stencil", "res/Shaders/GraphicsBoard_Stencil.vsh",
-     "res/Shaders/GraphicsBoard_Stencil.fsh", composeStencil, composeRow<composeStencil>},
+     "res/Shaders/GraphicsBoard_Stencil.fsh", composeStencil, composeAlphaRow<false>},
     {EGraphicsBoardMode::EraserWithPalette, "GraphicsBoard_EraserWithPalette",
      "res/Shaders/GraphicsBoard_EraserWithPalette.vsh", "res/Shaders/GraphicsBoard_EraserWithPalette.fsh",
-     composeEraserWithPalette, composeRow<composeEraserWithPalette>},
+     composeEraserWithPalette, composeAlphaRow<true>},
 }};
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "Custom/PaintCoverage.h"
 #include "Custom/PaintLayer.h"
 
+#include <vector>
+
 using namespace paint;
 using EGraphicsBoardMode::Color, EGraphicsBoardMode::ColorWithPalette, EGraphicsBoardMode::ColorWithStencil,
     EGraphicsBoardMode::Stencil, EGraphicsBoardMode::EraserWithPalette;
@@ -59,6 +61,38 @@ TEST(BoardKernels, EachModeComposesPictureAndPaintAsItsNameSays) {
         EXPECT_EQ(o, c.expected) << program->name << " picture a=" << int{c.picture.a}
                                  << " paint rgb=" << int{c.paint.r} << " a=" << int{c.paint.a} << " -> "
                                  << int{o.r} << "," << int{o.g} << "," << int{o.b} << "," << int{o.a};
+    }
+}
+
+TEST(BoardKernels, EachModesRowComposesAsItsKernelPixelByPixel) {
+    // Every picture alpha against every paint alpha (premultiplied paint of a few colours), so
+    // that rows written for speed cannot drift from the kernels.
+    std::vector<uint8_t> picture, paint;
+    for (unsigned pa = 0; pa < 256; ++pa)
+        for (unsigned la = 0; la < 256; ++la) {
+            const uint8_t rgb[3] = {static_cast<uint8_t>(pa * 7), 143, static_cast<uint8_t>(255 - pa)};
+            for (uint8_t c : rgb)
+                picture.push_back(c);
+            picture.push_back(static_cast<uint8_t>(pa));
+            const Rgba straight{static_cast<uint8_t>(la * 3), 255, static_cast<uint8_t>(la), 0};
+            paint.insert(paint.end(), {mul255(straight.r, la), mul255(straight.g, la), mul255(straight.b, la),
+                                       static_cast<uint8_t>(la)});
+        }
+    const int n = static_cast<int>(picture.size() / 4);
+    for (auto mode : {Color, ColorWithPalette, ColorWithStencil, Stencil, EraserWithPalette}) {
+        const BoardProgram* program = findBoardProgram(mode);
+        ASSERT_NE(program, nullptr);
+        std::vector<uint8_t> out(picture.size());
+        program->row(picture.data(), paint.data(), out.data(), n);
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            const uint8_t* p = &picture[static_cast<size_t>(i) * 4];
+            const uint8_t* l = &paint[static_cast<size_t>(i) * 4];
+            const Rgba o = program->kernel({p[0], p[1], p[2], p[3]}, unpremultiply({l[0], l[1], l[2], l[3]}));
+            const uint8_t* r = &out[static_cast<size_t>(i) * 4];
+            wrong += o != Rgba{r[0], r[1], r[2], r[3]};
+        }
+        EXPECT_EQ(wrong, 0) << program->name;
     }
 }
 
