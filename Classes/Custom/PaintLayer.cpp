@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace paint {
 
 Rgba PaintLayer::at(int x, int y) const {
@@ -91,6 +95,17 @@ void texelsAlong(int first, size_t n, float start, float scale, int size, std::v
     int* __restrict t = out.data();
     const float top = static_cast<float>(size);
     const int last = size - 1;
+    auto at = [&](size_t i) {
+        const float v = static_cast<float>(first + static_cast<int>(i)) + 0.5f - start;
+        return floorToInt(std::clamp(scale == 1.0f ? v : v / scale, -1.0f, top));
+    };
+    // The texels only grow along the run: when its ends lie on the brush, so does every texel
+    // between them, and nothing needs clamping (the usual case, a stamp not cut by an edge).
+    if (n > 0 && scale == 1.0f && at(0) >= 0 && at(n - 1) <= last) {
+        for (size_t i = 0; i < n; ++i)
+            t[i] = floorToInt(static_cast<float>(first + static_cast<int>(i)) + 0.5f - start);
+        return;
+    }
     if (scale == 1.0f) {
         for (size_t i = 0; i < n; ++i) {
             const float v = static_cast<float>(first + static_cast<int>(i)) + 0.5f - start;
@@ -182,6 +197,55 @@ void keepRun(uint16_t* __restrict keep, const uint16_t* __restrict alpha, size_t
         keep[i] = kept(keep[i], alpha[i]);
 }
 
+// keepRun over whole blocks of ALPHA_PAD entries of every row of a stamp, for brush rows whose
+// padding past the last texel is zero alpha and so changes nothing: eight 16-bit multiplies to an
+// instruction. `alpha` is the brush's first column of the stamp, `rows` its brush row for each
+// layer row; BLOCKS fixed (0: `blocks`) lets the compiler unroll a row.
+template <size_t BLOCKS>
+void keepRows(uint16_t* __restrict keep, size_t stride, const uint16_t* __restrict alpha, size_t brushStride,
+              const std::vector<int>& rows, size_t blocks) {
+    if constexpr (BLOCKS != 0) blocks = BLOCKS;
+    for (const int row : rows) {
+        const uint16_t* a = alpha + static_cast<size_t>(row) * brushStride;
+#if defined(__SSE2__)
+        static_assert(ALPHA_PAD == 8, "one block is one 128-bit vector");
+        for (size_t b = 0; b < blocks; ++b) {
+            const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + b * ALPHA_PAD));
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + b * ALPHA_PAD));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(keep + b * ALPHA_PAD),
+                             _mm_sub_epi16(k, _mm_mulhi_epu16(k, v)));
+        }
+#else
+        keepRun(keep, a, blocks * ALPHA_PAD);
+#endif
+        keep += stride;
+    }
+}
+
+void keepStraightRows(uint16_t* keep, size_t stride, const uint16_t* alpha, size_t brushStride,
+                      const std::vector<int>& rows, size_t blocks) {
+    switch (blocks) {
+    case 1:
+        return keepRows<1>(keep, stride, alpha, brushStride, rows, blocks);
+    case 2:
+        return keepRows<2>(keep, stride, alpha, brushStride, rows, blocks);
+    case 3:
+        return keepRows<3>(keep, stride, alpha, brushStride, rows, blocks);
+    case 4:
+        return keepRows<4>(keep, stride, alpha, brushStride, rows, blocks);
+    case 5:
+        return keepRows<5>(keep, stride, alpha, brushStride, rows, blocks);
+    case 6:
+        return keepRows<6>(keep, stride, alpha, brushStride, rows, blocks);
+    case 7:
+        return keepRows<7>(keep, stride, alpha, brushStride, rows, blocks);
+    case 8:
+        return keepRows<8>(keep, stride, alpha, brushStride, rows, blocks);
+    default:
+        return keepRows<0>(keep, stride, alpha, brushStride, rows, blocks);
+    }
+}
+
 // The keep fractions as bytes (round(k / 257), so 65535 is 255), in all four bytes of the pixel.
 void spreadKeep16(const uint16_t* __restrict keep, uint8_t* __restrict out, size_t n) {
     for (size_t i = 0; i < n; ++i) {
@@ -219,10 +283,8 @@ void foldStamps(PaintLayer& layer, const BrushStamp& brush, const std::vector<St
                                   static_cast<size_t>(place.box.x0 - box.x0)];
         if (straight && static_cast<size_t>(texelX[0]) + n == static_cast<size_t>(brush.width)) {
             // The whole brush row from texelX[0] to its end, then its zero padding.
-            const size_t padded = (n + ALPHA_PAD - 1) / ALPHA_PAD * ALPHA_PAD;
-            const uint16_t* first = brush.alpha16.data() + texelX[0];
-            for (size_t r = 0; r < texelY.size(); ++r, keepRow += stride)
-                keepRun(keepRow, first + static_cast<size_t>(texelY[r]) * brushStride, padded);
+            keepStraightRows(keepRow, stride, brush.alpha16.data() + texelX[0], brushStride, texelY,
+                             (n + ALPHA_PAD - 1) / ALPHA_PAD);
             continue;
         }
         gathered.resize(n);
@@ -304,14 +366,20 @@ int paintedOver(const PaintLayer& layer, const uint8_t* picture, PixelBox box) {
     box.y0 = std::max(box.y0, 0);
     box.x1 = std::min(box.x1, layer.width);
     box.y1 = std::min(box.y1, layer.height);
+    // Whole pixels as words, so that the loop compares four or more at a time.
+    constexpr uint32_t ALPHA = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
     int count = 0;
     for (int y = box.y0; y < box.y1; ++y) {
-        const size_t start = (static_cast<size_t>(y) * layer.width + static_cast<size_t>(box.x0)) * 4 + 3;
+        const size_t start = (static_cast<size_t>(y) * layer.width + static_cast<size_t>(box.x0)) * 4;
         const uint8_t* paint = layer.rgba.data() + start;
         const uint8_t* ref = picture + start;
         unsigned n = 0;
-        for (int i = 0; i < box.x1 - box.x0; ++i)
-            n += static_cast<unsigned>(paint[i * 4] != 0) & static_cast<unsigned>(ref[i * 4] != 0);
+        for (int i = 0; i < box.x1 - box.x0; ++i) {
+            uint32_t p, r;
+            std::memcpy(&p, paint + i * 4, 4);
+            std::memcpy(&r, ref + i * 4, 4);
+            n += static_cast<unsigned>((p & ALPHA) != 0) & static_cast<unsigned>((r & ALPHA) != 0);
+        }
         count += static_cast<int>(n);
     }
     return count;
@@ -326,7 +394,7 @@ PixelBox stampStroke(PaintLayer& layer, const BrushStamp& brush, const std::vect
     thread_local std::vector<StampPlace> stretch;
     stretch.clear();
     PixelBox touched, box;
-    // A stretch's common box stays within a few brush boxes, so that the keep buffer stays small
+    // A stretch's common box stays within eight brush boxes, so that the keep buffer stays small
     // and a diagonal stroke does not blend the empty corners of its whole bounding box.
     long limit = 0;
     auto flush = [&] {
@@ -345,7 +413,7 @@ PixelBox stampStroke(PaintLayer& layer, const BrushStamp& brush, const std::vect
     for (const stage::Vec2& centre : centres) {
         StampPlace place;
         if (!placeStamp(layer, brush, centre, place)) continue;
-        limit = std::max(limit, 4 * area(place.box));
+        limit = std::max(limit, 8 * area(place.box));
         const PixelBox grown = united(box, place.box);
         if (!stretch.empty() && area(grown) > limit) {
             flush();
