@@ -88,9 +88,9 @@ bool placeStamp(const PaintLayer& layer, const BrushStamp& brush, stage::Vec2 ce
 }
 
 // The brush texels along one axis under the centres of the pixels first .. first + n - 1 of a
-// stamp whose brush starts at `start`: floor((p + 0.5 - start) / scale), within the brush. At
-// scale 1 the division is left out (dividing by 1 changes nothing), so the loops vectorise.
-void texelsAlong(int first, size_t n, float start, float scale, int size, std::vector<int>& out) {
+// stamp whose brush starts at `start`: floor((p + 0.5 - start) / scale), within the brush. True
+// when they are one straight run, each the one before plus one.
+bool texelsAlong(int first, size_t n, float start, float scale, int size, std::vector<int>& out) {
     out.resize(n);
     int* __restrict t = out.data();
     const float top = static_cast<float>(size);
@@ -99,13 +99,21 @@ void texelsAlong(int first, size_t n, float start, float scale, int size, std::v
         const float v = static_cast<float>(first + static_cast<int>(i)) + 0.5f - start;
         return floorToInt(std::clamp(scale == 1.0f ? v : v / scale, -1.0f, top));
     };
-    // The texels only grow along the run: when its ends lie on the brush, so does every texel
-    // between them, and nothing needs clamping (the usual case, a stamp not cut by an edge).
-    if (n > 0 && scale == 1.0f && at(0) >= 0 && at(n - 1) <= last) {
-        for (size_t i = 0; i < n; ++i)
-            t[i] = floorToInt(static_cast<float>(first + static_cast<int>(i)) + 0.5f - start);
-        return;
+    // At scale 1 the points p + 0.5 - start are exactly one apart, and rounding to floats is
+    // monotonic and, at or past 0, never coarser for the smaller point: no two of them round into
+    // the same whole number, so the texels step by one or more and never stay. When the ends lie
+    // on the brush exactly n - 1 apart, every step is one (the usual case, a stamp not cut by an
+    // edge) and no point between them needs computing.
+    if (n > 0 && scale == 1.0f) {
+        const int t0 = at(0), tn = at(n - 1);
+        if (t0 >= 0 && tn <= last && static_cast<size_t>(tn - t0) == n - 1) {
+            for (size_t i = 0; i < n; ++i)
+                t[i] = t0 + static_cast<int>(i);
+            return true;
+        }
     }
+    // Everything else point by point, in loops the compiler can vectorise (dividing by 1 changes
+    // nothing, so scale 1 leaves the division out).
     if (scale == 1.0f) {
         for (size_t i = 0; i < n; ++i) {
             const float v = static_cast<float>(first + static_cast<int>(i)) + 0.5f - start;
@@ -117,17 +125,17 @@ void texelsAlong(int first, size_t n, float start, float scale, int size, std::v
             t[i] = std::clamp(floorToInt(std::clamp(v / scale, -1.0f, top)), 0, last);
         }
     }
+    unsigned steps = 0;
+    for (size_t i = 1; i < n; ++i)
+        steps += static_cast<unsigned>(t[i] == t[i - 1] + 1);
+    return steps + 1 == n || n == 0;
 }
 
 // The brush columns under the stamp's pixel columns; true when they are one straight run (the
 // usual case at scale 1), so that a row reads its texels in place.
 bool texelColumns(const BrushStamp& brush, const StampPlace& place, std::vector<int>& texelX) {
-    const size_t n = static_cast<size_t>(place.box.x1 - place.box.x0);
-    texelsAlong(place.box.x0, n, place.left, std::fabs(brush.scaleX), brush.width, texelX);
-    unsigned steps = 0;
-    for (size_t i = 1; i < n; ++i)
-        steps += static_cast<unsigned>(texelX[i] == texelX[i - 1] + 1);
-    return steps + 1 == n || n == 0;
+    return texelsAlong(place.box.x0, static_cast<size_t>(place.box.x1 - place.box.x0), place.left,
+                       std::fabs(brush.scaleX), brush.width, texelX);
 }
 
 // The brush rows under the stamp's pixel rows.

@@ -3,6 +3,8 @@
 #include "Custom/PaintCoverage.h"
 #include "Custom/PaintLayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace paint;
@@ -150,6 +152,40 @@ TEST(StampBrush, PaintBlendsOverAndEraseRemovesInProportionToBrushAlpha) {
     // Off the layer: nothing touched, no reads outside.
     EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(-10, 2), StampBlend::Erase).empty());
     EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(2, 1e30f), StampBlend::Erase).empty());
+}
+
+TEST(StampBrush, EveryPixelTakesTheBrushTexelUnderItsCentre) {
+    // A brush whose texels all differ, stamped on a clear layer, leaves each texel's own bytes:
+    // the layer shows which texel each pixel took. Against the rule worked out pixel by pixel.
+    constexpr int BW = 5, BH = 4, LW = 420, LH = 40;
+    std::vector<Rgba> texels;
+    for (int i = 0; i < BW * BH; ++i)
+        texels.push_back({255, 255, 255, static_cast<uint8_t>(10 + i * 12)});
+    const stage::Vec2 centres[] = {{2.5f, 2.0f},    {3.25f, 7.75f},    {10.5f, 20.5f}, {0.4f, 1.1f},
+                                   {419.9f, 39.6f}, {401.37f, 18.62f}, {257.5f, 3.5f}, {63.999f, 30.001f}};
+    for (float scale : {1.0f, 2.4f, 0.7f}) {
+        const BrushStamp brush = makeBrushStamp(BW, BH, texels, scale, scale);
+        for (const stage::Vec2 centre : centres) {
+            PaintLayer layer(LW, LH);
+            stampBrush(layer, brush, centre, StampBlend::Paint);
+            const float left = centre.x - BW * scale / 2, top = centre.y - BH * scale / 2;
+            int wrong = 0;
+            for (int y = 0; y < LH; ++y)
+                for (int x = 0; x < LW; ++x) {
+                    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                    uint8_t expected = 0;
+                    if (px >= left && px < left + BW * scale && py >= top && py < top + BH * scale) {
+                        const int tx =
+                            std::clamp(static_cast<int>(std::floor((px - left) / scale)), 0, BW - 1);
+                        const int ty =
+                            std::clamp(static_cast<int>(std::floor((py - top) / scale)), 0, BH - 1);
+                        expected = texels[static_cast<size_t>(ty * BW + tx)].a;
+                    }
+                    wrong += layer.alphaAt(x, y) != expected;
+                }
+            EXPECT_EQ(wrong, 0) << "scale " << scale << " at " << centre.x << ", " << centre.y;
+        }
+    }
 }
 
 TEST(Coverage, ChecksCompareAtThePrecisionEachLimitIsGivenIn) {
