@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace paint {
 
 namespace {
@@ -78,9 +82,26 @@ void composeRow(const uint8_t* picture, const uint8_t* paint, uint8_t* out, int 
 template <bool WIPES>
 void composeAlphaRow(const uint8_t* __restrict picture, const uint8_t* __restrict paint,
                      uint8_t* __restrict out, int n) {
-    // A pixel as one word, so that the loop works on whole pixels four or more at a time.
+    // A pixel as one word, alpha in its top byte.
     static_assert(std::endian::native == std::endian::little, "pixel words are read little-endian");
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: alphas below 256 multiply exactly in the low 16 bits of each word.
+    const __m128i v128 = _mm_set1_epi32(128), v255 = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + i * 4));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint + i * 4));
+        __m128i paintAlpha = _mm_srli_epi32(l, 24);
+        if constexpr (WIPES) paintAlpha = _mm_sub_epi32(v255, paintAlpha);
+        const __m128i t = _mm_add_epi32(_mm_mullo_epi16(_mm_srli_epi32(p, 24), paintAlpha), v128);
+        const __m128i a = _mm_srli_epi32(_mm_add_epi32(t, _mm_srli_epi32(t, 8)), 8); // mul255
+        const __m128i shown = _mm_or_si128(_mm_and_si128(p, colourBits), _mm_slli_epi32(a, 24));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 4),
+                         _mm_andnot_si128(_mm_cmpeq_epi32(a, zero), shown));
+    }
+#endif
+    for (; i < n; ++i) {
         uint32_t p, l;
         std::memcpy(&p, picture + i * 4, 4);
         std::memcpy(&l, paint + i * 4, 4);

@@ -254,22 +254,50 @@ void keepStraightRows(uint16_t* keep, size_t stride, const uint16_t* alpha, size
     }
 }
 
-// The keep fractions as bytes (round(k / 257), so 65535 is 255), in all four bytes of the pixel.
-void spreadKeep16(const uint16_t* __restrict keep, uint8_t* __restrict out, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t spread = ((uint32_t{keep[i]} + 128u) / 257u) * 0x01010101u;
-        std::memcpy(out + i * 4, &spread, 4);
-    }
+// One pixel byte after its stroke: L = C (255 - k) / 255 + L k / 255, rounded once, where k is
+// the keep fraction in bytes, round(keep / 257) (65535 is 255 and leaves L as it was). An eraser
+// has C = 0, which is L k / 255. C (255 - k) + L k + 128 is at most 255 * 255 + 128: 16 bits.
+inline uint8_t foldedByte(unsigned colour, unsigned layer, unsigned k) {
+    const unsigned t = colour * (255u - k) + layer * k + 128u;
+    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
 }
 
-// L = C (255 - k) / 255 + L k / 255, rounded once; a keep of 255 leaves L as it was.
-void foldPaintRun(uint8_t* __restrict d, const uint8_t* __restrict colour, const uint8_t* __restrict keep,
-                  size_t bytes) {
-    // C (255 - k) + L k + 128 is at most 255 * 255 + 128, so the sums fit 16 bits: written
-    // as 16-bit values the loop runs eight bytes to a vector operation.
-    for (size_t i = 0; i < bytes; ++i) {
-        const uint16_t t = static_cast<uint16_t>(colour[i] * (255 - keep[i]) + d[i] * keep[i] + 128);
-        d[i] = static_cast<uint8_t>(static_cast<uint16_t>(t + (t >> 8)) >> 8);
+inline unsigned keepByte(uint16_t keep) {
+    return (uint32_t{keep} + 128u) / 257u;
+}
+
+// A row of n pixels blended with its keep fractions and the stroke's colour (all zero for an
+// eraser). SSE2 takes four pixels at a time, the same arithmetic as foldedByte in 16-bit lanes.
+void foldRow(uint8_t* __restrict row, const uint16_t* __restrict keep, size_t n, Rgba colour) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), v128 = _mm_set1_epi16(128), v255 = _mm_set1_epi16(255);
+    // round(k / 257) is mulhi(k + 128, 65281) >> 8 for every 16-bit k, the sum saturating.
+    const __m128i toByte = _mm_set1_epi16(static_cast<short>(65281));
+    const __m128i c =
+        _mm_setr_epi16(colour.r, colour.g, colour.b, colour.a, colour.r, colour.g, colour.b, colour.a);
+    auto blend = [&](__m128i layer, __m128i k) {
+        const __m128i t = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(c, _mm_sub_epi16(v255, k)), _mm_mullo_epi16(layer, k)), v128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i k16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(keep + i));
+        const __m128i k = _mm_srli_epi16(_mm_mulhi_epu16(_mm_adds_epu16(k16, v128), toByte), 8);
+        const __m128i pairs = _mm_unpacklo_epi16(k, k); // k0 k0 k1 k1 k2 k2 k3 k3
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i * 4));
+        const __m128i lo = blend(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = blend(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i * 4), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned k = keepByte(keep[i]);
+        uint8_t* d = row + i * 4;
+        d[0] = foldedByte(colour.r, d[0], k);
+        d[1] = foldedByte(colour.g, d[1], k);
+        d[2] = foldedByte(colour.b, d[2], k);
+        d[3] = foldedByte(colour.a, d[3], k);
     }
 }
 
@@ -278,7 +306,6 @@ void foldStamps(PaintLayer& layer, const BrushStamp& brush, const std::vector<St
                 const PixelBox& box, StampBlend blend) {
     thread_local std::vector<uint16_t> keep, gathered;
     thread_local std::vector<int> texelX, texelY;
-    thread_local std::vector<uint8_t> keepBytes, colourBytes;
     const size_t bw = static_cast<size_t>(box.x1 - box.x0), bh = static_cast<size_t>(box.y1 - box.y0);
     // Rows padded, so that a whole brush row can run in blocks past the box's right edge.
     const size_t stride = bw + ALPHA_PAD, brushStride = static_cast<size_t>(brush.width) + ALPHA_PAD;
@@ -307,20 +334,10 @@ void foldStamps(PaintLayer& layer, const BrushStamp& brush, const std::vector<St
             keepRun(keepRow, alpha, n);
         }
     }
-    keepBytes.resize(bw * 4);
-    if (blend == StampBlend::Paint) {
-        colourBytes.resize(bw * 4);
-        for (size_t i = 0; i < bw; ++i)
-            std::memcpy(&colourBytes[i * 4], &brush.colour, 4);
-    }
-    for (int y = box.y0; y < box.y1; ++y) {
-        spreadKeep16(&keep[static_cast<size_t>(y - box.y0) * stride], keepBytes.data(), bw);
-        uint8_t* row = &layer.rgba[(static_cast<size_t>(y) * layer.width + static_cast<size_t>(box.x0)) * 4];
-        if (blend == StampBlend::Paint)
-            foldPaintRun(row, colourBytes.data(), keepBytes.data(), bw * 4);
-        else
-            eraseRun(row, keepBytes.data(), bw * 4);
-    }
+    const Rgba colour = blend == StampBlend::Paint ? brush.colour : Rgba{};
+    for (int y = box.y0; y < box.y1; ++y)
+        foldRow(&layer.rgba[(static_cast<size_t>(y) * layer.width + static_cast<size_t>(box.x0)) * 4],
+                &keep[static_cast<size_t>(y - box.y0) * stride], bw, colour);
 }
 
 PixelBox united(const PixelBox& a, const PixelBox& b) {
