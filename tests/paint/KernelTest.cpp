@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace paint;
@@ -152,6 +153,16 @@ TEST(StampBrush, PaintBlendsOverAndEraseRemovesInProportionToBrushAlpha) {
     // Off the layer: nothing touched, no reads outside.
     EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(-10, 2), StampBlend::Erase).empty());
     EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(2, 1e30f), StampBlend::Erase).empty());
+    // A brush scaled past any layer covers all of it with its corner texel; one scaled to
+    // infinity stamps nothing.
+    BrushStamp huge = brush;
+    huge.scaleX = huge.scaleY = 1e30f;
+    const PixelBox all = stampBrush(layer, huge, stage::Vec2(2, 2), StampBlend::Paint);
+    EXPECT_EQ(all.x0, 0);
+    EXPECT_EQ(all.x1, 4);
+    EXPECT_EQ(all.y1, 4);
+    huge.scaleX = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(stampBrush(layer, huge, stage::Vec2(2, 2), StampBlend::Paint).empty());
 }
 
 TEST(StampBrush, EveryPixelTakesTheBrushTexelUnderItsCentre) {
