@@ -671,6 +671,11 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
     }
     Surface& s = d.current();
     if (!s.clips.empty() && (s.clips.back().w <= 0 || s.clips.back().h <= 0)) return; // clipped away
+    // A picture with nothing drawn (a touch area) changes no pixel blended or added: not drawn.
+    if (texture && !texture->isTarget() &&
+        (texture->drawnBounds().size.width <= 0 || texture->drawnBounds().size.height <= 0) &&
+        (blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend == BlendFunc::ADDITIVE))
+        return;
     if (texture && !texture->prepareForDraw()) return;
     if (texture && texture == d.current().target.get()) {
         STAGE_ASSERT(texture != d.current().target.get()); // a target cannot draw into itself

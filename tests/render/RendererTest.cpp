@@ -152,6 +152,7 @@ TEST_F(HeadlessRenderer, BarsShowTheBackdropAsIfItCoveredTheWholeWindow) {
 TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawAndFill) {
     constexpr double FRAME = 64 * 48;
     RefPtr<Texture> opaque = solidTexture(4, 4, {0, 0, 255, 255});
+    RefPtr<Texture> empty = solidTexture(4, 4, {255, 0, 0, 0});
     struct Case {
         const char* what;
         std::function<void()> draw;
@@ -177,6 +178,14 @@ TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawAndFill) {
              quad(opaque.get(), Rect(32, 0, 32, 48), Color4B::WHITE);
          },
          FRAME * 2, 2, RED, BLUE},
+        {"a picture with nothing drawn is not drawn, blended or added",
+         [&] {
+             quad(empty.get(), Rect(0, 0, 64, 48), Color4B::WHITE);
+             quad(empty.get(), Rect(0, 0, 64, 48), Color4B::WHITE, BlendFunc::ADDITIVE);
+         },
+         FRAME, 0, CLEAR, CLEAR},
+        {"but drawn without blending it replaces what lies below",
+         [&] { quad(empty.get(), Rect(0, 0, 64, 48), Color4B::WHITE, BlendFunc::DISABLE); }, FRAME, 1, 0, 0},
         {"a translucent picture over the whole frame hides nothing",
          [&] {
              quad(nullptr, Rect(0, 0, 32, 48), Color4B(255, 0, 0, 255));
