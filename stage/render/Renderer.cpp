@@ -109,8 +109,11 @@ struct Renderer::Impl {
     RefPtr<Texture> batchTexture;
     BlendFunc batchBlend;
     BlendFunc batchRequested; // what its draws asked for (batchBlend may skip blending)
+    // The batch: the first batchVertexCount / batchIndexCount entries. The vectors only grow, so
+    // adding a sprite writes into storage that is already there.
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
+    size_t batchVertexCount = 0, batchIndexCount = 0;
 
     int drawCalls = 0;
     int lastDrawCalls = 0;
@@ -153,9 +156,8 @@ struct Renderer::Impl {
     }
 
     void flush() {
-        if (batchIndices.empty() || !renderer) {
-            batchVertices.clear();
-            batchIndices.clear();
+        if (batchIndexCount == 0 || !renderer) {
+            batchVertexCount = batchIndexCount = 0;
             batchTexture = nullptr;
             return;
         }
@@ -166,14 +168,58 @@ struct Renderer::Impl {
             SDL_RenderSetClipRect(renderer, &s.clips.back());
         SDL_Texture* texture = batchTexture ? batchTexture->sdlTexture() : nullptr;
         applyBlend(texture, batchBlend);
-        if (SDL_RenderGeometry(renderer, texture, batchVertices.data(),
-                               static_cast<int>(batchVertices.size()), batchIndices.data(),
-                               static_cast<int>(batchIndices.size())) != 0)
+        if (SDL_RenderGeometry(renderer, texture, batchVertices.data(), static_cast<int>(batchVertexCount),
+                               batchIndices.data(), static_cast<int>(batchIndexCount)) != 0)
             STAGE_LOG_ERROR("draw failed: %s", SDL_GetError());
         ++drawCalls;
-        batchVertices.clear();
-        batchIndices.clear();
+        batchVertexCount = batchIndexCount = 0;
         batchTexture = nullptr;
+    }
+
+    // Adds checked triangles to the batch, flushing first when the texture or blending changes.
+    void append(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                BlendFunc blend) {
+        Surface& s = current();
+        if (!s.clips.empty() && (s.clips.back().w <= 0 || s.clips.back().h <= 0)) return; // clipped away
+        if (texture && !texture->prepareForDraw()) return;
+        if (texture && texture == current().target.get()) {
+            STAGE_ASSERT(texture != current().target.get()); // a target cannot draw into itself
+            return;
+        }
+        // An opaque picture drawn at full opacity covers what lies below exactly as blending would,
+        // so it is drawn without reading the pixels below. Mixed in one batch with the same picture
+        // drawn translucent, the batch blends: the same pixels, one draw.
+        const bool opaque =
+            texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
+            std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
+        const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
+        if (batchIndexCount > 0 && batchTexture.get() == texture && batchRequested == blend)
+            batchBlend = batchBlend == effective ? effective : blend;
+        else if (batchIndexCount > 0 && (batchTexture.get() != texture || !(batchBlend == effective)))
+            flush();
+        if (batchIndexCount == 0) {
+            batchTexture = texture;
+            batchBlend = effective;
+            batchRequested = blend;
+        }
+        // Written through pointers: this runs once per sprite per frame.
+        const size_t base = batchVertexCount, indexBase = batchIndexCount;
+        batchVertexCount += static_cast<size_t>(vertexCount);
+        batchIndexCount += static_cast<size_t>(indexCount);
+        if (batchVertices.size() < batchVertexCount)
+            batchVertices.resize(std::max(batchVertexCount, 2 * batchVertices.size()));
+        if (batchIndices.size() < batchIndexCount)
+            batchIndices.resize(std::max(batchIndexCount, 2 * batchIndices.size()));
+        SDL_Vertex* out = batchVertices.data() + base;
+        for (int i = 0; i < vertexCount; ++i) {
+            const Vertex& v = vertices[i];
+            out[i] = SDL_Vertex{toPixels(s, v.x, v.y), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                SDL_FPoint{v.u, v.v}};
+        }
+        int* outIndex = batchIndices.data() + indexBase;
+        const int first = static_cast<int>(base);
+        for (int i = 0; i < indexCount; ++i)
+            outIndex[i] = first + indices[i];
     }
 
     void bindSurface(const Surface& s) {
@@ -399,38 +445,13 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
             return;
         }
     }
-    Surface& s = d.current();
-    if (!s.clips.empty() && (s.clips.back().w <= 0 || s.clips.back().h <= 0)) return; // clipped away
-    if (texture && !texture->prepareForDraw()) return;
-    if (texture && texture == d.current().target.get()) {
-        STAGE_ASSERT(texture != d.current().target.get()); // a target cannot draw into itself
-        return;
-    }
-    // An opaque picture drawn at full opacity covers what lies below exactly as blending would,
-    // so it is drawn without reading the pixels below. Mixed in one batch with the same picture
-    // drawn translucent, the batch blends: the same pixels, one draw.
-    const bool opaque =
-        texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
-        std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
-    const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
-    if (!d.batchIndices.empty() && d.batchTexture.get() == texture && d.batchRequested == blend)
-        d.batchBlend = d.batchBlend == effective ? effective : blend;
-    else if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == effective)))
-        d.flush();
-    if (d.batchIndices.empty()) {
-        d.batchTexture = texture;
-        d.batchBlend = effective;
-        d.batchRequested = blend;
-    }
-    const int base = static_cast<int>(d.batchVertices.size());
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        d.batchVertices.push_back(SDL_Vertex{d.toPixels(s, v.x, v.y),
-                                             SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                             SDL_FPoint{v.u, v.v}});
-    }
-    for (int i = 0; i < indexCount; ++i)
-        d.batchIndices.push_back(base + indices[i]);
+    d.append(texture, vertices, vertexCount, indices, indexCount, blend);
+}
+
+void Renderer::drawQuad(Texture* texture, const Vertex (&corners)[4], BlendFunc blend) {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    Impl& d = *impl_;
+    if (d.renderer) d.append(texture, corners, 4, indices, 6, blend);
 }
 
 void Renderer::pushClip(const Rect& r) {

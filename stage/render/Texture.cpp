@@ -216,8 +216,7 @@ void Texture::setLinearFilter(bool linear) {
     if (sdl_) SDL_SetTextureScaleMode(sdl_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-bool Texture::prepareForDraw() {
-    if (sdl_) return true;
+bool Texture::makeGpuCopy() {
     if (!openRenderer()) return false;
     if (target_) {
         sdl_ = SDL_CreateTexture(openRenderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,

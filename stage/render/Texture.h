@@ -48,7 +48,7 @@ class Texture : public Ref {
 
     // For the renderer: makes sure the GPU copy exists (a texture made before the renderer
     // opened is uploaded at its first draw); false when there is nothing to upload.
-    bool prepareForDraw();
+    bool prepareForDraw() { return sdl_ || makeGpuCopy(); }
     // For the renderer when it closes: every GPU copy goes with it. Targets keep their last
     // contents as CPU pixels; the others upload again at their next draw.
     static void forgetAllGpuTextures();
@@ -56,6 +56,7 @@ class Texture : public Ref {
   private:
     Texture() = default;
     bool upload(const Image& image);
+    bool makeGpuCopy();
 
     int width_ = 0;
     int height_ = 0;
