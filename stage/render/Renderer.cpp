@@ -413,13 +413,16 @@ void Renderer::beginFrame(Color4B clear) {
     const int x0 = static_cast<int>(std::lround(design.x)), y0 = static_cast<int>(std::lround(design.y));
     const int x1 = static_cast<int>(std::lround(design.x + design.w));
     const int y1 = static_cast<int>(std::lround(design.y + design.h));
-    if (x0 > 0 || y0 > 0 || x1 < d.frame.pixelWidth || y1 < d.frame.pixelHeight) {
-        drawBackdrop(d.renderer, d.frame.pixelWidth, d.frame.pixelHeight, design.x, design.y, design.w,
-                     design.h);
-        d.frame.clips.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    if (x0 <= 0 && y0 <= 0 && x1 >= d.frame.pixelWidth && y1 >= d.frame.pixelHeight) {
+        // The design fills the frame: a plain clear, which the GL driver does without shading.
+        SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(d.renderer);
+        return;
     }
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    drawBackdrop(d.renderer, d.frame.pixelWidth, d.frame.pixelHeight, design.x, design.y, design.w, design.h);
+    d.frame.clips.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
     SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(d.renderer, &design);
 }
 
