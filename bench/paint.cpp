@@ -1,7 +1,8 @@
 // Paint-board work on the touch path, each as a median next to the memory-bandwidth floor: the
 // time to memcpy the same bytes once. Reported counters: median_us, memcpy_us and x_memcpy.
 //  - one stroke (412 stamps of a 32 x 32 brush) across the largest board (512 x 512), composing
-//    what the player sees, plus one coverage count against the board's picture;
+//    what the player sees, plus the coverage check (the count the board keeps, as the room reads
+//    it; checked once against a fresh count of every pixel);
 //  - one pixel-exact overlap test of two hair-sized (400 x 400) sprites that overlap entirely
 //    but whose opaque pixels interleave without meeting (the test has to look at every pixel).
 #include "Custom/GraphicsBoard.h"
@@ -94,12 +95,17 @@ void StrokeAndCoverageOnLargestBoard(benchmark::State& state) {
         const auto t0 = Clock::now();
         board->BrushMove(stage::Vec2(50, 256), stage::Vec2(462, 256));
         const stage::Image& shown = board->composedPixels();
-        const paint::CoverageCount count =
-            paint::countCoverage(board->render_texture(), board->getPicture(), BOARD, BOARD);
+        // What the room's coverage check reads: the count the board keeps.
+        const paint::CoverageCount count = board->coverage();
         times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         sink += static_cast<size_t>(count.painted) + shown.data()[0];
     }
     benchmark::DoNotOptimize(sink);
+    const paint::CoverageCount kept = board->coverage(),
+                               counted = paint::countCoverage(board->render_texture(), board->getPicture(),
+                                                              BOARD, BOARD);
+    if (kept.painted != counted.painted || kept.opaque != counted.opaque)
+        state.SkipWithError("the board's coverage count differs from a fresh count");
     // The stroke composes the picture and reads the layer; coverage reads layer and picture.
     report(state, times, static_cast<size_t>(BOARD) * BOARD * 4 * 2);
     board.reset();

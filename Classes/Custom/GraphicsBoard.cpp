@@ -39,7 +39,9 @@ bool GraphicsBoard::initWithFiles(const std::string& picture, const std::string&
     stage::Sprite* brushSprite = stage::Sprite::create(brush);
     if (!brushSprite) return false;
 
+    picturePath_ = picture;
     picture_ = *pixels;
+    opaque_ = paint::countCoverage(paint::PaintLayer(), picture_, picture_.width(), picture_.height()).opaque;
     composed_ = stage::Image(picture_.width(), picture_.height());
     layer_ = paint::PaintLayer(picture_.width(), picture_.height());
     texture_ = stage::Texture::createWithImage(composed_, true);
@@ -109,23 +111,16 @@ void GraphicsBoard::rebuildStamp() {
     if (w <= 0 || h <= 0) return;
     const stage::Color3B c = brush_->getColor();
     const unsigned opacity = brush_->getOpacity();
-    stamp_.width = w;
-    stamp_.height = h;
-    stamp_.scaleX = brush_->getScaleX();
-    stamp_.scaleY = brush_->getScaleY();
-    stamp_.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    std::vector<paint::Rgba> tinted(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const paint::Rgba t =
                 texels.texelAt(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(h - y) - 0.5f));
-            const uint8_t a = paint::mul255(t.a, opacity);
-            uint8_t* d = &stamp_.rgba[(static_cast<size_t>(y) * w + x) * 4];
-            d[0] = paint::mul255(paint::mul255(t.r, c.r), a);
-            d[1] = paint::mul255(paint::mul255(t.g, c.g), a);
-            d[2] = paint::mul255(paint::mul255(t.b, c.b), a);
-            d[3] = a;
+            tinted[static_cast<size_t>(y) * w + x] = {paint::mul255(t.r, c.r), paint::mul255(t.g, c.g),
+                                                      paint::mul255(t.b, c.b), paint::mul255(t.a, opacity)};
         }
     }
+    stamp_ = paint::makeBrushStamp(w, h, tinted, brush_->getScaleX(), brush_->getScaleY());
 }
 
 Vec2 GraphicsBoard::toLayerPixels(const Vec2& parentPoint) const {
@@ -133,25 +128,31 @@ Vec2 GraphicsBoard::toLayerPixels(const Vec2& parentPoint) const {
     return {local.x, static_cast<float>(layer_.height) - local.y};
 }
 
-void GraphicsBoard::stampAt(const Vec2& parentPoint) {
+void GraphicsBoard::stamp(const std::vector<Vec2>& parentPoints) {
+    const stage::AffineTransform toLocal = getNodeToParentTransform().inverse();
+    const float height = static_cast<float>(layer_.height);
+    std::vector<Vec2> centres;
+    centres.reserve(parentPoints.size());
+    for (const Vec2& p : parentPoints) {
+        const Vec2 local = toLocal.apply(p);
+        centres.push_back({local.x, height - local.y});
+    }
     const paint::StampBlend blend = erasing_ ? paint::StampBlend::Erase : paint::StampBlend::Paint;
-    touch(paint::stampBrush(layer_, stamp_, toLayerPixels(parentPoint), blend));
-    ++lastStamps_;
+    touch(paint::stampStroke(layer_, stamp_, centres, blend, picture_.data(), &painted_));
+    lastStamps_ = static_cast<int>(centres.size());
 }
 
 void GraphicsBoard::BrushMove(const Vec2& from, const Vec2& to) {
-    lastStamps_ = 0;
-    for (const Vec2& p : paint::strokeStamps(from, to))
-        stampAt(p);
+    stamp(paint::strokeStamps(from, to));
 }
 
 void GraphicsBoard::BrushClick(const Vec2& point) {
-    lastStamps_ = 0;
-    stampAt(point);
+    stamp({point});
 }
 
 void GraphicsBoard::fill(paint::Rgba premultiplied) {
     paint::fillLayer(layer_, premultiplied);
+    painted_ = premultiplied.a != 0 ? opaque_ : 0;
     touch({0, 0, layer_.width, layer_.height});
 }
 

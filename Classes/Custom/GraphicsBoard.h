@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Custom/PaintCoverage.h"
 #include "Custom/PaintKernels.h"
 #include "Custom/PaintLayer.h"
 #include "stage/base/RefPtr.h"
@@ -7,6 +8,7 @@
 #include "stage/render/Image.h"
 
 #include <string>
+#include <vector>
 
 namespace stage {
 class Sprite;
@@ -44,6 +46,13 @@ class GraphicsBoard : public stage::Node {
     bool isErasing() const { return erasing_; }
     stage::Sprite* getBrush() const { return brush_.get(); }
     const stage::Image& getPicture() const { return picture_; }
+    // The file the picture was made from, as given to Create.
+    const std::string& getPicturePath() const { return picturePath_; }
+    // The brush as it stamps: its texels tinted and premultiplied, at its scale.
+    const paint::BrushStamp& brushStamp() const { return stamp_; }
+    // The coverage of the whole picture by the paint layer, kept up to date by every change of
+    // the layer: what paint::countCoverage(render_texture(), getPicture(), width, height) counts.
+    paint::CoverageCount coverage() const { return {opaque_, painted_}; }
 
     // What the player sees, brought up to date: picture and paint composed by the mode.
     const stage::Image& composedPixels();
@@ -61,12 +70,13 @@ class GraphicsBoard : public stage::Node {
                        const stage::Color4B& colour);
     void useBrush(stage::Sprite* brush);
     void rebuildStamp();
-    void stampAt(const stage::Vec2& parentPoint);
+    void stamp(const std::vector<stage::Vec2>& parentPoints);
     void fill(paint::Rgba premultiplied);
     void touch(const paint::PixelBox& box);
     static void unite(paint::PixelBox& into, const paint::PixelBox& box);
     void refresh();
 
+    std::string picturePath_;
     stage::Image picture_;
     stage::Image composed_;
     paint::PaintLayer layer_;
@@ -82,4 +92,6 @@ class GraphicsBoard : public stage::Node {
     paint::PixelBox dirty_;     // layer pixels changed since the last compose
     paint::PixelBox uploadBox_; // composed pixels changed since the last upload
     int lastStamps_ = 0;
+    int opaque_ = 0;  // picture pixels with alpha not 0
+    int painted_ = 0; // of those, the ones the layer has paint over
 };

@@ -5,6 +5,8 @@
 #include "Entity/ItemSubMenu.h"
 #include "GUI/Game/Monster/MonsterShader.h"
 #include "stage/core/Sprite.h"
+#include "stage/render/Texture.h"
+#include "stage/render/TextureCache.h"
 #include "stage/ui/ImageView.h"
 
 using stage::Vec2;
@@ -201,4 +203,39 @@ TEST_F(PaintedTest, NewColourSitsOnTopUntilTheFirstStroke) {
     // Plain boards are wiped by a reset; colour layers stay.
     lips->initMonsterStatus();
     EXPECT_EQ(overlay->getLayers().size(), 1u);
+}
+
+TEST_F(PaintedTest, CoverageReadsTheBoardsCountOrCountsAfreshAgainstAnotherPicture) {
+    MonsterShader* lips = shader(8, "res/monster/makeup_lips.png", 5, "res/monster/brush_soft.png");
+    ASSERT_NE(lips, nullptr);
+    OverlayGraphicsBoard* overlay = lips->getOverlayGraphicsBoard();
+    ASSERT_NE(overlay, nullptr);
+    stage::Texture* lipsTexture =
+        stage::TextureCache::getInstance()->addImage("res/monster/makeup_lips.png", true);
+    ASSERT_TRUE(lipsTexture && lipsTexture->pixels());
+    const stage::Image& lipsPicture = *lipsTexture->pixels();
+    const auto freshRatio = [&](const GraphicsBoard* board, const stage::Image& reference) {
+        return paint::coverageRatio(paint::countCoverage(board->render_texture(), reference,
+                                                         lipsPicture.width(), lipsPicture.height()));
+    };
+    const Vec2 centre = lips->convertToWorldSpace(Vec2(0, 0));
+    lips->setLastPenPoint(centre - Vec2(40, 4));
+    ASSERT_TRUE(lips->DrawBoard(centre + Vec2(40, 4)));
+    // Measured against the layer's own picture: the count the board keeps.
+    const auto kept = lips->coverage();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_GT(*kept, 0.0f);
+    EXPECT_EQ(kept, freshRatio(overlay->getLatestGraphicsBoard(), lipsPicture));
+
+    // A layer of another, smaller picture, while the reference stays the lips: counted afresh.
+    const std::string other = picture("other", 60, 20, [](int x, int) { return x < 45; });
+    lips->ChangeGraphicsBoard(other.c_str(), false);
+    lips->setLastPenPoint(centre - Vec2(30, 0));
+    ASSERT_TRUE(lips->DrawBoard(centre + Vec2(30, 0)));
+    GraphicsBoard* layer = overlay->getLatestGraphicsBoard();
+    ASSERT_EQ(layer->getPicturePath(), other);
+    const auto measured = lips->coverage();
+    ASSERT_TRUE(measured.has_value());
+    EXPECT_EQ(measured, freshRatio(layer, lipsPicture));
+    EXPECT_NE(measured, paint::coverageRatio(layer->coverage()));
 }

@@ -3,6 +3,11 @@
 #include "Custom/PaintCoverage.h"
 #include "Custom/PaintLayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 using namespace paint;
 using EGraphicsBoardMode::Color, EGraphicsBoardMode::ColorWithPalette, EGraphicsBoardMode::ColorWithStencil,
     EGraphicsBoardMode::Stencil, EGraphicsBoardMode::EraserWithPalette;
@@ -62,6 +67,38 @@ TEST(BoardKernels, EachModeComposesPictureAndPaintAsItsNameSays) {
     }
 }
 
+TEST(BoardKernels, EachModesRowComposesAsItsKernelPixelByPixel) {
+    // Every picture alpha against every paint alpha (premultiplied paint of a few colours), so
+    // that rows written for speed cannot drift from the kernels.
+    std::vector<uint8_t> picture, paint;
+    for (unsigned pa = 0; pa < 256; ++pa)
+        for (unsigned la = 0; la < 256; ++la) {
+            const uint8_t rgb[3] = {static_cast<uint8_t>(pa * 7), 143, static_cast<uint8_t>(255 - pa)};
+            for (uint8_t c : rgb)
+                picture.push_back(c);
+            picture.push_back(static_cast<uint8_t>(pa));
+            const Rgba straight{static_cast<uint8_t>(la * 3), 255, static_cast<uint8_t>(la), 0};
+            paint.insert(paint.end(), {mul255(straight.r, la), mul255(straight.g, la), mul255(straight.b, la),
+                                       static_cast<uint8_t>(la)});
+        }
+    const int n = static_cast<int>(picture.size() / 4);
+    for (auto mode : {Color, ColorWithPalette, ColorWithStencil, Stencil, EraserWithPalette}) {
+        const BoardProgram* program = findBoardProgram(mode);
+        ASSERT_NE(program, nullptr);
+        std::vector<uint8_t> out(picture.size());
+        program->row(picture.data(), paint.data(), out.data(), n);
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            const uint8_t* p = &picture[static_cast<size_t>(i) * 4];
+            const uint8_t* l = &paint[static_cast<size_t>(i) * 4];
+            const Rgba o = program->kernel({p[0], p[1], p[2], p[3]}, unpremultiply({l[0], l[1], l[2], l[3]}));
+            const uint8_t* r = &out[static_cast<size_t>(i) * 4];
+            wrong += o != Rgba{r[0], r[1], r[2], r[3]};
+        }
+        EXPECT_EQ(wrong, 0) << program->name;
+    }
+}
+
 TEST(BoardKernels, OnlyTheFiveBoardModesHaveAProgram) {
     EXPECT_EQ(findBoardProgram(EGraphicsBoardMode::None), nullptr);
     EXPECT_EQ(findBoardProgram(EGraphicsBoardMode::Overlay), nullptr);
@@ -116,6 +153,50 @@ TEST(StampBrush, PaintBlendsOverAndEraseRemovesInProportionToBrushAlpha) {
     // Off the layer: nothing touched, no reads outside.
     EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(-10, 2), StampBlend::Erase).empty());
     EXPECT_TRUE(stampBrush(layer, brush, stage::Vec2(2, 1e30f), StampBlend::Erase).empty());
+    // A brush scaled past any layer covers all of it with its corner texel; one scaled to
+    // infinity stamps nothing.
+    BrushStamp huge = brush;
+    huge.scaleX = huge.scaleY = 1e30f;
+    const PixelBox all = stampBrush(layer, huge, stage::Vec2(2, 2), StampBlend::Paint);
+    EXPECT_EQ(all.x0, 0);
+    EXPECT_EQ(all.x1, 4);
+    EXPECT_EQ(all.y1, 4);
+    huge.scaleX = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(stampBrush(layer, huge, stage::Vec2(2, 2), StampBlend::Paint).empty());
+}
+
+TEST(StampBrush, EveryPixelTakesTheBrushTexelUnderItsCentre) {
+    // A brush whose texels all differ, stamped on a clear layer, leaves each texel's own bytes:
+    // the layer shows which texel each pixel took. Against the rule worked out pixel by pixel.
+    constexpr int BW = 5, BH = 4, LW = 420, LH = 40;
+    std::vector<Rgba> texels;
+    for (int i = 0; i < BW * BH; ++i)
+        texels.push_back({255, 255, 255, static_cast<uint8_t>(10 + i * 12)});
+    const stage::Vec2 centres[] = {{2.5f, 2.0f},    {3.25f, 7.75f},    {10.5f, 20.5f}, {0.4f, 1.1f},
+                                   {419.9f, 39.6f}, {401.37f, 18.62f}, {257.5f, 3.5f}, {63.999f, 30.001f}};
+    for (float scale : {1.0f, 2.4f, 0.7f}) {
+        const BrushStamp brush = makeBrushStamp(BW, BH, texels, scale, scale);
+        for (const stage::Vec2 centre : centres) {
+            PaintLayer layer(LW, LH);
+            stampBrush(layer, brush, centre, StampBlend::Paint);
+            const float left = centre.x - BW * scale / 2, top = centre.y - BH * scale / 2;
+            int wrong = 0;
+            for (int y = 0; y < LH; ++y)
+                for (int x = 0; x < LW; ++x) {
+                    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                    uint8_t expected = 0;
+                    if (px >= left && px < left + BW * scale && py >= top && py < top + BH * scale) {
+                        const int tx =
+                            std::clamp(static_cast<int>(std::floor((px - left) / scale)), 0, BW - 1);
+                        const int ty =
+                            std::clamp(static_cast<int>(std::floor((py - top) / scale)), 0, BH - 1);
+                        expected = texels[static_cast<size_t>(ty * BW + tx)].a;
+                    }
+                    wrong += layer.alphaAt(x, y) != expected;
+                }
+            EXPECT_EQ(wrong, 0) << "scale " << scale << " at " << centre.x << ", " << centre.y;
+        }
+    }
 }
 
 TEST(Coverage, ChecksCompareAtThePrecisionEachLimitIsGivenIn) {

@@ -173,9 +173,14 @@ std::optional<float> MonsterShader::coverage() {
     const stage::Image* reference = texture ? texture->pixels() : nullptr;
     if (!reference) return std::nullopt;
     const stage::Size size = picture_->getContentSize();
-    const paint::CoverageCount count = paint::countCoverage(
-        board->render_texture(), *reference, static_cast<int>(size.width), static_cast<int>(size.height));
-    return paint::coverageRatio(count);
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    // The board keeps the count for its own picture; measured against another picture, or over
+    // part of it only, the pixels are counted afresh.
+    const stage::Image& own = board->getPicture();
+    if (board->getPicturePath() == reference_ && w >= own.width() && h >= own.height() &&
+        reference->width() == own.width() && reference->height() == own.height())
+        return paint::coverageRatio(board->coverage());
+    return paint::coverageRatio(paint::countCoverage(board->render_texture(), *reference, w, h));
 }
 
 bool MonsterShader::check(paint::CoverageCheck which) {
