@@ -181,6 +181,7 @@ void Texture::updatePixels(const Image& image) {
         pixels_ = std::make_unique<Image>(image);
     opaque_ = allOpaque(image);
     drawnBounds_ = drawnBoundsOf(image);
+    masks_.clear();
     if (openRenderer()) upload(image);
 }
 
@@ -201,6 +202,7 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
                     static_cast<size_t>(w) * 4);
     opaque_ = allOpaque(*pixels_);
     drawnBounds_ = drawnBoundsOf(*pixels_);
+    masks_.clear();
     if (!openRenderer()) return;
     if (!sdl_) {
         upload(*pixels_);
@@ -209,6 +211,16 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
     const SDL_Rect rect{x, y, w, h};
     if (SDL_UpdateTexture(sdl_, &rect, image.data() + offset, static_cast<int>(stride)) != 0)
         STAGE_LOG_WARN("cannot upload texture %s: %s", path_.c_str(), SDL_GetError());
+}
+
+const AlphaMask* Texture::alphaMask(uint8_t threshold) {
+    if (target_) return nullptr;
+    for (const auto& mask : masks_)
+        if (mask->threshold() == threshold) return mask.get();
+    const Image* image = pixels();
+    if (!image || image->width() != width_ || image->height() != height_) return nullptr;
+    masks_.push_back(std::make_unique<AlphaMask>(*image, threshold));
+    return masks_.back().get();
 }
 
 void Texture::setLinearFilter(bool linear) {
