@@ -10,6 +10,7 @@
 #include "stage/core/Log.h"
 #include "stage/core/Scene.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/TextureCache.h"
 #include "stage/skeleton/AnimationState.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/skeleton/SkeletonData.h"
@@ -149,11 +150,19 @@ std::string largestSkeleton() {
     return best;
 }
 
-// The whole load: JSON, atlas and its page picture (the atlas decodes its page afresh each time).
+// The whole load: JSON, atlas and its page picture. Argument 0 drops the page from the texture
+// cache before each load, so every load decodes it (what every load cost before pages were
+// shared); 1 keeps it cached between loads, as a scene that shows the customer again does.
 void BM_LoadLargestGameSkeleton(benchmark::State& state) {
     stage::setLogLevel(stage::LogLevel::Error);
     const std::string file = largestSkeleton();
+    const bool keepPage = state.range(0) != 0;
     for (auto _ : state) {
+        if (!keepPage) {
+            state.PauseTiming();
+            stage::TextureCache::getInstance()->removeUnusedTextures();
+            state.ResumeTiming();
+        }
         stage::RefPtr<stage::SkeletonData> data(stage::SkeletonData::create(file));
         if (!data) {
             state.SkipWithError("no skeleton under res/");
@@ -163,7 +172,7 @@ void BM_LoadLargestGameSkeleton(benchmark::State& state) {
     }
     state.SetLabel(file);
 }
-BENCHMARK(BM_LoadLargestGameSkeleton)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadLargestGameSkeleton)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One frame of the largest skeleton playing its first animation: update, then draw and present.
 void BM_FrameLargestGameSkeleton(benchmark::State& state) {

@@ -157,11 +157,17 @@ int main(int argc, char** argv) {
         gameArgs(game, "data"), {self.string(), "--floor-gl"}, {self.string(), "--floor-png", res}};
     if (!compare.empty()) processes.push_back(gameArgs(compare, "data-compare"));
     // The first start makes the store; every timed start opens an existing one, as a player's does.
-    for (const auto& p : processes)
-        if (timeProcess(p) < 0) {
-            std::fprintf(stderr, "bench_startup: %s failed\n", p[0].c_str());
-            return 1;
-        }
+    // The starts before the timed ones also fill Mesa's shader disk cache, as a player's earlier
+    // starts have. One start is not enough: a fresh cache held 24, 27 and then 28 entries after
+    // one, two and three starts of the game, and a start that misses compiles some of the first
+    // frame's shaders again (under callgrind, whose processor gets keys of its own, three misses
+    // were 230 M of the main thread's 540 M instructions).
+    for (int warm = 0; warm < 3; ++warm)
+        for (const auto& p : processes)
+            if (timeProcess(p) < 0) {
+                std::fprintf(stderr, "bench_startup: %s failed\n", p[0].c_str());
+                return 1;
+            }
     const size_t n = processes.size();
     std::vector<std::vector<double>> ms(n);
     std::vector<double> ratios, compareRatios;

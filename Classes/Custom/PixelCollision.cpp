@@ -3,6 +3,7 @@
 #include "Custom/SpriteTexels.h"
 #include "stage/core/Log.h"
 #include "stage/core/Sprite.h"
+#include "stage/render/AlphaMask.h"
 
 #include <algorithm>
 #include <bit>
@@ -94,6 +95,15 @@ bool overlapSeparable(const SpriteTexels& a, const stage::AffineTransform& world
     bool straight = true;
     for (size_t i = 1; i < n && straight; ++i)
         straight = offA[i] == offA[i - 1] + 4 && offB[i] == offB[i - 1] + 4;
+    // Then 64 texels of each are compared at once in the textures' alpha masks: bits drawn in
+    // both are candidates; where both alphas are above half the limit the sum is surely above it,
+    // the other candidates have their alphas read.
+    const stage::AlphaMask* drawnA = straight ? a.alphaMask(0) : nullptr;
+    const stage::AlphaMask* drawnB = straight ? b.alphaMask(0) : nullptr;
+    const stage::AlphaMask* strongA = straight ? a.alphaMask(COMBINED_ALPHA_LIMIT / 2) : nullptr;
+    const stage::AlphaMask* strongB = straight ? b.alphaMask(COMBINED_ALPHA_LIMIT / 2) : nullptr;
+    const bool masked = drawnA && drawnB && strongA && strongB;
+    const int firstA = offA[0] / 4, firstB = offB[0] / 4;
     for (int cy = cy0; cy < cy1; ++cy) {
         const float y = static_cast<float>(cy) + 0.5f;
         const int rowA = a.rowAt(worldToA.apply(stage::Vec2(anyX, y)).y);
@@ -101,6 +111,20 @@ bool overlapSeparable(const SpriteTexels& a, const stage::AffineTransform& world
         if (rowA < 0 || rowB < 0) continue;
         const uint8_t* alphaA = a.alphaRow(rowA);
         const uint8_t* alphaB = b.alphaRow(rowB);
+        if (masked) {
+            for (size_t k = 0; k < n; k += 64) {
+                const int count = static_cast<int>(std::min<size_t>(64, n - k));
+                const int xA = firstA + static_cast<int>(k), xB = firstB + static_cast<int>(k);
+                uint64_t both = drawnA->bitsAt(xA, rowA, count) & drawnB->bitsAt(xB, rowB, count);
+                if (both == 0) continue;
+                if (both & strongA->bitsAt(xA, rowA, count) & strongB->bitsAt(xB, rowB, count)) return true;
+                for (; both != 0; both &= both - 1) {
+                    const size_t i = k + static_cast<size_t>(std::countr_zero(both));
+                    if (hits(alphaA[offA[i]], alphaB[offB[i]])) return true;
+                }
+            }
+            continue;
+        }
         // No early exit inside the row, so the loop stays branch-free.
         unsigned hit = 0;
         if (straight) {

@@ -39,6 +39,7 @@ SpriteTexels::SpriteTexels(stage::Sprite* sprite) {
     maxX = std::min(image->width(), static_cast<int>(std::lround(hix))) - 1;
     maxY = std::min(image->height(), static_cast<int>(std::lround(hiy))) - 1;
     if (maxX < minX || maxY < minY) return;
+    texture_ = texture;
     image_ = image;
 }
 
@@ -69,6 +70,10 @@ int SpriteTexels::rowAt(float localY) const {
 
 const uint8_t* SpriteTexels::alphaRow(int row) const {
     return image_->data() + static_cast<size_t>(row) * image_->width() * 4 + 3;
+}
+
+const stage::AlphaMask* SpriteTexels::alphaMask(uint8_t threshold) const {
+    return texture_ ? texture_->alphaMask(threshold) : nullptr;
 }
 
 Rgba SpriteTexels::texelAt(stage::Vec2 local) const {

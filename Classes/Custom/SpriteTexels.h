@@ -4,8 +4,10 @@
 #include "stage/base/Geometry.h"
 
 namespace stage {
+class AlphaMask;
 class Image;
 class Sprite;
+class Texture;
 } // namespace stage
 
 namespace paint {
@@ -30,10 +32,14 @@ class SpriteTexels {
     int rowAt(float localY) const;
     // The alpha bytes of one texel row, 4 bytes apart.
     const uint8_t* alphaRow(int row) const;
+    // The texture's mask of texels with alpha above `threshold`, in the same texel columns and
+    // rows; null when the texture keeps none (a render target).
+    const stage::AlphaMask* alphaMask(uint8_t threshold) const;
 
   private:
     bool texelIndex(stage::Vec2 local, int& x, int& y) const;
 
+    stage::Texture* texture_ = nullptr;
     const stage::Image* image_ = nullptr;
     stage::Vec2 quadMin, quadMax; // the picture's quad in node space
     // texel = origin + s * alongS + t * alongT, with (s, t) in [0, 1) across the quad

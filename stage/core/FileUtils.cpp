@@ -83,23 +83,36 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !fullPathForFilename(name).empty();
 }
 
+namespace {
+// The whole file in one read, into a string or a byte vector.
+template <typename Buffer> Buffer readWholeFile(const std::string& name, const std::string& path) {
+    Buffer out;
+    if (path.empty()) {
+        STAGE_LOG_WARN("missing file: %s", name.c_str());
+        return out;
+    }
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
+        STAGE_LOG_WARN("unreadable file: %s", path.c_str());
+        return out;
+    }
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
+        STAGE_LOG_WARN("unreadable file: %s", path.c_str());
+        out.clear();
+    }
+    return out;
+}
+} // namespace
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
-    const std::vector<uint8_t> data = getDataFromFile(name);
-    return std::string(data.begin(), data.end());
+    return readWholeFile<std::string>(name, fullPathForFilename(name));
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    const std::string path = fullPathForFilename(name);
-    if (path.empty()) {
-        STAGE_LOG_WARN("missing file: %s", name.c_str());
-        return {};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        STAGE_LOG_WARN("unreadable file: %s", path.c_str());
-        return {};
-    }
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return readWholeFile<std::vector<uint8_t>>(name, fullPathForFilename(name));
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {

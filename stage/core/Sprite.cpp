@@ -96,6 +96,7 @@ SpriteFrame* frameForPicture(Texture* texture) {
 void Sprite::setTexture(Texture* texture) {
     if (!texture) {
         frame_.reset();
+        quadValid_ = false;
         setContentSize(Size::ZERO);
         return;
     }
@@ -110,6 +111,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
+    quadValid_ = false;
     setContentSize(frame ? frame->getOriginalSize() : Size::ZERO);
 }
 
@@ -124,8 +126,28 @@ bool Sprite::setSpriteFrame(const std::string& name) {
 }
 
 bool Sprite::quad(Quad& q) const {
+    const Quad* cached = cachedQuad();
+    if (!cached) return false;
+    q = *cached;
+    return true;
+}
+
+const Sprite::Quad* Sprite::cachedQuad() const {
     Texture* texture = getTexture();
-    if (!texture || texture->width() <= 0 || texture->height() <= 0) return false;
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+    if (quadValid_ && quadFlipX_ == flipX_ && quadFlipY_ == flipY_ && quadTextureWidth_ == texture->width() &&
+        quadTextureHeight_ == texture->height())
+        return &quad_;
+    computeQuad(texture, quad_);
+    quadValid_ = true;
+    quadFlipX_ = flipX_;
+    quadFlipY_ = flipY_;
+    quadTextureWidth_ = texture->width();
+    quadTextureHeight_ = texture->height();
+    return &quad_;
+}
+
+void Sprite::computeQuad(Texture* texture, Quad& q) const {
     const Rect& r = frame_->getRect();
     const Size original = frame_->getOriginalSize();
     const Vec2 offset = frame_->getOffset();
@@ -169,22 +191,21 @@ bool Sprite::quad(Quad& q) const {
     }
     for (int i = 0; i < 4; ++i)
         q.uv[i] = {px[i].x / tw, px[i].y / th};
-    return true;
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& t) {
     const uint8_t alpha = getDisplayedOpacity();
-    Quad q;
-    if (!renderer || alpha == 0 || !quad(q)) return;
+    if (!renderer || alpha == 0) return;
+    const Quad* q = cachedQuad();
+    if (!q) return;
     const Color3B c = getDisplayedColor();
     const Color4B color(c.r, c.g, c.b, alpha);
     Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = t.apply(q.pos[i]);
-        v[i] = {p.x, p.y, q.uv[i].x, q.uv[i].y, color};
+        const Vec2 p = t.apply(q->pos[i]);
+        v[i] = {p.x, p.y, q->uv[i].x, q->uv[i].y, color};
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    renderer->drawTriangles(getTexture(), v, 4, indices, 6, blend_);
+    renderer->drawQuad(getTexture(), v, blend_);
 }
 
 } // namespace stage

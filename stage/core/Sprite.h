@@ -55,6 +55,17 @@ class Sprite : public Node {
     bool flipX_ = false;
     bool flipY_ = false;
     BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+
+  private:
+    // The quad is worked out again only when the frame, a flip or the texture's size changes.
+    const Quad* cachedQuad() const;
+    void computeQuad(Texture* texture, Quad& out) const;
+    mutable Quad quad_;
+    mutable bool quadValid_ = false;
+    mutable bool quadFlipX_ = false;
+    mutable bool quadFlipY_ = false;
+    mutable int quadTextureWidth_ = 0;
+    mutable int quadTextureHeight_ = 0;
 };
 
 } // namespace stage

@@ -26,18 +26,37 @@ std::string folderOf(void* handle) {
 }
 } // namespace
 
-// Only the leak checker needs this; a build without it skips the loading (a fifth of start-up).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool LEAK_CHECKED = true;
+#define STAGE_LEAK_CHECKED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
+#define STAGE_LEAK_CHECKED 1
+#endif
+#endif
+
+// Only the leak checker needs this; a build without it skips the loading (a fifth of start-up).
+#ifdef STAGE_LEAK_CHECKED
 constexpr bool LEAK_CHECKED = true;
 #else
 constexpr bool LEAK_CHECKED = false;
 #endif
-#else
-constexpr bool LEAK_CHECKED = false;
+
+} // namespace stage
+
+#ifdef STAGE_LEAK_CHECKED
+// The GL driver's libraries are opened at run time, so their thread-locals live in blocks that
+// glibc mallocs. The leak checker of the clang 14 runtime takes such a block for one with a
+// glibc 2.19 header whenever it starts 16 bytes into a page, reads the allocator's own chunk
+// header in front of it as the block's bounds, and its stop-the-world tracer dies on them at
+// exit ("Tracer caught signal 11"): whether it does depends only on where the heap happens to
+// put the block. Not watching __tls_get_addr loses nothing: the blocks are heap chunks, which
+// the checker reaches through the thread's table of them like any other allocation.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
+
+namespace stage {
 
 void keepGLDriverLoaded() {
     static bool done = false;

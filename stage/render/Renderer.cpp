@@ -214,8 +214,11 @@ struct Renderer::Impl {
     RefPtr<Texture> batchTexture;
     BlendFunc batchBlend;
     BlendFunc batchRequested; // what its draws asked for (batchBlend may skip blending)
+    // The batch: the first batchVertexCount / batchIndexCount entries. The vectors only grow, so
+    // adding a sprite writes into storage that is already there.
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
+    size_t batchVertexCount = 0, batchIndexCount = 0;
 
     int drawCalls = 0;
     int lastDrawCalls = 0;
@@ -232,6 +235,7 @@ struct Renderer::Impl {
     Color4B clearColor;
     SDL_FRect clearRect{};
     size_t clearClipDepth = 0; // clips of the frame when it began
+    bool clearPlain = false;   // the design fills the frame: the fill is a plain clear, not shaded
     std::vector<SDL_Vertex> backdropVertices;
     std::vector<int> backdropIndices;
 
@@ -241,8 +245,10 @@ struct Renderer::Impl {
         BlendFunc blend;
         bool clipped = false;
         SDL_Rect clip{};
+        // The first vertexCount / indexCount entries; the vectors only grow, like the batch's.
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        size_t vertexCount = 0, indexCount = 0;
     };
     std::vector<QueuedBatch> queue; // the first `queued` wait for SDL, the rest keep their buffers
     size_t queued = 0;
@@ -353,6 +359,19 @@ struct Renderer::Impl {
 
     void submitFill() {
         SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        if (clearPlain) {
+            // The design fills the frame: a plain clear, which the GL driver does without shading.
+            SDL_RenderClear(renderer);
+            shaded += static_cast<double>(frame.pixelWidth) * frame.pixelHeight;
+            if (observer) {
+                RecordedDraw r;
+                r.kind = RecordedDraw::Kind::Clear;
+                r.color = SDL_Color{clearColor.r, clearColor.g, clearColor.b, clearColor.a};
+                observer(r);
+            }
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         SDL_RenderFillRectF(renderer, &clearRect);
@@ -369,12 +388,11 @@ struct Renderer::Impl {
     }
 
     // One batch to SDL: its clip, its blend mode, its triangles.
-    void submitBatch(Texture* texture, BlendFunc blend, const SDL_Rect* clip,
-                     const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+    void submitBatch(Texture* texture, BlendFunc blend, const SDL_Rect* clip, const SDL_Vertex* v,
+                     size_t vertexCount, const int* idx, size_t indexCount) {
         SDL_RenderSetClipRect(renderer, clip);
         const SDL_BlendMode mode = applyBlend(texture ? texture->sdlTexture() : nullptr, blend);
-        submit(texture, mode, clip, v.data(), static_cast<int>(v.size()), idx.data(),
-               static_cast<int>(idx.size()));
+        submit(texture, mode, clip, v, static_cast<int>(vertexCount), idx, static_cast<int>(indexCount));
         ++drawCalls;
     }
 
@@ -383,9 +401,8 @@ struct Renderer::Impl {
     // opaque picture covering the whole frame can drop them unseen; batches into a target go to
     // SDL at once.
     void flush() {
-        if (batchIndices.empty() || !renderer) {
-            batchVertices.clear();
-            batchIndices.clear();
+        if (batchIndexCount == 0 || !renderer) {
+            batchVertexCount = batchIndexCount = 0;
             batchTexture = nullptr;
             return;
         }
@@ -398,14 +415,16 @@ struct Renderer::Impl {
             q.blend = batchBlend;
             q.clipped = !s.clips.empty();
             if (q.clipped) q.clip = s.clips.back();
+            // The buffers trade places: the batch writes on into the queue entry's old ones.
             q.vertices.swap(batchVertices);
             q.indices.swap(batchIndices);
+            q.vertexCount = batchVertexCount;
+            q.indexCount = batchIndexCount;
         } else {
             submitBatch(batchTexture.get(), batchBlend, s.clips.empty() ? nullptr : &s.clips.back(),
-                        batchVertices, batchIndices);
+                        batchVertices.data(), batchVertexCount, batchIndices.data(), batchIndexCount);
         }
-        batchVertices.clear();
-        batchIndices.clear();
+        batchVertexCount = batchIndexCount = 0;
         batchTexture = nullptr;
     }
 
@@ -416,7 +435,8 @@ struct Renderer::Impl {
                 submitFill();
                 continue;
             }
-            submitBatch(q.texture.get(), q.blend, q.clipped ? &q.clip : nullptr, q.vertices, q.indices);
+            submitBatch(q.texture.get(), q.blend, q.clipped ? &q.clip : nullptr, q.vertices.data(),
+                        q.vertexCount, q.indices.data(), q.indexCount);
             q.texture = nullptr;
         }
         queued = 0;
@@ -426,8 +446,7 @@ struct Renderer::Impl {
         for (size_t i = 0; i < queued; ++i)
             queue[i].texture = nullptr;
         queued = 0;
-        batchVertices.clear();
-        batchIndices.clear();
+        batchVertexCount = batchIndexCount = 0;
         batchTexture = nullptr;
     }
 
@@ -436,6 +455,73 @@ struct Renderer::Impl {
         flush();
         fillClear();
         submitQueue();
+    }
+
+    // Adds checked triangles to the batch, flushing first when the texture or blending changes.
+    void append(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                BlendFunc blend) {
+        Surface& s = current();
+        if (!s.clips.empty() && (s.clips.back().w <= 0 || s.clips.back().h <= 0)) return; // clipped away
+        // A picture with nothing drawn (a touch area) changes no pixel blended or added: not drawn.
+        if (texture && !texture->isTarget() &&
+            (texture->drawnBounds().size.width <= 0 || texture->drawnBounds().size.height <= 0) &&
+            (blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend == BlendFunc::ADDITIVE))
+            return;
+        if (texture && !texture->prepareForDraw()) return;
+        if (texture && texture == current().target.get()) {
+            STAGE_ASSERT(texture != current().target.get()); // a target cannot draw into itself
+            return;
+        }
+        // An opaque picture drawn at full opacity covers what lies below exactly as blending would,
+        // so it is drawn without reading the pixels below. Mixed in one batch with the same picture
+        // drawn translucent, the batch blends: the same pixels, one draw.
+        const bool opaque =
+            texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
+            std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
+        const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
+        // An opaque picture over the whole frame hides the fill and whatever the frame drew so far:
+        // they are dropped before they reach SDL. Only the frame queues: binding a target drains it.
+        bool covers = false;
+        if (targets.empty() && clearSkippable && effective == BlendFunc::DISABLE && vertexCount == 4 &&
+            frame.clips.size() == clearClipDepth) {
+            SDL_Vertex corners[4];
+            for (int i = 0; i < 4; ++i)
+                corners[i].position = toPixels(s, vertices[i].x, vertices[i].y);
+            covers = quadCovers(corners, vertexCount, indices, indexCount, pixelsOf(clearRect));
+        }
+        if (covers) {
+            clearPending = false;
+            dropQueue();
+        } else if (clearPending) {
+            fillClear();
+        }
+        if (batchIndexCount > 0 && batchTexture.get() == texture && batchRequested == blend)
+            batchBlend = batchBlend == effective ? effective : blend;
+        else if (batchIndexCount > 0 && (batchTexture.get() != texture || !(batchBlend == effective)))
+            flush();
+        if (batchIndexCount == 0) {
+            batchTexture = texture;
+            batchBlend = effective;
+            batchRequested = blend;
+        }
+        // Written through pointers: this runs once per sprite per frame.
+        const size_t base = batchVertexCount, indexBase = batchIndexCount;
+        batchVertexCount += static_cast<size_t>(vertexCount);
+        batchIndexCount += static_cast<size_t>(indexCount);
+        if (batchVertices.size() < batchVertexCount)
+            batchVertices.resize(std::max(batchVertexCount, 2 * batchVertices.size()));
+        if (batchIndices.size() < batchIndexCount)
+            batchIndices.resize(std::max(batchIndexCount, 2 * batchIndices.size()));
+        SDL_Vertex* out = batchVertices.data() + base;
+        for (int i = 0; i < vertexCount; ++i) {
+            const Vertex& v = vertices[i];
+            out[i] = SDL_Vertex{toPixels(s, v.x, v.y), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                SDL_FPoint{v.u, v.v}};
+        }
+        int* outIndex = batchIndices.data() + indexBase;
+        const int first = static_cast<int>(base);
+        for (int i = 0; i < indexCount; ++i)
+            outIndex[i] = first + indices[i];
     }
 
     void bindSurface(const Surface& s) {
@@ -637,7 +723,8 @@ void Renderer::beginFrame(Color4B clear) {
                        isWhole(design.y + design.h);
     d.clearColor = clear;
     d.clearRect = design;
-    if (x0 > 0 || y0 > 0 || x1 < d.frame.pixelWidth || y1 < d.frame.pixelHeight) {
+    d.clearPlain = x0 <= 0 && y0 <= 0 && x1 >= d.frame.pixelWidth && y1 >= d.frame.pixelHeight;
+    if (!d.clearPlain) {
         const SDL_Rect inner{x0, y0, x1 - x0, y1 - y0};
         d.drawBars(design, inner);
         d.frame.clips.push_back(inner);
@@ -669,59 +756,13 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int verte
             return;
         }
     }
-    Surface& s = d.current();
-    if (!s.clips.empty() && (s.clips.back().w <= 0 || s.clips.back().h <= 0)) return; // clipped away
-    // A picture with nothing drawn (a touch area) changes no pixel blended or added: not drawn.
-    if (texture && !texture->isTarget() &&
-        (texture->drawnBounds().size.width <= 0 || texture->drawnBounds().size.height <= 0) &&
-        (blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend == BlendFunc::ADDITIVE))
-        return;
-    if (texture && !texture->prepareForDraw()) return;
-    if (texture && texture == d.current().target.get()) {
-        STAGE_ASSERT(texture != d.current().target.get()); // a target cannot draw into itself
-        return;
-    }
-    // An opaque picture drawn at full opacity covers what lies below exactly as blending would,
-    // so it is drawn without reading the pixels below. Mixed in one batch with the same picture
-    // drawn translucent, the batch blends: the same pixels, one draw.
-    const bool opaque =
-        texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
-        std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
-    const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
-    // An opaque picture over the whole frame hides the fill and whatever the frame drew so far:
-    // they are dropped before they reach SDL. Only the frame queues: binding a target drains it.
-    bool covers = false;
-    if (d.targets.empty() && d.clearSkippable && effective == BlendFunc::DISABLE && vertexCount == 4 &&
-        d.frame.clips.size() == d.clearClipDepth) {
-        SDL_Vertex corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i].position = d.toPixels(s, vertices[i].x, vertices[i].y);
-        covers = quadCovers(corners, vertexCount, indices, indexCount, pixelsOf(d.clearRect));
-    }
-    if (covers) {
-        d.clearPending = false;
-        d.dropQueue();
-    } else if (d.clearPending) {
-        d.fillClear();
-    }
-    if (!d.batchIndices.empty() && d.batchTexture.get() == texture && d.batchRequested == blend)
-        d.batchBlend = d.batchBlend == effective ? effective : blend;
-    else if (!d.batchIndices.empty() && (d.batchTexture.get() != texture || !(d.batchBlend == effective)))
-        d.flush();
-    if (d.batchIndices.empty()) {
-        d.batchTexture = texture;
-        d.batchBlend = effective;
-        d.batchRequested = blend;
-    }
-    const int base = static_cast<int>(d.batchVertices.size());
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        d.batchVertices.push_back(SDL_Vertex{d.toPixels(s, v.x, v.y),
-                                             SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                             SDL_FPoint{v.u, v.v}});
-    }
-    for (int i = 0; i < indexCount; ++i)
-        d.batchIndices.push_back(base + indices[i]);
+    d.append(texture, vertices, vertexCount, indices, indexCount, blend);
+}
+
+void Renderer::drawQuad(Texture* texture, const Vertex (&corners)[4], BlendFunc blend) {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    Impl& d = *impl_;
+    if (d.renderer) d.append(texture, corners, 4, indices, 6, blend);
 }
 
 void Renderer::pushClip(const Rect& r) {

@@ -57,6 +57,9 @@ class Renderer {
     // Indexed triangles; texture may be null (solid colour).
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendFunc blend = BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    // Four corners drawn as the triangles 0-1-2 and 0-2-3: drawTriangles without its index checks.
+    void drawQuad(Texture* texture, const Vertex (&corners)[4],
+                  BlendFunc blend = BlendFunc::ALPHA_NON_PREMULTIPLIED);
     // Axis-aligned clipping in design units; nested clips intersect.
     void pushClip(const Rect& designRect);
     void popClip();

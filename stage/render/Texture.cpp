@@ -183,6 +183,7 @@ void Texture::updatePixels(const Image& image) {
         pixels_ = std::make_unique<Image>(image);
     opaque_ = allOpaque(image);
     drawnBounds_ = drawnBoundsOf(image);
+    masks_.clear();
     if (openRenderer()) upload(image);
 }
 
@@ -203,6 +204,7 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
                     static_cast<size_t>(w) * 4);
     opaque_ = allOpaque(*pixels_);
     drawnBounds_ = drawnBoundsOf(*pixels_);
+    masks_.clear();
     if (!openRenderer()) return;
     if (!sdl_) {
         upload(*pixels_);
@@ -214,14 +216,23 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
         STAGE_LOG_WARN("cannot upload texture %s: %s", path_.c_str(), SDL_GetError());
 }
 
+const AlphaMask* Texture::alphaMask(uint8_t threshold) {
+    if (target_) return nullptr;
+    for (const auto& mask : masks_)
+        if (mask->threshold() == threshold) return mask.get();
+    const Image* image = pixels();
+    if (!image || image->width() != width_ || image->height() != height_) return nullptr;
+    masks_.push_back(std::make_unique<AlphaMask>(*image, threshold));
+    return masks_.back().get();
+}
+
 void Texture::setLinearFilter(bool linear) {
     linear_ = linear;
     if (sdl_) Renderer::getInstance()->textureChanging(this);
     if (sdl_) SDL_SetTextureScaleMode(sdl_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-bool Texture::prepareForDraw() {
-    if (sdl_) return true;
+bool Texture::makeGpuCopy() {
     if (!openRenderer()) return false;
     if (target_) {
         sdl_ = SDL_CreateTexture(openRenderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,

@@ -2,10 +2,12 @@
 
 #include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
+#include "stage/render/AlphaMask.h"
 #include "stage/render/Image.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -40,6 +42,10 @@ class Texture : public Ref {
     // The smallest rectangle (texture pixels, top row first) outside which every pixel is fully
     // transparent, from the pixels it was made from; empty for a picture with nothing drawn.
     const Rect& drawnBounds() const { return drawnBounds_; }
+    // The mask of pixels whose alpha is above `threshold`, built from the pixels at the first ask
+    // and kept until they change. Null for a render target (its pixels are read afresh each time)
+    // and for a texture without pixels.
+    const AlphaMask* alphaMask(uint8_t threshold);
 
     SDL_Texture* sdlTexture() const { return sdl_; }
     bool isTarget() const { return target_; }
@@ -48,7 +54,7 @@ class Texture : public Ref {
 
     // For the renderer: makes sure the GPU copy exists (a texture made before the renderer
     // opened is uploaded at its first draw); false when there is nothing to upload.
-    bool prepareForDraw();
+    bool prepareForDraw() { return sdl_ || makeGpuCopy(); }
     // For the renderer when it closes: every GPU copy goes with it. Targets keep their last
     // contents as CPU pixels; the others upload again at their next draw.
     static void forgetAllGpuTextures();
@@ -56,6 +62,7 @@ class Texture : public Ref {
   private:
     Texture() = default;
     bool upload(const Image& image);
+    bool makeGpuCopy();
 
     int width_ = 0;
     int height_ = 0;
@@ -66,6 +73,7 @@ class Texture : public Ref {
     Rect drawnBounds_;
     std::string path_;
     std::unique_ptr<Image> pixels_;
+    std::vector<std::unique_ptr<AlphaMask>> masks_;
     SDL_Texture* sdl_ = nullptr;
 };
 

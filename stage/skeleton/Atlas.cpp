@@ -2,7 +2,6 @@
 
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
-#include "stage/render/Image.h"
 #include "stage/render/Texture.h"
 #include "stage/render/TextureCache.h"
 
@@ -13,12 +12,12 @@ namespace stage {
 
 namespace {
 
-// Until the texture cache is the loader, each page is read and uploaded on its own.
+// Pages come through the texture cache: every skeleton made from the same atlas shares one
+// decoded page, and a page still cached when the next one is made is not read again. A missing
+// page is the atlas's to report.
 Texture* loadPageTexture(const std::string& path) {
     if (!FileUtils::getInstance()->isFileExist(path)) return nullptr;
-    Image image;
-    if (!TextureCache::getInstance()->takePrefetched(path, image) && !image.loadFile(path)) return nullptr;
-    return Texture::createWithImage(image, false);
+    return TextureCache::getInstance()->addImage(path);
 }
 
 Atlas::TextureLoader& textureLoader() {

@@ -1,5 +1,6 @@
 #include "SkeletonFixture.h"
 
+#include "stage/render/TextureCache.h"
 #include "stage/skeleton/Atlas.h"
 
 #include <filesystem>
@@ -49,6 +50,36 @@ TEST_F(SkeletonReader, AcceptsTheOlderSkinObject) {
     RefPtr<SkeletonData> data(SkeletonData::createWithJson(json.data(), json.size(), nullptr, 1, "inline"));
     ASSERT_TRUE(data);
     EXPECT_NE(data->attachment(0, "a"), nullptr);
+}
+
+// The customer's page is 8 MiB of pixels: every skeleton of one atlas shares one decoded page,
+// a page still cached is not decoded again, and dropping unused textures lets it go.
+TEST_F(AtlasReader, SkeletonsOfOneAtlasShareOnePageThroughTheTextureCache) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->removeAll();
+    auto pageOf = [](const RefPtr<SkeletonData>& data) {
+        const auto* body = static_cast<const RegionAttachment*>(data->attachment(0, "body"));
+        return body ? body->texture.get() : nullptr;
+    };
+    RefPtr<SkeletonData> first = loadFigure(), second = loadFigure(0.5f);
+    ASSERT_TRUE(first && second);
+    Texture* page = pageOf(first);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(pageOf(second), page);
+    EXPECT_EQ(cache->getTextureForKey(skeletonFixture("figure.png")), page);
+    EXPECT_EQ(cache->size(), 1u);
+
+    first.reset();
+    second.reset();
+    AutoreleasePool::drain();
+    RefPtr<SkeletonData> again = loadFigure();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(pageOf(again), page); // still cached: reused, not read again
+    again.reset();
+    AutoreleasePool::drain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey(skeletonFixture("figure.png")), nullptr);
+    EXPECT_EQ(cache->size(), 0u);
 }
 
 TEST_F(AtlasReader, RegionsKeepTheirGeometryAndTrimming) {
