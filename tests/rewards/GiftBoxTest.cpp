@@ -114,7 +114,9 @@ TEST_F(GiftBox, DropsOffersTheAdvertAndLeadsToAPaidPick) {
     EXPECT_TRUE(posted.empty());
     game.seconds(UIBaoForm::PAYOUT_DELAY);
     EXPECT_FALSE(open(WID_BAO));
-    EXPECT_FALSE(player()->GetSubMenuItemStatusByID(boxOneItem));
+    // Box 3 is dealt at random and may hold the same item as box 1.
+    if (won.kind != baodeal::ITEM || won.value != boxOneItem)
+        EXPECT_FALSE(player()->GetSubMenuItemStatusByID(boxOneItem));
     if (won.kind == baodeal::COINS) {
         EXPECT_EQ(player()->getCurrGold(), 500 + won.value);
         EXPECT_EQ(posted, std::vector<int>{500 + won.value});
