@@ -223,7 +223,7 @@ struct Renderer::Impl {
     int drawCalls = 0;
     int lastDrawCalls = 0;
     // Pixels shaded this frame and the last: the clipped screen area of every triangle drawn,
-    // clears and fills included.
+    // fills and targets' clears included (the frame's own plain clear is not).
     double shaded = 0;
     double lastShaded = 0;
     std::function<void(const RecordedDraw&)> observer;
@@ -235,7 +235,6 @@ struct Renderer::Impl {
     Color4B clearColor;
     SDL_FRect clearRect{};
     size_t clearClipDepth = 0; // clips of the frame when it began
-    bool clearPlain = false;   // the design fills the frame: the fill is a plain clear, not shaded
     std::vector<SDL_Vertex> backdropVertices;
     std::vector<int> backdropIndices;
 
@@ -359,19 +358,6 @@ struct Renderer::Impl {
 
     void submitFill() {
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-        if (clearPlain) {
-            // The design fills the frame: a plain clear, which the GL driver does without shading.
-            SDL_RenderClear(renderer);
-            shaded += static_cast<double>(frame.pixelWidth) * frame.pixelHeight;
-            if (observer) {
-                RecordedDraw r;
-                r.kind = RecordedDraw::Kind::Clear;
-                r.color = SDL_Color{clearColor.r, clearColor.g, clearColor.b, clearColor.a};
-                observer(r);
-            }
-            return;
-        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         SDL_RenderFillRectF(renderer, &clearRect);
@@ -723,14 +709,28 @@ void Renderer::beginFrame(Color4B clear) {
                        isWhole(design.y + design.h);
     d.clearColor = clear;
     d.clearRect = design;
-    d.clearPlain = x0 <= 0 && y0 <= 0 && x1 >= d.frame.pixelWidth && y1 >= d.frame.pixelHeight;
-    if (!d.clearPlain) {
+    const bool plain = x0 <= 0 && y0 <= 0 && x1 >= d.frame.pixelWidth && y1 >= d.frame.pixelHeight;
+    // Every frame starts from a plain clear, which the GL driver does without shading: a frame
+    // that starts without one makes a software driver load the last frame's pixels into its
+    // tiles first (at start-up its threads fault the whole frame's memory in at once). It is not
+    // counted as shaded.
+    SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(d.renderer);
+    if (d.observer) {
+        RecordedDraw r;
+        r.kind = RecordedDraw::Kind::Clear;
+        r.color = SDL_Color{clear.r, clear.g, clear.b, clear.a};
+        d.observer(r);
+    }
+    if (!plain) {
         const SDL_Rect inner{x0, y0, x1 - x0, y1 - y0};
         d.drawBars(design, inner);
         d.frame.clips.push_back(inner);
     }
     d.clearClipDepth = d.frame.clips.size();
-    d.clearPending = true;
+    // The clear already holds the design rectangle's colour unless the backdrop was drawn over
+    // the whole frame (a design rectangle off whole pixels): only then does its fill wait.
+    d.clearPending = !plain && !d.clearSkippable;
 }
 
 void Renderer::endFrame() {

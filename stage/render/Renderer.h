@@ -86,8 +86,9 @@ class Renderer {
 
     // Draw calls issued (geometry calls) in the last frame, for benchmarks and batching tests.
     int lastDrawCalls() const;
-    // Pixels shaded in the last frame: the clipped screen area of every triangle drawn, in the
-    // frame and in targets, with clears and fills.
+    // Pixels shaded in the last frame: the clipped screen area of every triangle drawn and every
+    // fill, in the frame and in targets. The frame's own plain clear, which the GL driver does
+    // without shading, is not counted; a target's clear is.
     double lastShadedPixels() const;
     // Sees every call handed to SDL (stage/render/DrawRecord.h) until set to null; benchmarks
     // record a frame with it.

@@ -149,7 +149,7 @@ TEST_F(HeadlessRenderer, BarsShowTheBackdropAsIfItCoveredTheWholeWindow) {
     }
 }
 
-TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawAndFill) {
+TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawButNotTheClear) {
     constexpr double FRAME = 64 * 48;
     RefPtr<Texture> opaque = solidTexture(4, 4, {0, 0, 255, 255});
     RefPtr<Texture> empty = solidTexture(4, 4, {255, 0, 0, 0});
@@ -161,12 +161,12 @@ TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawAndFill) {
         uint32_t left, right; // pixels (4, 24) and (60, 24)
     };
     const Case cases[] = {
-        {"nothing: the fill alone", [] {}, FRAME, 0, CLEAR, CLEAR},
+        {"nothing: the plain clear alone, which shades nothing", [] {}, 0, 0, CLEAR, CLEAR},
         {"a quad half off the frame", [&] { quad(nullptr, Rect(48, 0, 32, 8), Color4B(255, 0, 0, 255)); },
-         FRAME + 16 * 8, 1, CLEAR, CLEAR},
-        {"an opaque picture over the whole frame hides the fill",
+         16 * 8, 1, CLEAR, CLEAR},
+        {"an opaque picture over the whole frame",
          [&] { quad(opaque.get(), Rect(0, 0, 64, 48), Color4B::WHITE); }, FRAME, 1, BLUE, BLUE},
-        {"and whatever was drawn before it",
+        {"hides whatever was drawn before it",
          [&] {
              quad(nullptr, Rect(0, 0, 32, 48), Color4B(255, 0, 0, 255));
              quad(opaque.get(), Rect(0, 0, 64, 48), Color4B::WHITE);
@@ -177,13 +177,13 @@ TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawAndFill) {
              quad(nullptr, Rect(0, 0, 32, 48), Color4B(255, 0, 0, 255));
              quad(opaque.get(), Rect(32, 0, 32, 48), Color4B::WHITE);
          },
-         FRAME * 2, 2, RED, BLUE},
+         FRAME, 2, RED, BLUE},
         {"a picture with nothing drawn is not drawn, blended or added",
          [&] {
              quad(empty.get(), Rect(0, 0, 64, 48), Color4B::WHITE);
              quad(empty.get(), Rect(0, 0, 64, 48), Color4B::WHITE, BlendFunc::ADDITIVE);
          },
-         FRAME, 0, CLEAR, CLEAR},
+         0, 0, CLEAR, CLEAR},
         {"but drawn without blending it replaces what lies below",
          [&] { quad(empty.get(), Rect(0, 0, 64, 48), Color4B::WHITE, BlendFunc::DISABLE); }, FRAME, 1, 0, 0},
         {"a translucent picture over the whole frame hides nothing",
@@ -191,7 +191,7 @@ TEST_F(HeadlessRenderer, ShadedPixelsAreTheClippedAreaOfEveryDrawAndFill) {
              quad(nullptr, Rect(0, 0, 32, 48), Color4B(255, 0, 0, 255));
              quad(opaque.get(), Rect(0, 0, 64, 48), Color4B(255, 255, 255, 254));
          },
-         FRAME * 2.5, 2, 0, 0},
+         FRAME * 1.5, 2, 0, 0},
     };
     for (const Case& c : cases) {
         renderer->beginFrame(CLEAR_COLOR);
