@@ -228,8 +228,8 @@ struct Renderer::Impl {
     double lastShaded = 0;
     std::function<void(const RecordedDraw&)> observer;
 
-    // The frame's fill of the clear colour waits for the first draw: when that is an opaque
-    // picture covering the whole design rectangle, the fill would be painted over at once.
+    // The frame's fill of the design rectangle, needed only where the backdrop was drawn over the
+    // whole frame (a design rectangle off whole pixels); it waits for the first draw.
     bool clearPending = false;
     bool clearSkippable = false; // design rectangle on whole pixels
     Color4B clearColor;
@@ -465,8 +465,8 @@ struct Renderer::Impl {
             texture && texture->isOpaque() && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
             std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; });
         const BlendFunc effective = opaque ? BlendFunc::DISABLE : blend;
-        // An opaque picture over the whole frame hides the fill and whatever the frame drew so far:
-        // they are dropped before they reach SDL. Only the frame queues: binding a target drains it.
+        // An opaque picture over the whole frame hides whatever the frame drew so far: it is
+        // dropped before it reaches SDL. Only the frame queues: binding a target drains it.
         bool covers = false;
         if (targets.empty() && clearSkippable && effective == BlendFunc::DISABLE && vertexCount == 4 &&
             frame.clips.size() == clearClipDepth) {
@@ -475,12 +475,10 @@ struct Renderer::Impl {
                 corners[i].position = toPixels(s, vertices[i].x, vertices[i].y);
             covers = quadCovers(corners, vertexCount, indices, indexCount, pixelsOf(clearRect));
         }
-        if (covers) {
-            clearPending = false;
+        if (covers)
             dropQueue();
-        } else if (clearPending) {
+        else
             fillClear();
-        }
         if (batchIndexCount > 0 && batchTexture.get() == texture && batchRequested == blend)
             batchBlend = batchBlend == effective ? effective : blend;
         else if (batchIndexCount > 0 && (batchTexture.get() != texture || !(batchBlend == effective)))
