@@ -148,6 +148,9 @@ TEST(DataFolder, AReadOnlyFolderShowsTheStoredProgress) {
     const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     std::string out;
     if (geteuid() != 0 || run(asNobody + "true", out) != 0) GTEST_SKIP() << "cannot run as another user here";
+    // A checkout in a folder only its owner may enter (mktemp -d makes one) hides the game itself.
+    if (run(asNobody + "test -x " + testsupport::binDir() + "/tressmoor", out) != 0)
+        GTEST_SKIP() << "another user cannot reach the game in this checkout";
     ASSERT_NE(run(asNobody + "touch " + dir + "/probe", out), 0) << "the folder is writable after all";
     ASSERT_FALSE(fs::exists(dir + "/probe"));
 
