@@ -8,12 +8,13 @@
 // replayed straight through SDL, interleaved, each frame finished. Prints that frame's median
 // time against the replay's as a ratio, its shaded pixels in frame areas and its draw calls.
 //   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--at N,...] [--list]
-//                [--outliers]
+//                [--outliers] [--top N]
 // --at N,M,... also times those frames the same way (to compare frames across builds).
 // --fast draws only the frames measured (quicker to reach a late frame; steady-frame figures then
 // mean nothing). Under callgrind (--instr-atstart=no) the frames of --at are counted alone, the
 // game's draws and the replay in separate dumps.
 // --list prints the busiest frame's calls; --outliers the steady frames over 3 x the median.
+// --top N lists the N busiest frames, at least a second apart.
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
 #include "stage/app/Options.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     int repeats = 9;
     std::vector<size_t> atFrames;
     bool list = false, outliers = false, fast = false;
+    size_t top = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--list") {
@@ -145,6 +147,8 @@ int main(int argc, char** argv) {
                 if (n > 0) atFrames.push_back(static_cast<size_t>(n));
                 p = *end == ',' ? end + 1 : end;
             }
+        else if (flag == "--top")
+            top = static_cast<size_t>(std::max(0, std::atoi(argv[++i])));
         else if (flag == "--repeats")
             repeats = std::max(1, std::atoi(argv[++i]));
         else if (flag == "--size")
@@ -347,6 +351,25 @@ int main(int argc, char** argv) {
                     b.replayMs > 0 ? b.gameMs / b.replayMs : 0.0);
     };
     report("busiest frame", busiest);
+    if (top > 0) {
+        // The busiest frames of different moments: a frame within a second of a busier one
+        // already listed is left out.
+        std::vector<size_t> order(frames.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&frames](size_t a, size_t b) { return frames[a].shaded > frames[b].shaded; });
+        std::vector<size_t> shown;
+        for (size_t i : order) {
+            if (shown.size() >= top) break;
+            if (std::any_of(shown.begin(), shown.end(),
+                            [i](size_t s) { return (i > s ? i - s : s - i) < 60; }))
+                continue;
+            shown.push_back(i);
+            std::printf("  frame %zu (%.1f s): %.2f frame areas, %d draw calls\n", i,
+                        static_cast<double>(i) / 60.0, frames[i].shaded / area, frames[i].drawCalls);
+        }
+    }
     for (const Busiest& b : chosen)
         report("chosen frame", b);
     // The calls of the busiest frame, or of the chosen frames when there are any.

@@ -193,6 +193,88 @@ bool quadCovers(const SDL_Vertex* v, int vertexCount, const int* idx, int indexC
     return first != second && (first | second) == 0xF && (shared == 0x9 || shared == 0x6);
 }
 
+// One quad of a batch that is an axis-aligned rectangle on screen: two triangles over the same
+// four corners, every corner the same colour, its texture coordinates changing evenly across it.
+struct AxisQuad {
+    float x0, y0, x1, y1;           // pixels, x0 < x1, y0 < y1
+    SDL_FPoint uv, uvRight, uvDown; // at the top left, and the change across the whole width / height
+    SDL_Color color;
+};
+
+bool axisQuad(const SDL_Vertex* v, const int* idx, AxisQuad& out) {
+    int corners[4] = {-1, -1, -1, -1};
+    int distinct = 0;
+    for (int i = 0; i < 6 && distinct <= 4; ++i) {
+        const int k = idx[i];
+        bool seen = false;
+        for (int j = 0; j < distinct; ++j)
+            seen = seen || corners[j] == k;
+        if (!seen) {
+            if (distinct == 4) return false;
+            corners[distinct++] = k;
+        }
+    }
+    if (distinct != 4) return false;
+    float minX = v[corners[0]].position.x, maxX = minX, minY = v[corners[0]].position.y, maxY = minY;
+    for (int c : corners) {
+        minX = std::min(minX, v[c].position.x);
+        maxX = std::max(maxX, v[c].position.x);
+        minY = std::min(minY, v[c].position.y);
+        maxY = std::max(maxY, v[c].position.y);
+    }
+    if (!(minX < maxX && minY < maxY)) return false;
+    int at[4] = {-1, -1, -1, -1}; // vertex of each corner: bit 0 right, bit 1 bottom
+    for (int c : corners) {
+        const SDL_FPoint p = v[c].position;
+        if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
+        const int corner = (p.x == maxX ? 1 : 0) | (p.y == maxY ? 2 : 0);
+        if (at[corner] >= 0) return false;
+        at[corner] = c;
+    }
+    int first = 0, second = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int corner = 0; corner < 4; ++corner) {
+            if (at[corner] == idx[i]) first |= 1 << corner;
+            if (at[corner] == idx[3 + i]) second |= 1 << corner;
+        }
+    }
+    const int shared = first & second;
+    if (first == second || (first | second) != 0xF || (shared != 0x9 && shared != 0x6)) return false;
+    const SDL_Vertex &tl = v[at[0]], &tr = v[at[1]], &bl = v[at[2]], &br = v[at[3]];
+    const auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!sameColor(tl.color, tr.color) || !sameColor(tl.color, bl.color) || !sameColor(tl.color, br.color))
+        return false;
+    const float du = tr.tex_coord.x - tl.tex_coord.x + bl.tex_coord.x - br.tex_coord.x;
+    const float dv = tr.tex_coord.y - tl.tex_coord.y + bl.tex_coord.y - br.tex_coord.y;
+    if (std::abs(du) > 1e-6f || std::abs(dv) > 1e-6f) return false;
+    out = AxisQuad{minX,
+                   minY,
+                   maxX,
+                   maxY,
+                   tl.tex_coord,
+                   {tr.tex_coord.x - tl.tex_coord.x, tr.tex_coord.y - tl.tex_coord.y},
+                   {bl.tex_coord.x - tl.tex_coord.x, bl.tex_coord.y - tl.tex_coord.y},
+                   tl.color};
+    return true;
+}
+
+// The pixels whose centres lie inside [x0, x1] x [y0, y1] with room to spare: all of them surely
+// rasterised by anything covering that rectangle.
+SDL_Rect pixelsSurelyInside(float x0, float y0, float x1, float y1) {
+    const int px0 = static_cast<int>(std::ceil(x0 - 0.5f + 1e-3f)),
+              py0 = static_cast<int>(std::ceil(y0 - 0.5f + 1e-3f));
+    const int px1 = static_cast<int>(std::floor(x1 - 0.5f - 1e-3f)) + 1;
+    const int py1 = static_cast<int>(std::floor(y1 - 0.5f - 1e-3f)) + 1;
+    return SDL_Rect{px0, py0, std::max(0, px1 - px0), std::max(0, py1 - py0)};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 } // namespace
 
 struct Renderer::Impl {
@@ -414,11 +496,235 @@ struct Renderer::Impl {
         batchTexture = nullptr;
     }
 
+    // Pixels that a later batch paints fully opaque are not drawn by the batches below it: the
+    // frame's queue is walked from the top, each batch loses the parts of its rectangles (and
+    // whole triangles) that lie under the opaque rectangles found above it, and then adds its
+    // own. A cut rectangle is drawn as up to four pieces, edges on whole pixels, with the texture
+    // coordinates it had there, so every pixel left shows what it showed.
+    struct Hidden {
+        std::vector<SDL_Rect> above; // opaque pixels of the batches above, largest first
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    } hidden;
+
+    static constexpr size_t kMostCovers = 8;
+    static constexpr long kLeastCover = 4096; // pixels: smaller covers are not worth the cuts
+
+    void addCover(const SDL_Rect& r) {
+        if (static_cast<long>(r.w) * r.h < kLeastCover) return;
+        std::vector<SDL_Rect>& above = hidden.above;
+        for (const SDL_Rect& a : above)
+            if (contains(a, r)) return;
+        const auto area = [](const SDL_Rect& a) { return static_cast<long>(a.w) * a.h; };
+        auto at =
+            std::find_if(above.begin(), above.end(), [&](const SDL_Rect& a) { return area(a) < area(r); });
+        above.insert(at, r);
+        if (above.size() > kMostCovers) above.pop_back();
+    }
+
+    // The pixels of one quad of `q` that it paints fully opaque, if any.
+    bool coverOf(const QueuedBatch& q, const AxisQuad& a, SDL_Rect& out) const {
+        float x0 = a.x0, y0 = a.y0, x1 = a.x1, y1 = a.y1;
+        const bool unblended = q.blend == BlendFunc::DISABLE;
+        if (!unblended) {
+            if (!(q.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) || a.color.a != 255) return false;
+            if (q.texture) {
+                // Texture coordinates must follow x and y alone (no quarter turn).
+                if (a.uvRight.y != 0 || a.uvDown.x != 0 || a.uvRight.x == 0 || a.uvDown.y == 0) return false;
+                const Rect& o = q.texture->opaqueRect();
+                const float w = static_cast<float>(q.texture->width()),
+                            h = static_cast<float>(q.texture->height());
+                if (o.size.width < 3 || o.size.height < 3 || w <= 0 || h <= 0) return false;
+                // One texel in from its edges, so that filtering reads opaque texels alone.
+                const float u0 = (o.getMinX() + 1) / w, u1 = (o.getMaxX() - 1) / w;
+                const float v0 = (o.getMinY() + 1) / h, v1 = (o.getMaxY() - 1) / h;
+                const auto xAt = [&](float u) { return a.x0 + (u - a.uv.x) / a.uvRight.x * (a.x1 - a.x0); };
+                const auto yAt = [&](float v) { return a.y0 + (v - a.uv.y) / a.uvDown.y * (a.y1 - a.y0); };
+                x0 = std::max(a.x0, std::min(xAt(u0), xAt(u1)));
+                x1 = std::min(a.x1, std::max(xAt(u0), xAt(u1)));
+                y0 = std::max(a.y0, std::min(yAt(v0), yAt(v1)));
+                y1 = std::min(a.y1, std::max(yAt(v0), yAt(v1)));
+                if (!(x0 < x1 && y0 < y1)) return false;
+            }
+        }
+        SDL_Rect r = pixelsSurelyInside(x0, y0, x1, y1);
+        if (q.clipped && !intersect(r, q.clip, &r)) return false;
+        out = r;
+        return r.w > 0 && r.h > 0;
+    }
+
+    // Writes the quad `a` restricted to [x0, x1] x [y0, y1] into the rebuilt batch.
+    void emitPiece(const AxisQuad& a, float x0, float y0, float x1, float y1) {
+        const int base = static_cast<int>(hidden.vertices.size());
+        const float w = a.x1 - a.x0, h = a.y1 - a.y0;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float x = corner & 1 ? x1 : x0, y = corner & 2 ? y1 : y0;
+            const float s = (x - a.x0) / w, t = (y - a.y0) / h;
+            hidden.vertices.push_back(SDL_Vertex{
+                {x, y},
+                a.color,
+                {a.uv.x + s * a.uvRight.x + t * a.uvDown.x, a.uv.y + s * a.uvRight.y + t * a.uvDown.y}});
+        }
+        for (int k : {0, 1, 2, 2, 1, 3})
+            hidden.indices.push_back(base + k);
+    }
+
+    // Copies triangles into the rebuilt batch as they were, corners shared as before.
+    void keep(const SDL_Vertex* v, const int* idx, int count) {
+        const int base = static_cast<int>(hidden.vertices.size());
+        int seen[6];
+        int distinct = 0;
+        for (int i = 0; i < count; ++i) {
+            int at = 0;
+            while (at < distinct && seen[at] != idx[i])
+                ++at;
+            if (at == distinct) {
+                seen[distinct++] = idx[i];
+                hidden.vertices.push_back(v[idx[i]]);
+            }
+            hidden.indices.push_back(base + at);
+        }
+    }
+
+    // The quad less the covers above it; false when it is left whole. A picture sampled at its
+    // nearest texel is only ever dropped whole: new corners would move its texture coordinates by
+    // rounding, which can pick the texel beside.
+    bool cutQuad(const QueuedBatch& q, const AxisQuad& a) {
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        const bool mayCut = !q.texture || (q.texture->sdlTexture() &&
+                                           SDL_GetTextureScaleMode(q.texture->sdlTexture(), &scale) == 0 &&
+                                           scale != SDL_ScaleModeNearest);
+        SDL_Rect drawn = pixelsOf(SDL_FRect{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
+        if (q.clipped && !intersect(drawn, q.clip, &drawn)) return true; // nothing of it shows
+        if (drawn.w <= 0 || drawn.h <= 0) return true;
+        struct Piece {
+            float x0, y0, x1, y1;
+        };
+        Piece pieces[8];
+        int count = 1;
+        pieces[0] = {a.x0, a.y0, a.x1, a.y1};
+        bool cut = false;
+        for (const SDL_Rect& c : hidden.above) {
+            SDL_Rect overlap;
+            if (!intersect(drawn, c, &overlap)) continue;
+            if (contains(c, drawn)) return true;
+            if (!mayCut || static_cast<long>(overlap.w) * overlap.h < kLeastCover / 4) continue;
+            const float cx0 = static_cast<float>(c.x), cy0 = static_cast<float>(c.y);
+            const float cx1 = static_cast<float>(c.x + c.w), cy1 = static_cast<float>(c.y + c.h);
+            Piece next[8];
+            int n = 0;
+            bool fits = true;
+            for (int i = 0; i < count && fits; ++i) {
+                const Piece& p = pieces[i];
+                if (p.x1 <= cx0 || p.x0 >= cx1 || p.y1 <= cy0 || p.y0 >= cy1) {
+                    if (n == 8) {
+                        fits = false;
+                        break;
+                    }
+                    next[n++] = p;
+                    continue;
+                }
+                Piece parts[4];
+                int m = 0;
+                if (p.y0 < cy0) parts[m++] = {p.x0, p.y0, p.x1, cy0};
+                if (p.y1 > cy1) parts[m++] = {p.x0, cy1, p.x1, p.y1};
+                const float my0 = std::max(p.y0, cy0), my1 = std::min(p.y1, cy1);
+                if (p.x0 < cx0) parts[m++] = {p.x0, my0, cx0, my1};
+                if (p.x1 > cx1) parts[m++] = {cx1, my0, p.x1, my1};
+                if (n + m > 8) {
+                    fits = false;
+                    break;
+                }
+                for (int k = 0; k < m; ++k)
+                    next[n++] = parts[k];
+            }
+            if (!fits) break;
+            std::copy(next, next + n, pieces);
+            count = n;
+            cut = true;
+        }
+        if (!cut) return false;
+        for (int i = 0; i < count; ++i)
+            emitPiece(a, pieces[i].x0, pieces[i].y0, pieces[i].x1, pieces[i].y1);
+        return true;
+    }
+
+    // Whether a triangle surely lies under one cover.
+    bool triangleHidden(const QueuedBatch& q, const int* idx) const {
+        const SDL_FPoint a = q.vertices[static_cast<size_t>(idx[0])].position;
+        const SDL_FPoint b = q.vertices[static_cast<size_t>(idx[1])].position;
+        const SDL_FPoint c = q.vertices[static_cast<size_t>(idx[2])].position;
+        const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+        const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+        const SDL_Rect box = pixelsOf(SDL_FRect{minX, minY, maxX - minX, maxY - minY});
+        if (box.w <= 0 || box.h <= 0) return false;
+        return std::any_of(hidden.above.begin(), hidden.above.end(),
+                           [&](const SDL_Rect& r) { return contains(r, box); });
+    }
+
+    void hideCovered() {
+        hidden.above.clear();
+        for (size_t i = queued; i-- > 0;) {
+            QueuedBatch& q = queue[i];
+            if (q.fill) continue;
+            const SDL_Vertex* v = q.vertices.data();
+            const int* idx = q.indices.data();
+            const size_t n = q.indexCount;
+            if (!hidden.above.empty()) {
+                hidden.vertices.clear();
+                hidden.indices.clear();
+                bool changed = false;
+                AxisQuad a;
+                for (size_t k = 0; k < n;) {
+                    if (k + 6 <= n && axisQuad(v, idx + k, a)) {
+                        if (cutQuad(q, a))
+                            changed = true;
+                        else
+                            keep(v, idx + k, 6);
+                        k += 6;
+                        continue;
+                    }
+                    if (k + 3 > n) break;
+                    if (triangleHidden(q, idx + k)) {
+                        changed = true;
+                    } else {
+                        keep(v, idx + k, 3);
+                    }
+                    k += 3;
+                }
+                if (changed) {
+                    q.vertices.swap(hidden.vertices);
+                    q.indices.swap(hidden.indices);
+                    q.vertexCount = q.vertices.size();
+                    q.indexCount = q.indices.size();
+                }
+            }
+            // Its own covers, for the batches below.
+            const SDL_Vertex* w = q.vertices.data();
+            const int* widx = q.indices.data();
+            AxisQuad a;
+            SDL_Rect r;
+            for (size_t k = 0; k + 6 <= q.indexCount;) {
+                if (axisQuad(w, widx + k, a)) {
+                    if (coverOf(q, a, r)) addCover(r);
+                    k += 6;
+                } else {
+                    k += 3;
+                }
+            }
+        }
+    }
+
     void submitQueue() {
+        if (queued > 1) hideCovered();
         for (size_t i = 0; i < queued; ++i) {
             QueuedBatch& q = queue[i];
             if (q.fill) {
                 submitFill();
+                continue;
+            }
+            if (q.indexCount == 0) {
+                q.texture = nullptr;
                 continue;
             }
             submitBatch(q.texture.get(), q.blend, q.clipped ? &q.clip : nullptr, q.vertices.data(),

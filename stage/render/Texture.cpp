@@ -65,6 +65,48 @@ Rect drawnBoundsOf(const Image& image) {
     return Rect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
                 static_cast<float>(bottom - top + 1));
 }
+// The largest rectangle of fully opaque pixels (by area), row by row: each column's run of opaque
+// pixels ending at the row is a bar, and the largest rectangle under the bars is found with a
+// stack. Only inside the drawn bounds; a picture with no opaque pixel gets an empty rectangle.
+Rect largestOpaqueRect(const Image& image, const Rect& drawn) {
+    const int x0 = static_cast<int>(drawn.getMinX()), y0 = static_cast<int>(drawn.getMinY());
+    const int w = static_cast<int>(drawn.size.width), h = static_cast<int>(drawn.size.height);
+    if (w <= 0 || h <= 0) return Rect();
+    const uint8_t* p = image.data();
+    const size_t stride = static_cast<size_t>(image.width()) * 4;
+    std::vector<int> height(static_cast<size_t>(w) + 1, 0); // the last bar stays 0: it empties the stack
+    std::vector<int> stack;
+    stack.reserve(static_cast<size_t>(w) + 1);
+    long best = 0;
+    int bestX = 0, bestY = 0, bestW = 0, bestH = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = p + static_cast<size_t>(y0 + y) * stride + static_cast<size_t>(x0) * 4 + 3;
+        for (int x = 0; x < w; ++x)
+            height[static_cast<size_t>(x)] =
+                row[static_cast<size_t>(x) * 4] == 255 ? height[static_cast<size_t>(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            const int bar = height[static_cast<size_t>(x)];
+            while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= bar) {
+                const int top = height[static_cast<size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long area = static_cast<long>(top) * (x - left);
+                if (area > best) {
+                    best = area;
+                    bestX = left;
+                    bestW = x - left;
+                    bestH = top;
+                    bestY = y - top + 1;
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    if (best == 0) return Rect();
+    return Rect(static_cast<float>(x0 + bestX), static_cast<float>(y0 + bestY), static_cast<float>(bestW),
+                static_cast<float>(bestH));
+}
 } // namespace
 
 Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
@@ -78,6 +120,9 @@ Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
     texture->keepPixels_ = keepPixels;
     texture->opaque_ = allOpaque(image);
     texture->drawnBounds_ = drawnBoundsOf(image);
+    texture->opaqueRect_ =
+        texture->opaque_ ? Rect(0, 0, static_cast<float>(image.width()), static_cast<float>(image.height()))
+                         : largestOpaqueRect(image, texture->drawnBounds_);
     // Without a renderer the CPU copy is the only one, so it stays whatever was asked.
     if (keepPixels || !openRenderer()) texture->pixels_ = std::make_unique<Image>(image);
     if (openRenderer() && !texture->upload(image)) {
@@ -171,6 +216,12 @@ const Image* Texture::pixels() {
     return pixels_.get();
 }
 
+// Pictures whose pixels change (paint boards, every stroke) are not searched again: the whole
+// texture when it is opaque, else no opaque rectangle, which only means nothing is hidden by it.
+void Texture::setOpaqueRectAfterChange() {
+    opaqueRect_ = opaque_ ? Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)) : Rect();
+}
+
 void Texture::updatePixels(const Image& image) {
     if (image.width() != width_ || image.height() != height_) {
         STAGE_LOG_WARN("pixel update of %dx%d for a %dx%d texture %s", image.width(), image.height(), width_,
@@ -183,6 +234,7 @@ void Texture::updatePixels(const Image& image) {
         pixels_ = std::make_unique<Image>(image);
     opaque_ = allOpaque(image);
     drawnBounds_ = drawnBoundsOf(image);
+    setOpaqueRectAfterChange();
     masks_.clear();
     if (openRenderer()) upload(image);
 }
@@ -204,6 +256,7 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
                     static_cast<size_t>(w) * 4);
     opaque_ = allOpaque(*pixels_);
     drawnBounds_ = drawnBoundsOf(*pixels_);
+    setOpaqueRectAfterChange();
     masks_.clear();
     if (!openRenderer()) return;
     if (!sdl_) {

@@ -42,6 +42,10 @@ class Texture : public Ref {
     // The smallest rectangle (texture pixels, top row first) outside which every pixel is fully
     // transparent, from the pixels it was made from; empty for a picture with nothing drawn.
     const Rect& drawnBounds() const { return drawnBounds_; }
+    // A large rectangle (texture pixels, top row first) of fully opaque pixels: the largest one of
+    // a picture made from pixels, the whole texture for an opaque one, empty when unknown (a
+    // render target, or pixels changed after the texture was made).
+    const Rect& opaqueRect() const { return opaqueRect_; }
     // The mask of pixels whose alpha is above `threshold`, built from the pixels at the first ask
     // and kept until they change. Null for a render target (its pixels are read afresh each time)
     // and for a texture without pixels.
@@ -63,6 +67,7 @@ class Texture : public Ref {
     Texture() = default;
     bool upload(const Image& image);
     bool makeGpuCopy();
+    void setOpaqueRectAfterChange();
 
     int width_ = 0;
     int height_ = 0;
@@ -71,6 +76,7 @@ class Texture : public Ref {
     bool linear_ = true;
     bool opaque_ = false;
     Rect drawnBounds_;
+    Rect opaqueRect_;
     std::string path_;
     std::unique_ptr<Image> pixels_;
     std::vector<std::unique_ptr<AlphaMask>> masks_;

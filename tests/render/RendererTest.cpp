@@ -11,8 +11,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 using namespace stage;
 
@@ -499,4 +503,140 @@ TEST(SpriteQuad, FollowsFlipsAndFrameChangesAfterDrawing) {
     part = turned = nullptr;
     texture = nullptr;
     AutoreleasePool::drain();
+}
+
+namespace {
+
+// A card: opaque inside, a transparent margin and soft corners around it.
+Image cardImage(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+            const uint8_t a = edge < 3 ? 0 : edge < 8 ? static_cast<uint8_t>(edge * 30) : 255;
+            image.setPixel(x, y, static_cast<uint8_t>(40 + x * 2), static_cast<uint8_t>(200 - y), 90, a);
+        }
+    return image;
+}
+
+Image gradientImage(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 3),
+                           static_cast<uint8_t>((x ^ y) * 4), static_cast<uint8_t>(100 + (x + y) % 150));
+    return image;
+}
+
+} // namespace
+
+TEST(OpaqueRect, IsTheLargestRectangleOfOpaquePixels) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> rows; // '#' opaque, '+' half, '.' empty
+        Rect expected;
+    } cases[] = {
+        {"a plus", {"..#..", "#####", "#####", "..#.."}, Rect(0, 1, 5, 2)},
+        {"an L", {"#...", "#...", "####"}, Rect(0, 2, 4, 1)},
+        {"a tall bar wins", {"#.##", "#.##", "#.##", "#..."}, Rect(2, 0, 2, 3)},
+        {"translucent is not opaque", {"++++", "+##+", "++++"}, Rect(1, 1, 2, 1)},
+        {"nothing opaque", {"+.+", ".+."}, Rect()},
+    };
+    for (const Case& c : cases) {
+        const int h = static_cast<int>(c.rows.size()), w = static_cast<int>(std::strlen(c.rows[0]));
+        Image image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const char k = c.rows[static_cast<size_t>(y)][x];
+                image.setPixel(x, y, 10, 20, 30, k == '#' ? 255 : k == '+' ? 128 : 0);
+            }
+        RefPtr<Texture> t = Texture::createWithImage(image, false);
+        EXPECT_EQ(t->opaqueRect(), c.expected) << c.what;
+    }
+    Image opaque(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            opaque.setPixel(x, y, 1, 2, 3, 255);
+    RefPtr<Texture> whole = Texture::createWithImage(opaque, false);
+    EXPECT_EQ(whole->opaqueRect(), Rect(0, 0, 6, 4));
+    // Changed pixels are not searched again: only an opaque texture keeps a rectangle.
+    opaque.setPixel(0, 0, 1, 2, 3, 0);
+    whole->updatePixels(opaque);
+    EXPECT_EQ(whole->opaqueRect(), Rect());
+    AutoreleasePool::drain();
+}
+
+// What lies under the opaque part of a later picture is not drawn, and the frame shows the same
+// pixels as when every draw reaches the screen (within one level: cut pieces interpolate their
+// texture coordinates afresh). Pictures sampled at their nearest texel are dropped whole or drawn
+// whole, never cut, so they show exactly the same.
+TEST_F(HeadlessRenderer, PicturesUnderAnOpaqueOneShowTheSamePixelsWithFewerShaded) {
+    renderer->close();
+    ASSERT_TRUE(renderer->open("test", 200, 160, true));
+    RefPtr<Texture> card = Texture::createWithImage(cardImage(120, 100), false);
+    RefPtr<Texture> below = Texture::createWithImage(gradientImage(50, 40), false);
+    RefPtr<Texture> nearest = Texture::createWithImage(gradientImage(400, 320), false);
+    nearest->setLinearFilter(false);
+    struct Look {
+        const char* what;
+        Rect card;
+        Color4B tint;
+        float turn; // degrees
+        bool flip;
+        bool hides;
+    } looks[] = {
+        {"as drawn", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 255), 0, false, true},
+        {"scaled, flipped, off whole pixels", Rect(23.3f, 17.6f, 151.7f, 118.1f), Color4B(200, 255, 255, 255),
+         0, true, true},
+        {"translucent", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 200), 0, false, false},
+        {"turned", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 255), 30, false, false},
+    };
+    for (const Look& look : looks) {
+        Image shots[2];
+        double shaded[2] = {0, 0};
+        for (int pass = 0; pass < 2; ++pass) {
+            renderer->beginFrame(CLEAR_COLOR);
+            quad(below.get(), Rect(10, 10, 180, 140), Color4B(255, 255, 255, 255));
+            quad(nullptr, Rect(30, 60, 150, 30), Color4B(0, 90, 200, 120));
+            quad(nearest.get(), Rect(60, 40, 57, 45.5f), Color4B(255, 255, 255, 255));
+            quad(nearest.get(), Rect(0, 0, 200, 160), Color4B(255, 255, 255, 90));
+            renderer->pushClip(Rect(50, 20, 100, 120));
+            quad(below.get(), Rect(0, 50, 200, 40), Color4B(255, 255, 255, 255), BlendFunc::ADDITIVE);
+            renderer->popClip();
+            // The reference: everything so far reaches SDL before the card is drawn.
+            if (pass == 1) renderer->flush();
+            const Rect& r = look.card;
+            const float u0 = look.flip ? 1.0f : 0.0f, u1 = 1 - u0;
+            Vertex v[4] = {{r.getMinX(), r.getMinY(), u0, 1, look.tint},
+                           {r.getMaxX(), r.getMinY(), u1, 1, look.tint},
+                           {r.getMaxX(), r.getMaxY(), u1, 0, look.tint},
+                           {r.getMinX(), r.getMaxY(), u0, 0, look.tint}};
+            const float c = std::cos(look.turn * 3.14159265f / 180),
+                        s = std::sin(look.turn * 3.14159265f / 180);
+            const Vec2 mid(r.getMidX(), r.getMidY());
+            for (Vertex& p : v) {
+                const float dx = p.x - mid.x, dy = p.y - mid.y;
+                p.x = mid.x + dx * c - dy * s;
+                p.y = mid.y + dx * s + dy * c;
+            }
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            renderer->drawTriangles(card.get(), v, 4, idx, 6);
+            renderer->endFrame();
+            shots[pass] = frame();
+            shaded[pass] = renderer->lastShadedPixels();
+        }
+        int worst = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const uint32_t a = shots[0].pixel(x, y), b = shots[1].pixel(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                     static_cast<int>((b >> shift) & 0xFF)));
+            }
+        EXPECT_LE(worst, 1) << look.what;
+        if (look.hides)
+            EXPECT_LT(shaded[0], shaded[1] - 4000) << look.what;
+        else
+            EXPECT_DOUBLE_EQ(shaded[0], shaded[1]) << look.what;
+    }
 }
