@@ -85,7 +85,7 @@ SpriteFrame* frameForPicture(Texture* texture) {
     const float left = std::max(0.0f, drawn.getMinX() - 1), top = std::max(0.0f, drawn.getMinY() - 1);
     const float right = std::min(w, drawn.getMaxX() + 1), bottom = std::min(h, drawn.getMaxY() + 1);
     const Rect trimmed(left, top, right - left, bottom - top);
-    if (trimmed.size.width * trimmed.size.height > 0.5f * w * h)
+    if (trimmed.size.width * trimmed.size.height > 0.9f * w * h)
         return SpriteFrame::createWithTexture(texture);
     // Offset of the drawn part's centre from the canvas centre, y up.
     const Vec2 offset(left + trimmed.size.width / 2 - w / 2, h / 2 - (top + trimmed.size.height / 2));
