@@ -351,6 +351,12 @@ int main(int argc, char** argv) {
                     b.replayMs > 0 ? b.gameMs / b.replayMs : 0.0);
     };
     report("busiest frame", busiest);
+    const auto overAreas = [&](double areas) {
+        return std::count_if(frames.begin(), frames.end(),
+                             [&](const Frame& f) { return f.shaded > areas * area; });
+    };
+    std::printf("frames over 2.5 frame areas: %ld of %zu (over 3: %ld, over 2: %ld)\n", overAreas(2.5),
+                frames.size(), overAreas(3), overAreas(2));
     if (top > 0) {
         // The busiest frames of different moments: a frame within a second of a busier one
         // already listed is left out.

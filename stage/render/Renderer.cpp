@@ -503,6 +503,7 @@ struct Renderer::Impl {
     // coordinates it had there, so every pixel left shows what it showed.
     struct Hidden {
         std::vector<SDL_Rect> above; // opaque pixels of the batches above, largest first
+        std::vector<SDL_Rect> own;   // those of the batch being cut
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     } hidden;
@@ -586,38 +587,115 @@ struct Renderer::Impl {
         }
     }
 
-    // The quad less the covers above it; false when it is left whole. A picture sampled at its
-    // nearest texel is only ever dropped whole: new corners would move its texture coordinates by
-    // rounding, which can pick the texel beside.
-    bool cutQuad(const QueuedBatch& q, const AxisQuad& a) {
-        SDL_ScaleMode scale = SDL_ScaleModeNearest;
-        const bool mayCut = !q.texture || (q.texture->sdlTexture() &&
-                                           SDL_GetTextureScaleMode(q.texture->sdlTexture(), &scale) == 0 &&
-                                           scale != SDL_ScaleModeNearest);
-        SDL_Rect drawn = pixelsOf(SDL_FRect{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
-        if (q.clipped && !intersect(drawn, q.clip, &drawn)) return true; // nothing of it shows
-        if (drawn.w <= 0 || drawn.h <= 0) return true;
+    // Texture coordinates that follow x and y alone (no quarter turn).
+    static bool straight(const AxisQuad& a) {
+        return a.uvRight.y == 0 && a.uvDown.x == 0 && a.uvRight.x != 0 && a.uvDown.y != 0;
+    }
+
+    // The part of the quad's rows from screen y `top` to `bottom` that its picture draws: where
+    // its texels are all fully transparent it blends or adds nothing. One texel is kept around
+    // the drawn part, so that filtering reads what it read. False when nothing there is drawn.
+    static bool drawnPart(const QueuedBatch& q, const AxisQuad& a, float top, float bottom, float& x0,
+                          float& y0, float& x1, float& y1) {
+        const float w = static_cast<float>(q.texture->width()), h = static_cast<float>(q.texture->height());
+        const float uA = a.uv.x * w, uB = (a.uv.x + a.uvRight.x) * w;
+        const float vA = a.uv.y * h, vB = (a.uv.y + a.uvDown.y) * h;
+        const auto vAt = [&](float y) { return (a.uv.y + (y - a.y0) / (a.y1 - a.y0) * a.uvDown.y) * h; };
+        const float rowA = vAt(top), rowB = vAt(bottom);
+        const float quadTop = std::min(vA, vB), quadBottom = std::max(vA, vB);
+        const float rows0 = std::max(quadTop, std::min(rowA, rowB) - 1);
+        const float rows1 = std::min(quadBottom, std::max(rowA, rowB) + 1);
+        const Rect texels(std::min(uA, uB), rows0, std::abs(uB - uA), rows1 - rows0);
+        const Rect part = q.texture->drawnPartOf(texels);
+        if (part.size.width <= 0 || part.size.height <= 0) return false;
+        const float u0 = std::max(texels.getMinX(), part.getMinX() - 1) / w;
+        const float u1 = std::min(texels.getMaxX(), part.getMaxX() + 1) / w;
+        const float v0 = std::max(quadTop, part.getMinY() - 1) / h;
+        const float v1 = std::min(quadBottom, part.getMaxY() + 1) / h;
+        const auto xAt = [&](float u) { return a.x0 + (u - a.uv.x) / a.uvRight.x * (a.x1 - a.x0); };
+        const auto yAt = [&](float v) { return a.y0 + (v - a.uv.y) / a.uvDown.y * (a.y1 - a.y0); };
+        // Edges that stay where they were keep their exact positions.
+        x0 = a.x0;
+        x1 = a.x1;
+        y0 = a.y0;
+        y1 = a.y1;
+        if (u0 * w > texels.getMinX() || u1 * w < texels.getMaxX()) {
+            x0 = std::max(a.x0, std::min(xAt(u0), xAt(u1)));
+            x1 = std::min(a.x1, std::max(xAt(u0), xAt(u1)));
+        }
+        if (v0 * h > quadTop || v1 * h < quadBottom) {
+            y0 = std::max(a.y0, std::min(yAt(v0), yAt(v1)));
+            y1 = std::min(a.y1, std::max(yAt(v0), yAt(v1)));
+        }
+        return x0 < x1 && y0 < y1;
+    }
+
+    // The quad less its empty margins and less the covers above it; false when it is left
+    // whole. A picture sampled at its nearest texel is only ever dropped whole: new corners would
+    // move its texture coordinates by rounding, which can pick the texel beside.
+    bool cutQuad(const QueuedBatch& q, const AxisQuad& a, bool linear) {
         struct Piece {
             float x0, y0, x1, y1;
         };
-        Piece pieces[8];
+        constexpr int kMostPieces = 16;
+        Piece pieces[kMostPieces];
         int count = 1;
         pieces[0] = {a.x0, a.y0, a.x1, a.y1};
         bool cut = false;
+        if (q.texture && straight(a) &&
+            (q.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || q.blend == BlendFunc::ADDITIVE)) {
+            Piece whole = pieces[0];
+            if (!drawnPart(q, a, a.y0, a.y1, whole.x0, whole.y0, whole.x1, whole.y1)) return true;
+            if (linear) {
+                // Bands across the drawn part, each as wide as what it draws, edges on whole pixels.
+                const int bands = std::clamp(static_cast<int>(std::lround((whole.y1 - whole.y0) / 48)), 1, 6);
+                count = 0;
+                float top = whole.y0;
+                for (int b = 1; b <= bands; ++b) {
+                    const float bottom =
+                        b == bands
+                            ? whole.y1
+                            : std::round(whole.y0 + (whole.y1 - whole.y0) * static_cast<float>(b) / bands);
+                    if (bottom <= top) continue;
+                    Piece p = whole;
+                    if (bands == 1 || drawnPart(q, a, top, bottom, p.x0, p.y0, p.x1, p.y1)) {
+                        p.x0 = std::max(p.x0, whole.x0);
+                        p.x1 = std::min(p.x1, whole.x1);
+                        p.y0 = top;
+                        p.y1 = bottom;
+                        if (p.x0 < p.x1) pieces[count++] = p;
+                    }
+                    top = bottom;
+                }
+                if (count == 0) return true;
+                cut =
+                    count > 1 || whole.x0 != a.x0 || whole.y0 != a.y0 || whole.x1 != a.x1 || whole.y1 != a.y1;
+            }
+        }
+        float bx0 = pieces[0].x0, by0 = pieces[0].y0, bx1 = pieces[0].x1, by1 = pieces[0].y1;
+        for (int i = 1; i < count; ++i) {
+            bx0 = std::min(bx0, pieces[i].x0);
+            by0 = std::min(by0, pieces[i].y0);
+            bx1 = std::max(bx1, pieces[i].x1);
+            by1 = std::max(by1, pieces[i].y1);
+        }
+        SDL_Rect drawn = pixelsOf(SDL_FRect{bx0, by0, bx1 - bx0, by1 - by0});
+        if (q.clipped && !intersect(drawn, q.clip, &drawn)) return true; // nothing of it shows
+        if (drawn.w <= 0 || drawn.h <= 0) return true;
         for (const SDL_Rect& c : hidden.above) {
             SDL_Rect overlap;
             if (!intersect(drawn, c, &overlap)) continue;
             if (contains(c, drawn)) return true;
-            if (!mayCut || static_cast<long>(overlap.w) * overlap.h < kLeastCover / 4) continue;
+            if (!linear || static_cast<long>(overlap.w) * overlap.h < kLeastCover / 4) continue;
             const float cx0 = static_cast<float>(c.x), cy0 = static_cast<float>(c.y);
             const float cx1 = static_cast<float>(c.x + c.w), cy1 = static_cast<float>(c.y + c.h);
-            Piece next[8];
+            Piece next[kMostPieces];
             int n = 0;
             bool fits = true;
             for (int i = 0; i < count && fits; ++i) {
                 const Piece& p = pieces[i];
                 if (p.x1 <= cx0 || p.x0 >= cx1 || p.y1 <= cy0 || p.y0 >= cy1) {
-                    if (n == 8) {
+                    if (n == kMostPieces) {
                         fits = false;
                         break;
                     }
@@ -631,7 +709,7 @@ struct Renderer::Impl {
                 const float my0 = std::max(p.y0, cy0), my1 = std::min(p.y1, cy1);
                 if (p.x0 < cx0) parts[m++] = {p.x0, my0, cx0, my1};
                 if (p.x1 > cx1) parts[m++] = {cx1, my0, p.x1, my1};
-                if (n + m > 8) {
+                if (n + m > kMostPieces) {
                     fits = false;
                     break;
                 }
@@ -670,14 +748,34 @@ struct Renderer::Impl {
             const SDL_Vertex* v = q.vertices.data();
             const int* idx = q.indices.data();
             const size_t n = q.indexCount;
-            if (!hidden.above.empty()) {
+            SDL_ScaleMode scale = SDL_ScaleModeNearest;
+            const bool linear =
+                !q.texture ||
+                (q.texture->sdlTexture() && SDL_GetTextureScaleMode(q.texture->sdlTexture(), &scale) == 0 &&
+                 scale != SDL_ScaleModeNearest);
+            // Its own covers, for the batches below, from its quads as drawn (before their
+            // empty margins are cut off, which would split them).
+            hidden.own.clear();
+            {
+                AxisQuad a;
+                SDL_Rect r;
+                for (size_t k = 0; k + 6 <= n;) {
+                    if (axisQuad(v, idx + k, a)) {
+                        if (coverOf(q, a, r)) hidden.own.push_back(r);
+                        k += 6;
+                    } else {
+                        k += 3;
+                    }
+                }
+            }
+            if (!hidden.above.empty() || q.texture) {
                 hidden.vertices.clear();
                 hidden.indices.clear();
                 bool changed = false;
                 AxisQuad a;
                 for (size_t k = 0; k < n;) {
                     if (k + 6 <= n && axisQuad(v, idx + k, a)) {
-                        if (cutQuad(q, a))
+                        if (cutQuad(q, a, linear))
                             changed = true;
                         else
                             keep(v, idx + k, 6);
@@ -685,7 +783,7 @@ struct Renderer::Impl {
                         continue;
                     }
                     if (k + 3 > n) break;
-                    if (triangleHidden(q, idx + k)) {
+                    if (!hidden.above.empty() && triangleHidden(q, idx + k)) {
                         changed = true;
                     } else {
                         keep(v, idx + k, 3);
@@ -699,19 +797,8 @@ struct Renderer::Impl {
                     q.indexCount = q.indices.size();
                 }
             }
-            // Its own covers, for the batches below.
-            const SDL_Vertex* w = q.vertices.data();
-            const int* widx = q.indices.data();
-            AxisQuad a;
-            SDL_Rect r;
-            for (size_t k = 0; k + 6 <= q.indexCount;) {
-                if (axisQuad(w, widx + k, a)) {
-                    if (coverOf(q, a, r)) addCover(r);
-                    k += 6;
-                } else {
-                    k += 3;
-                }
-            }
+            for (const SDL_Rect& r : hidden.own)
+                addCover(r);
         }
     }
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_set>
 
@@ -107,7 +108,55 @@ Rect largestOpaqueRect(const Image& image, const Rect& drawn) {
     return Rect(static_cast<float>(x0 + bestX), static_cast<float>(y0 + bestY), static_cast<float>(bestW),
                 static_cast<float>(bestH));
 }
+// One flag per DRAWN_CELL x DRAWN_CELL block of texels: whether any texel in it has alpha.
+std::vector<uint8_t> drawnCellsOf(const Image& image) {
+    const int w = image.width(), h = image.height();
+    const int cw = (w + Texture::DRAWN_CELL - 1) / Texture::DRAWN_CELL;
+    const int ch = (h + Texture::DRAWN_CELL - 1) / Texture::DRAWN_CELL;
+    std::vector<uint8_t> cells(static_cast<size_t>(cw) * static_cast<size_t>(ch), 0);
+    const uint8_t* p = image.data();
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = p + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+        uint8_t* flags =
+            cells.data() + static_cast<size_t>(y / Texture::DRAWN_CELL) * static_cast<size_t>(cw);
+        for (int cx = 0; cx < cw; ++cx) {
+            if (flags[cx]) continue;
+            const int x0 = cx * Texture::DRAWN_CELL, x1 = std::min(w, x0 + Texture::DRAWN_CELL);
+            uint8_t any = 0;
+            for (int x = x0; x < x1; ++x)
+                any |= row[static_cast<size_t>(x) * 4 + 3];
+            flags[cx] = any != 0;
+        }
+    }
+    return cells;
+}
 } // namespace
+
+Rect Texture::drawnPartOf(const Rect& texels) const {
+    if (drawnCells_.empty()) return texels; // not known: all of it may be drawn
+    const int cw = (width_ + DRAWN_CELL - 1) / DRAWN_CELL, ch = (height_ + DRAWN_CELL - 1) / DRAWN_CELL;
+    const int x0 = std::clamp(static_cast<int>(std::floor(texels.getMinX())) / DRAWN_CELL, 0, cw - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(texels.getMinY())) / DRAWN_CELL, 0, ch - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(texels.getMaxX()) - 1) / DRAWN_CELL, 0, cw - 1);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(texels.getMaxY()) - 1) / DRAWN_CELL, 0, ch - 1);
+    int minX = cw, minY = ch, maxX = -1, maxY = -1;
+    for (int y = y0; y <= y1; ++y) {
+        const uint8_t* row = drawnCells_.data() + static_cast<size_t>(y) * static_cast<size_t>(cw);
+        for (int x = x0; x <= x1; ++x)
+            if (row[x]) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = y;
+            }
+    }
+    if (maxX < 0) return Rect();
+    const float left = std::max(texels.getMinX(), static_cast<float>(minX * DRAWN_CELL));
+    const float top = std::max(texels.getMinY(), static_cast<float>(minY * DRAWN_CELL));
+    const float right = std::min(texels.getMaxX(), static_cast<float>((maxX + 1) * DRAWN_CELL));
+    const float bottom = std::min(texels.getMaxY(), static_cast<float>((maxY + 1) * DRAWN_CELL));
+    return Rect(left, top, right - left, bottom - top);
+}
 
 Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
     if (image.empty()) {
@@ -120,6 +169,7 @@ Texture* Texture::createWithImage(const Image& image, bool keepPixels) {
     texture->keepPixels_ = keepPixels;
     texture->opaque_ = allOpaque(image);
     texture->drawnBounds_ = drawnBoundsOf(image);
+    if (!texture->opaque_) texture->drawnCells_ = drawnCellsOf(image);
     texture->opaqueRect_ =
         texture->opaque_ ? Rect(0, 0, static_cast<float>(image.width()), static_cast<float>(image.height()))
                          : largestOpaqueRect(image, texture->drawnBounds_);
@@ -216,9 +266,11 @@ const Image* Texture::pixels() {
     return pixels_.get();
 }
 
-// Pictures whose pixels change (paint boards, every stroke) are not searched again: the whole
-// texture when it is opaque, else no opaque rectangle, which only means nothing is hidden by it.
-void Texture::setOpaqueRectAfterChange() {
+// Pictures whose pixels change (paint boards, every stroke) are not searched again: the opaque
+// rectangle is the whole texture when it is opaque, else none, which only means that nothing is
+// hidden by it, and every part may be drawn.
+void Texture::forgetPixelSearches() {
+    drawnCells_.clear();
     opaqueRect_ = opaque_ ? Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)) : Rect();
 }
 
@@ -234,7 +286,7 @@ void Texture::updatePixels(const Image& image) {
         pixels_ = std::make_unique<Image>(image);
     opaque_ = allOpaque(image);
     drawnBounds_ = drawnBoundsOf(image);
-    setOpaqueRectAfterChange();
+    forgetPixelSearches();
     masks_.clear();
     if (openRenderer()) upload(image);
 }
@@ -256,7 +308,7 @@ void Texture::updatePixels(const Image& image, int x, int y, int w, int h) {
                     static_cast<size_t>(w) * 4);
     opaque_ = allOpaque(*pixels_);
     drawnBounds_ = drawnBoundsOf(*pixels_);
-    setOpaqueRectAfterChange();
+    forgetPixelSearches();
     masks_.clear();
     if (!openRenderer()) return;
     if (!sdl_) {

@@ -46,6 +46,11 @@ class Texture : public Ref {
     // a picture made from pixels, the whole texture for an opaque one, empty when unknown (a
     // render target, or pixels changed after the texture was made).
     const Rect& opaqueRect() const { return opaqueRect_; }
+    // The part of `texels` (texture pixels, top row first) outside which every texel is fully
+    // transparent, known to DRAWN_CELL texels from the pixels the texture was made from: empty
+    // when nothing in it is drawn, `texels` itself when not known (pixels changed since).
+    static constexpr int DRAWN_CELL = 8;
+    Rect drawnPartOf(const Rect& texels) const;
     // The mask of pixels whose alpha is above `threshold`, built from the pixels at the first ask
     // and kept until they change. Null for a render target (its pixels are read afresh each time)
     // and for a texture without pixels.
@@ -67,7 +72,7 @@ class Texture : public Ref {
     Texture() = default;
     bool upload(const Image& image);
     bool makeGpuCopy();
-    void setOpaqueRectAfterChange();
+    void forgetPixelSearches();
 
     int width_ = 0;
     int height_ = 0;
@@ -77,6 +82,7 @@ class Texture : public Ref {
     bool opaque_ = false;
     Rect drawnBounds_;
     Rect opaqueRect_;
+    std::vector<uint8_t> drawnCells_; // DRAWN_CELL blocks, row by row; empty when not known
     std::string path_;
     std::unique_ptr<Image> pixels_;
     std::vector<std::unique_ptr<AlphaMask>> masks_;

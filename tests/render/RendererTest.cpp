@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace stage;
@@ -566,45 +567,57 @@ TEST(OpaqueRect, IsTheLargestRectangleOfOpaquePixels) {
     AutoreleasePool::drain();
 }
 
-// What lies under the opaque part of a later picture is not drawn, and the frame shows the same
-// pixels as when every draw reaches the screen (within one level: cut pieces interpolate their
-// texture coordinates afresh). Pictures sampled at their nearest texel are dropped whole or drawn
-// whole, never cut, so they show exactly the same.
-TEST_F(HeadlessRenderer, PicturesUnderAnOpaqueOneShowTheSamePixelsWithFewerShaded) {
+// A picture's empty margins are not drawn, nor what lies under the opaque part of a later
+// picture, and the frame shows the same pixels as the same draws made straight into a target
+// (within one level: cut pieces interpolate their texture coordinates afresh). Pictures sampled
+// at their nearest texel are dropped whole or drawn whole, never cut, so they show exactly the same.
+TEST_F(HeadlessRenderer, EmptyAndHiddenPartsAreNotDrawnAndTheFrameLooksTheSame) {
     renderer->close();
     ASSERT_TRUE(renderer->open("test", 200, 160, true));
     RefPtr<Texture> card = Texture::createWithImage(cardImage(120, 100), false);
     RefPtr<Texture> below = Texture::createWithImage(gradientImage(50, 40), false);
     RefPtr<Texture> nearest = Texture::createWithImage(gradientImage(400, 320), false);
     nearest->setLinearFilter(false);
+    // Mostly empty canvas: a diagonal stroke and a blob in one corner.
+    Image sparseImage = gradientImage(100, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool drawn = std::abs(x - y * 100 / 120) < 6 || (x > 80 && y > 100);
+            if (!drawn) sparseImage.setPixel(x, y, 255, 0, 255, 0);
+        }
+    RefPtr<Texture> sparse = Texture::createWithImage(sparseImage, false);
+    RefPtr<Texture> target = Texture::createTarget(200, 160);
+    ASSERT_TRUE(target);
     struct Look {
         const char* what;
         Rect card;
         Color4B tint;
         float turn; // degrees
         bool flip;
-        bool hides;
     } looks[] = {
-        {"as drawn", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 255), 0, false, true},
+        {"as drawn", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 255), 0, false},
+        {"translucent", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 200), 0, false},
         {"scaled, flipped, off whole pixels", Rect(23.3f, 17.6f, 151.7f, 118.1f), Color4B(200, 255, 255, 255),
-         0, true, true},
-        {"translucent", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 200), 0, false, false},
-        {"turned", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 255), 30, false, false},
+         0, true},
+        {"turned", Rect(40, 30, 120, 100), Color4B(255, 255, 255, 255), 30, false},
     };
+    double shadedAsDrawn = 0, shadedTranslucent = 0;
     for (const Look& look : looks) {
         Image shots[2];
         double shaded[2] = {0, 0};
         for (int pass = 0; pass < 2; ++pass) {
             renderer->beginFrame(CLEAR_COLOR);
+            // The reference: the same draws straight into a target. (A target is drawn upside
+            // down, so an edge through pixel centres would fill the other row: none is.)
+            if (pass == 1) renderer->beginTarget(target.get(), CLEAR_COLOR, true);
             quad(below.get(), Rect(10, 10, 180, 140), Color4B(255, 255, 255, 255));
             quad(nullptr, Rect(30, 60, 150, 30), Color4B(0, 90, 200, 120));
-            quad(nearest.get(), Rect(60, 40, 57, 45.5f), Color4B(255, 255, 255, 255));
+            quad(nearest.get(), Rect(60, 40, 57, 45.3f), Color4B(255, 255, 255, 255));
             quad(nearest.get(), Rect(0, 0, 200, 160), Color4B(255, 255, 255, 90));
+            quad(sparse.get(), Rect(5.5f, 12.25f, 150, 144), Color4B(255, 255, 255, 255));
             renderer->pushClip(Rect(50, 20, 100, 120));
             quad(below.get(), Rect(0, 50, 200, 40), Color4B(255, 255, 255, 255), BlendFunc::ADDITIVE);
             renderer->popClip();
-            // The reference: everything so far reaches SDL before the card is drawn.
-            if (pass == 1) renderer->flush();
             const Rect& r = look.card;
             const float u0 = look.flip ? 1.0f : 0.0f, u1 = 1 - u0;
             Vertex v[4] = {{r.getMinX(), r.getMinY(), u0, 1, look.tint},
@@ -621,8 +634,12 @@ TEST_F(HeadlessRenderer, PicturesUnderAnOpaqueOneShowTheSamePixelsWithFewerShade
             }
             const int idx[6] = {0, 1, 2, 0, 2, 3};
             renderer->drawTriangles(card.get(), v, 4, idx, 6);
+            if (pass == 1) renderer->endTarget();
             renderer->endFrame();
-            shots[pass] = frame();
+            if (pass == 0)
+                shots[0] = frame();
+            else
+                ASSERT_TRUE(renderer->readTarget(target.get(), shots[1]));
             shaded[pass] = renderer->lastShadedPixels();
         }
         int worst = 0;
@@ -634,9 +651,11 @@ TEST_F(HeadlessRenderer, PicturesUnderAnOpaqueOneShowTheSamePixelsWithFewerShade
                                                      static_cast<int>((b >> shift) & 0xFF)));
             }
         EXPECT_LE(worst, 1) << look.what;
-        if (look.hides)
-            EXPECT_LT(shaded[0], shaded[1] - 4000) << look.what;
-        else
-            EXPECT_DOUBLE_EQ(shaded[0], shaded[1]) << look.what;
+        // The sparse picture's empty canvas alone is over a fifth of the frame.
+        EXPECT_LT(shaded[0], shaded[1] - 6000) << look.what;
+        if (std::string(look.what) == "as drawn") shadedAsDrawn = shaded[0];
+        if (std::string(look.what) == "translucent") shadedTranslucent = shaded[0];
     }
+    // The opaque card hides what lies under it; drawn translucent it hides nothing.
+    EXPECT_LT(shadedAsDrawn, shadedTranslucent - 4000);
 }
