@@ -637,7 +637,7 @@ struct Renderer::Impl {
         struct Piece {
             float x0, y0, x1, y1;
         };
-        constexpr int kMostPieces = 16;
+        constexpr int kMostPieces = 24;
         Piece pieces[kMostPieces];
         int count = 1;
         pieces[0] = {a.x0, a.y0, a.x1, a.y1};
@@ -648,7 +648,8 @@ struct Renderer::Impl {
             if (!drawnPart(q, a, a.y0, a.y1, whole.x0, whole.y0, whole.x1, whole.y1)) return true;
             if (linear) {
                 // Bands across the drawn part, each as wide as what it draws, edges on whole pixels.
-                const int bands = std::clamp(static_cast<int>(std::lround((whole.y1 - whole.y0) / 48)), 1, 6);
+                const int bands =
+                    std::clamp(static_cast<int>(std::lround((whole.y1 - whole.y0) / 24)), 1, 12);
                 count = 0;
                 float top = whole.y0;
                 for (int b = 1; b <= bands; ++b) {
