@@ -8,13 +8,14 @@
 // replayed straight through SDL, interleaved, each frame finished. Prints that frame's median
 // time against the replay's as a ratio, its shaded pixels in frame areas and its draw calls.
 //   bench_frames [--size WxH] [--res DIR] [--script FILE] [--repeats N] [--at N,...] [--list]
-//                [--outliers] [--top N]
+//                [--outliers] [--top N] [--over X]
 // --at N,M,... also times those frames the same way (to compare frames across builds).
 // --fast draws only the frames measured (quicker to reach a late frame; steady-frame figures then
 // mean nothing). Under callgrind (--instr-atstart=no) the frames of --at are counted alone, the
 // game's draws and the replay in separate dumps.
 // --list prints the busiest frame's calls; --outliers the steady frames over 3 x the median.
-// --top N lists the N busiest frames, at least a second apart.
+// --top N lists the N busiest frames, at least a second apart; --over X the runs of frames that
+// shade over X frame areas.
 #include "desktop/DesktopHost.h"
 #include "shell/AppDelegate.h"
 #include "stage/app/Options.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     std::vector<size_t> atFrames;
     bool list = false, outliers = false, fast = false;
     size_t top = 0;
+    double overLimit = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--list") {
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
                 if (n > 0) atFrames.push_back(static_cast<size_t>(n));
                 p = *end == ',' ? end + 1 : end;
             }
+        else if (flag == "--over")
+            overLimit = std::atof(argv[++i]);
         else if (flag == "--top")
             top = static_cast<size_t>(std::max(0, std::atoi(argv[++i])));
         else if (flag == "--repeats")
@@ -357,6 +361,23 @@ int main(int argc, char** argv) {
     };
     std::printf("frames over 2.5 frame areas: %ld of %zu (over 3: %ld, over 2: %ld)\n", overAreas(2.5),
                 frames.size(), overAreas(3), overAreas(2));
+    if (overLimit > 0) {
+        // Runs of consecutive frames over the limit: where they are and how busy.
+        for (size_t i = 0; i < frames.size();) {
+            if (frames[i].shaded <= overLimit * area) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            double most = 0;
+            while (j < frames.size() && frames[j].shaded > overLimit * area)
+                most = std::max(most, frames[j++].shaded);
+            std::printf("  frames %zu to %zu (%.1f to %.1f s) over %.2f frame areas, at most %.2f\n", i,
+                        j - 1, static_cast<double>(i) / 60.0, static_cast<double>(j - 1) / 60.0, overLimit,
+                        most / area);
+            i = j;
+        }
+    }
     if (top > 0) {
         // The busiest frames of different moments: a frame within a second of a busier one
         // already listed is left out.

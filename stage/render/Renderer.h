@@ -29,6 +29,9 @@ struct Vertex {
 // Draws through SDL_Renderer. Consecutive draws with the same texture, blend function and clip
 // are batched into one geometry call. Coordinates are design units; the renderer maps the design
 // rectangle onto the window (letterboxed, never distorted) or onto the bound render target.
+// The frame's batches wait until the frame ends (or something needs them drawn); then the parts
+// that a later opaque picture hides and the empty margins of pictures are left out, which leaves
+// every pixel as it would be, within a level of rounding.
 class Renderer {
   public:
     static Renderer* getInstance();
