@@ -754,49 +754,36 @@ struct Renderer::Impl {
                 !q.texture ||
                 (q.texture->sdlTexture() && SDL_GetTextureScaleMode(q.texture->sdlTexture(), &scale) == 0 &&
                  scale != SDL_ScaleModeNearest);
-            // Its own covers, for the batches below, from its quads as drawn (before their
-            // empty margins are cut off, which would split them).
+            // Its own covers, for the batches below, are taken from its quads as drawn (before
+            // their empty margins are cut off, which would split them).
             hidden.own.clear();
-            {
-                AxisQuad a;
-                SDL_Rect r;
-                for (size_t k = 0; k + 6 <= n;) {
-                    if (axisQuad(v, idx + k, a)) {
-                        if (coverOf(q, a, r)) hidden.own.push_back(r);
-                        k += 6;
-                    } else {
-                        k += 3;
-                    }
-                }
-            }
-            if (!hidden.above.empty() || q.texture) {
-                hidden.vertices.clear();
-                hidden.indices.clear();
-                bool changed = false;
-                AxisQuad a;
-                for (size_t k = 0; k < n;) {
-                    if (k + 6 <= n && axisQuad(v, idx + k, a)) {
-                        if (cutQuad(q, a, linear))
-                            changed = true;
-                        else
-                            keep(v, idx + k, 6);
-                        k += 6;
-                        continue;
-                    }
-                    if (k + 3 > n) break;
-                    if (!hidden.above.empty() && triangleHidden(q, idx + k)) {
+            const bool rebuild = !hidden.above.empty() || q.texture;
+            hidden.vertices.clear();
+            hidden.indices.clear();
+            bool changed = false;
+            AxisQuad a;
+            SDL_Rect r;
+            for (size_t k = 0; k + 3 <= n;) {
+                if (k + 6 <= n && axisQuad(v, idx + k, a)) {
+                    if (coverOf(q, a, r)) hidden.own.push_back(r);
+                    if (rebuild && cutQuad(q, a, linear))
                         changed = true;
-                    } else {
-                        keep(v, idx + k, 3);
-                    }
-                    k += 3;
+                    else if (rebuild)
+                        keep(v, idx + k, 6);
+                    k += 6;
+                    continue;
                 }
-                if (changed) {
-                    q.vertices.swap(hidden.vertices);
-                    q.indices.swap(hidden.indices);
-                    q.vertexCount = q.vertices.size();
-                    q.indexCount = q.indices.size();
-                }
+                if (!hidden.above.empty() && triangleHidden(q, idx + k))
+                    changed = true;
+                else if (rebuild)
+                    keep(v, idx + k, 3);
+                k += 3;
+            }
+            if (changed) {
+                q.vertices.swap(hidden.vertices);
+                q.indices.swap(hidden.indices);
+                q.vertexCount = q.vertices.size();
+                q.indexCount = q.indices.size();
             }
             for (const SDL_Rect& r : hidden.own)
                 addCover(r);
