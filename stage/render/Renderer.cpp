@@ -499,8 +499,9 @@ struct Renderer::Impl {
     // Pixels that a later batch paints fully opaque are not drawn by the batches below it: the
     // frame's queue is walked from the top, each batch loses the parts of its rectangles (and
     // whole triangles) that lie under the opaque rectangles found above it, and then adds its
-    // own. A cut rectangle is drawn as up to four pieces, edges on whole pixels, with the texture
-    // coordinates it had there, so every pixel left shows what it showed.
+    // own. Its rectangles also lose the parts where their pictures are empty. What is left of a
+    // rectangle is drawn as pieces with edges on whole pixels and the texture coordinates it had
+    // there, so every pixel left shows what it showed.
     struct Hidden {
         std::vector<SDL_Rect> above; // opaque pixels of the batches above, largest first
         std::vector<SDL_Rect> own;   // those of the batch being cut
@@ -530,8 +531,7 @@ struct Renderer::Impl {
         if (!unblended) {
             if (!(q.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) || a.color.a != 255) return false;
             if (q.texture) {
-                // Texture coordinates must follow x and y alone (no quarter turn).
-                if (a.uvRight.y != 0 || a.uvDown.x != 0 || a.uvRight.x == 0 || a.uvDown.y == 0) return false;
+                if (!straight(a)) return false;
                 const Rect& o = q.texture->opaqueRect();
                 const float w = static_cast<float>(q.texture->width()),
                             h = static_cast<float>(q.texture->height());
