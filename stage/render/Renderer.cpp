@@ -199,6 +199,20 @@ struct AxisQuad {
     float x0, y0, x1, y1;           // pixels, x0 < x1, y0 < y1
     SDL_FPoint uv, uvRight, uvDown; // at the top left, and the change across the whole width / height
     SDL_Color color;
+
+    // Where texture coordinates u0..u1 (across) and v0..v1 (down) lie on screen, within the quad;
+    // its coordinates must follow x and y alone.
+    void columns(float u0, float u1, float& left, float& right) const {
+        const float a = x0 + (u0 - uv.x) / uvRight.x * (x1 - x0),
+                    b = x0 + (u1 - uv.x) / uvRight.x * (x1 - x0);
+        left = std::max(x0, std::min(a, b));
+        right = std::min(x1, std::max(a, b));
+    }
+    void rows(float v0, float v1, float& top, float& bottom) const {
+        const float a = y0 + (v0 - uv.y) / uvDown.y * (y1 - y0), b = y0 + (v1 - uv.y) / uvDown.y * (y1 - y0);
+        top = std::max(y0, std::min(a, b));
+        bottom = std::min(y1, std::max(a, b));
+    }
 };
 
 bool axisQuad(const SDL_Vertex* v, const int* idx, AxisQuad& out) {
@@ -539,12 +553,8 @@ struct Renderer::Impl {
                 // One texel in from its edges, so that filtering reads opaque texels alone.
                 const float u0 = (o.getMinX() + 1) / w, u1 = (o.getMaxX() - 1) / w;
                 const float v0 = (o.getMinY() + 1) / h, v1 = (o.getMaxY() - 1) / h;
-                const auto xAt = [&](float u) { return a.x0 + (u - a.uv.x) / a.uvRight.x * (a.x1 - a.x0); };
-                const auto yAt = [&](float v) { return a.y0 + (v - a.uv.y) / a.uvDown.y * (a.y1 - a.y0); };
-                x0 = std::max(a.x0, std::min(xAt(u0), xAt(u1)));
-                x1 = std::min(a.x1, std::max(xAt(u0), xAt(u1)));
-                y0 = std::max(a.y0, std::min(yAt(v0), yAt(v1)));
-                y1 = std::min(a.y1, std::max(yAt(v0), yAt(v1)));
+                a.columns(u0, u1, x0, x1);
+                a.rows(v0, v1, y0, y1);
                 if (!(x0 < x1 && y0 < y1)) return false;
             }
         }
@@ -612,20 +622,16 @@ struct Renderer::Impl {
         const float u1 = std::min(texels.getMaxX(), part.getMaxX() + 1) / w;
         const float v0 = std::max(quadTop, part.getMinY() - 1) / h;
         const float v1 = std::min(quadBottom, part.getMaxY() + 1) / h;
-        const auto xAt = [&](float u) { return a.x0 + (u - a.uv.x) / a.uvRight.x * (a.x1 - a.x0); };
-        const auto yAt = [&](float v) { return a.y0 + (v - a.uv.y) / a.uvDown.y * (a.y1 - a.y0); };
         // Edges that stay where they were keep their exact positions.
         x0 = a.x0;
         x1 = a.x1;
         y0 = a.y0;
         y1 = a.y1;
         if (u0 * w > texels.getMinX() || u1 * w < texels.getMaxX()) {
-            x0 = std::max(a.x0, std::min(xAt(u0), xAt(u1)));
-            x1 = std::min(a.x1, std::max(xAt(u0), xAt(u1)));
+            a.columns(u0, u1, x0, x1);
         }
         if (v0 * h > quadTop || v1 * h < quadBottom) {
-            y0 = std::max(a.y0, std::min(yAt(v0), yAt(v1)));
-            y1 = std::min(a.y1, std::max(yAt(v0), yAt(v1)));
+            a.rows(v0, v1, y0, y1);
         }
         return x0 < x1 && y0 < y1;
     }
