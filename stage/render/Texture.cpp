@@ -201,6 +201,9 @@ Texture* Texture::createTarget(int width, int height) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture->sdl_, SDL_BLENDMODE_BLEND);
+        // SDL gives a target its default scale mode (nearest); a target drawn scaled, like the
+        // comparison's portraits, is filtered like any other picture.
+        SDL_SetTextureScaleMode(texture->sdl_, texture->linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         gpuTextures().insert(texture);
         // A new target starts transparent.
         Renderer::getInstance()->beginTarget(texture, Color4B(0, 0, 0, 0), true);

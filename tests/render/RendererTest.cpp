@@ -350,6 +350,26 @@ TEST_F(HeadlessRenderer, RenderTargetDrawsInItsOwnYUpSpace) {
     EXPECT_EQ(cpu->pixel(0, 7), RED);
 }
 
+// A target drawn larger or smaller (the comparison's portraits) is filtered like a picture, not
+// stepped texel by texel.
+TEST_F(HeadlessRenderer, ATargetDrawnScaledIsFilteredLikeAPicture) {
+    RefPtr<Texture> target = Texture::createTarget(2, 1);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->isLinearFilter());
+    renderer->beginFrame(CLEAR_COLOR);
+    renderer->beginTarget(target.get(), Color4B(0, 0, 255, 255), true);
+    quad(nullptr, Rect(0, 0, 1, 1), Color4B(255, 0, 0, 255));
+    renderer->endTarget();
+    quad(target.get(), Rect(0, 0, 32, 8), Color4B::WHITE);
+    renderer->endFrame();
+    const Image img = frame();
+    const uint32_t nearCentre = img.pixel(14, 44);
+    const uint32_t red = nearCentre >> 24, blue = (nearCentre >> 8) & 0xFF;
+    EXPECT_GT(red, 100u) << std::hex << nearCentre;
+    EXPECT_GT(blue, 0u) << std::hex << nearCentre;
+    EXPECT_EQ(img.pixel(1, 44), RED);
+}
+
 TEST_F(HeadlessRenderer, ScreenshotRoundTripsThroughPng) {
     renderer->beginFrame(CLEAR_COLOR);
     quad(nullptr, Rect(0, 0, 10, 10), Color4B(255, 0, 0, 255));
