@@ -7,6 +7,23 @@
 
 namespace stage {
 
+namespace {
+
+// Empties the slot before releasing its action: the release may destroy the action, and with it
+// a node whose destructor comes back here.
+void clearSlot(Action*& slot) {
+    Action* action = slot;
+    slot = nullptr;
+    action->release();
+}
+
+void clearSlots(std::vector<Action*>& actions) {
+    for (Action*& slot : actions)
+        if (slot) clearSlot(slot);
+}
+
+} // namespace
+
 ActionManager::~ActionManager() {
     removeAllActions();
 }
@@ -37,8 +54,7 @@ void ActionManager::removeAction(Action* action) {
     if (!entry) return;
     for (Action*& slot : entry->actions) {
         if (slot == action) {
-            slot = nullptr;
-            action->release();
+            clearSlot(slot);
             return;
         }
     }
@@ -49,9 +65,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!entry) return;
     for (Action*& slot : entry->actions) {
         if (slot && slot->getTag() == tag) {
-            Action* a = slot;
-            slot = nullptr;
-            a->release();
+            clearSlot(slot);
             return;
         }
     }
@@ -60,25 +74,12 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (Action*& slot : entry->actions) {
-        if (slot && slot->getTag() == tag) {
-            Action* a = slot;
-            slot = nullptr;
-            a->release();
-        }
-    }
+    for (Action*& slot : entry->actions)
+        if (slot && slot->getTag() == tag) clearSlot(slot);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Entry* entry = find(target);
-    if (!entry) return;
-    for (Action*& slot : entry->actions) {
-        if (slot) {
-            Action* a = slot;
-            slot = nullptr;
-            a->release();
-        }
-    }
+    if (Entry* entry = find(target)) clearSlots(entry->actions);
 }
 
 void ActionManager::forgetTarget(Node* target) {
@@ -92,15 +93,8 @@ void ActionManager::forgetTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& entry : entries_) {
-        for (Action*& slot : entry->actions) {
-            if (slot) {
-                Action* a = slot;
-                slot = nullptr;
-                a->release();
-            }
-        }
-    }
+    for (auto& entry : entries_)
+        clearSlots(entry->actions);
     if (!updating_) compact();
 }
 
