@@ -6,13 +6,7 @@
 namespace stage::ui {
 
 ImageView* ImageView::create() {
-    auto* v = new ImageView();
-    if (!v->init()) {
-        delete v;
-        return nullptr;
-    }
-    v->autorelease();
-    return v;
+    return makeWidget<ImageView>();
 }
 
 ImageView* ImageView::create(const std::string& file) {

@@ -10,15 +10,11 @@
 namespace stage::ui {
 
 LoadingBar* LoadingBar::create() {
-    auto* b = new LoadingBar();
-    if (!b->init()) {
-        delete b;
-        return nullptr;
-    }
+    LoadingBar* b = makeWidget<LoadingBar>();
+    if (!b) return nullptr;
     b->setAnchorPoint(Vec2(0.5f, 0.5f));
     b->sprite_ = makePictureSprite();
     b->sprite_->setAnchorPoint(Vec2());
-    b->autorelease();
     return b;
 }
 

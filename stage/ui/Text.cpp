@@ -9,13 +9,8 @@
 namespace stage::ui {
 
 Text* Text::create() {
-    auto* t = new Text();
-    if (!t->init()) {
-        delete t;
-        return nullptr;
-    }
-    t->setAnchorPoint(Vec2(0.5f, 0.5f));
-    t->autorelease();
+    Text* t = makeWidget<Text>();
+    if (t) t->setAnchorPoint(Vec2(0.5f, 0.5f));
     return t;
 }
 

@@ -20,13 +20,8 @@ int cellOf(char ch, char start, int cells) {
 } // namespace
 
 TextAtlas* TextAtlas::create() {
-    auto* t = new TextAtlas();
-    if (!t->init()) {
-        delete t;
-        return nullptr;
-    }
-    t->setAnchorPoint(Vec2(0.5f, 0.5f));
-    t->autorelease();
+    TextAtlas* t = makeWidget<TextAtlas>();
+    if (t) t->setAnchorPoint(Vec2(0.5f, 0.5f));
     return t;
 }
 

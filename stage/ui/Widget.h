@@ -98,5 +98,16 @@ class Widget : public Node {
     bool stolen_ = false;
 };
 
+// Builds a widget the factory way: construct, init, autorelease; null when init fails.
+template <typename T> T* makeWidget() {
+    auto* widget = new T();
+    if (!widget->init()) {
+        delete widget;
+        return nullptr;
+    }
+    widget->autorelease();
+    return widget;
+}
+
 } // namespace ui
 } // namespace stage
