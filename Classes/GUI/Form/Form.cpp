@@ -12,6 +12,7 @@
 #include "stage/particles/ParticleSystem.h"
 #include "stage/ui/Layout.h"
 #include "stage/ui/Widget.h"
+#include "toolkit/NoxActions.h"
 
 using namespace stage;
 
@@ -278,6 +279,31 @@ void Form::AddTouchListenerNormal(ui::Widget* widget, std::function<void()> call
                                                    CallFunc::create([widget] { widget->setEnabled(true); })));
         }
     });
+}
+
+void Form::bounceButton(Ref* button, ui::TouchEventType type, const std::function<void()>& released) {
+    auto* node = dynamic_cast<Node*>(button);
+    if (type == ui::TouchEventType::BEGAN) {
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
+        nox::NoxActions::ButtonAction(node);
+    } else if (type == ui::TouchEventType::ENDED) {
+        if (node) node->setScale(1);
+        released();
+    }
+}
+
+void Form::addBounceButton(ui::Widget* widget, std::function<void()> released) {
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener(
+        [widget, released](Ref*, ui::TouchEventType type) { bounceButton(widget, type, released); });
+}
+
+void Form::listenToTouches(Node* node, std::function<bool(Touch*, Event*)> began) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = std::move(began);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
 }
 
 void Form::showPopAD(float delay, bool flag) {

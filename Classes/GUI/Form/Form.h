@@ -13,7 +13,8 @@ class EventListenerKeyboard;
 class RenderTexture;
 namespace ui {
 class Widget;
-}
+enum class TouchEventType;
+} // namespace ui
 } // namespace stage
 
 // Every screen and popup of the game. A form is registered under its window id from
@@ -64,6 +65,14 @@ class Form : public stage::Layer {
     // release.
     static void AddTouchListenerNormal(stage::ui::Widget* widget, std::function<void()> callable,
                                        bool onPress, float delay);
+    // The bouncing button: on press the click sound and the press bounce; on release inside the
+    // button back to full size, then `released`.
+    static void bounceButton(stage::Ref* button, stage::ui::TouchEventType type,
+                             const std::function<void()>& released);
+    // Makes the widget touchable as a bouncing button.
+    static void addBounceButton(stage::ui::Widget* widget, std::function<void()> released);
+    // Hears every touch that begins, at the node's place in the scene graph, without swallowing it.
+    static void listenToTouches(stage::Node* node, std::function<bool(stage::Touch*, stage::Event*)> began);
     void setSubWindowCallback(std::function<void(bool)> callback) { subWindowCallback = std::move(callback); }
     static void showPopAD(float delay, bool flag);
     // Message-box handler: the confirming button goes to the home screen.

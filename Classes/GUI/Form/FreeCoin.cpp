@@ -5,16 +5,12 @@
 #include "GUI/Form/BuySuccessForm.h"
 #include "GUI/Form/FormLayout.h"
 #include "platform/NoxSDK.h"
-#include "sound/SoundManage.h"
-#include "sound/SoundMapping.h"
 #include "stage/core/Director.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Scene.h"
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Widget.h"
-#include "toolkit/GTools.h"
 #include "toolkit/Notifications.h"
-#include "toolkit/NoxActions.h"
 
 #include <functional>
 
@@ -23,21 +19,6 @@ using namespace stage;
 namespace {
 
 constexpr const char* LAYOUT = "imgs/xinzeng/Reward_Messagebox.csb";
-constexpr int NATIVE_KIND = 1;
-
-void onButton(ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([widget, action](Ref*, ui::TouchEventType type) {
-        if (type == ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
-            nox::NoxActions::ButtonAction(widget);
-        } else if (type == ui::TouchEventType::ENDED) {
-            widget->setScale(1);
-            action();
-        }
-    });
-}
 
 // The free-coin offers k = 1, 3, 4: whether reward k can be claimed, and the claim.
 bool claimable(int k) {
@@ -64,14 +45,13 @@ void claim(int k, NoxSDK::Callback callback) {
 
 } // namespace
 
-FreeCoin::FreeCoin() : Form(WID_FREE_COIN) {
+FreeCoin::FreeCoin() : AdvertCard(WID_FREE_COIN) {
     NotificationCenter::getInstance()->addObserver(this, notify::REWARD_FREE,
                                                    [this](Ref*) { rewardvideo(); });
 }
 
 FreeCoin::~FreeCoin() {
     NotificationCenter::getInstance()->removeAllObservers(this);
-    if (nativeAdShown) NoxSDK::hideNativeAd();
 }
 
 bool FreeCoin::init() {
@@ -81,43 +61,20 @@ bool FreeCoin::init() {
 }
 
 void FreeCoin::createUI() {
-    root = formlayout::load(LAYOUT);
+    Node* centre = loadCard(LAYOUT);
     if (!root) return;
-    addChild(root);
-    formlayout::scaleSize(formlayout::child(root, "Panel_Game"));
-    Node* centre = formlayout::child(root, "Img_Center");
-    GTools::getInstance()->layoutCenter(centre);
-    showFormAction(root, "Panel_Game", "Img_Center", 1);
+    openCard(centre);
 
-    if (centre && NoxSDK::isNativeWithNgs() && NoxSDK::haveNativeAd()) {
-        if (Node* up = formlayout::child(centre, "Panel_Up")) {
-            up->setPositionY(175);
-            up->setScale(0.8f);
-        }
-        if (Node* down = formlayout::child(centre, "Panel_Down")) down->setPositionY(-280);
-        nativeAdShown = true;
-        delayExecute(this, 0.1f, [this] {
-            if (Node* content = root->findChildByName("Panel_Content"))
-                NoxSDK::showNativeWithRect(GTools::getInstance()->toWorldRect(content), NATIVE_KIND);
-        });
-    }
-
-    onButton(formlayout::widget(root, "Btn_Close"), [this] {
+    addBounceButton(formlayout::widget(root, "Btn_Close"), [this] {
         hideNativeAd();
         delayExecute(this, 0.2f, [this] { closeForm(nullptr); });
     });
     ui::Widget* get = formlayout::widget(root, "Img_Get");
-    onButton(get, [this, get] {
+    addBounceButton(get, [this, get] {
         delayEnableWidget(get, 0.5f);
         hideNativeAd();
         onGet();
     });
-}
-
-void FreeCoin::hideNativeAd() {
-    if (!nativeAdShown) return;
-    nativeAdShown = false;
-    NoxSDK::hideNativeAd();
 }
 
 void FreeCoin::onGet() {
@@ -160,10 +117,4 @@ void FreeCoin::rewardvideo() {
     p->addCoins(FREE_COINS);
     BuySuccessForm::showPaidCoins(Director::getInstance()->getRunningScene(), 10, FREE_COINS);
     delayExecute(this, 1.0f, [this] { closeForm(nullptr); });
-}
-
-void FreeCoin::closeForm(Node*) {
-    if (closing) return;
-    closing = true;
-    closeFormAction(root, true, "Panel_Game", "Img_Center");
 }

@@ -10,14 +10,11 @@
 #include "shell/SceneManager.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
-#include "stage/core/Director.h"
-#include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
 #include "stage/core/Touch.h"
 #include "stage/particles/ParticleSystem.h"
 #include "stage/render/TextureCache.h"
 #include "stage/skeleton/SkeletonAnimation.h"
-#include "toolkit/NoxActions.h"
 
 using namespace stage;
 
@@ -90,15 +87,9 @@ bool HomeForm::init() {
         formlayout::scalePosition(setting);
         setting->setLocalZOrder(1);
     }
-    if (Node* touchPanel = formlayout::child(root, "Panel_touch")) {
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](Touch* touch, Event* event) {
-            return onTouchBeginListener(touch, event);
-        };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                              touchPanel);
-    }
+    if (Node* touchPanel = formlayout::child(root, "Panel_touch"))
+        listenToTouches(touchPanel,
+                        [this](Touch* touch, Event* event) { return onTouchBeginListener(touch, event); });
     SoundManage::getInstance()->stopMusic();
     SoundManage::getInstance()->playMusic(0);
     NoxSDK::showBannerAD();
@@ -135,26 +126,16 @@ bool HomeForm::onTouchBeginListener(Touch* touch, Event*) {
 }
 
 void HomeForm::ongameButtonClicked(Ref* button, ui::TouchEventType type) {
-    auto* node = dynamic_cast<Node*>(button);
-    if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
-        nox::NoxActions::ButtonAction(node);
-    } else if (type == ui::TouchEventType::ENDED) {
-        if (node) node->setScale(1);
+    bounceButton(button, type, [] {
         SceneManager::getInstance()->gotoMinigame();
         NoxSDK::hideOptAD();
-    }
+    });
 }
 
 void HomeForm::onSettingButtonClicked(Ref* button, ui::TouchEventType type) {
-    auto* node = dynamic_cast<Node*>(button);
-    if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
-        nox::NoxActions::ButtonAction(node);
-    } else if (type == ui::TouchEventType::ENDED) {
-        if (node) node->setScale(1);
+    bounceButton(button, type, [this] {
         if (Form* settings = UIFactory::getInstance()->showSettingForm()) addChild(settings, 10);
-    }
+    });
 }
 
 void HomeForm::updateicon(float) {

@@ -16,7 +16,6 @@
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
-#include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
 #include "stage/core/Sprite.h"
@@ -112,15 +111,9 @@ bool TaskForm::init() {
         }
     }
 
-    if (Node* touchPanel = formlayout::child(root, "Panel_touch")) {
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](Touch* touch, Event* event) {
-            return onTouchBeginListener(touch, event);
-        };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                              touchPanel);
-    }
+    if (Node* touchPanel = formlayout::child(root, "Panel_touch"))
+        listenToTouches(touchPanel,
+                        [this](Touch* touch, Event* event) { return onTouchBeginListener(touch, event); });
     return true;
 }
 
