@@ -4,6 +4,7 @@
 #include "Entity/Item.h"
 #include "Entity/ItemSubMenu.h"
 #include "Entity/Player.h"
+#include "GUI/Form/FormLayout.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Log.h"
@@ -52,6 +53,22 @@ void onRelease(stage::ui::Widget* widget, std::function<void()> action) {
             action();
         }
     });
+}
+
+stage::Node* addDialogLayout(stage::Node* form, const std::string& file, const std::string& board) {
+    stage::Node* root = formlayout::load(file);
+    if (!root) return nullptr;
+    form->addChild(root);
+    formlayout::scaleSize(formlayout::child(root, "Panel_1"));
+    stage::Node* panel = formlayout::child(root, board);
+    formlayout::scalePosition(panel);
+    nox::NoxActions::BulgeNode(panel, 0, 1);
+    onRelease(formlayout::widget(root, "Image_close"), [form] {
+        form->retain();
+        form->removeFromParentAndCleanup(true);
+        form->release();
+    });
+    return root;
 }
 
 } // namespace dialogsupport

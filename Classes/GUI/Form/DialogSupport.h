@@ -6,6 +6,7 @@
 class Item;
 class ItemSubMenu;
 namespace stage {
+class Node;
 namespace ui {
 class Widget;
 }
@@ -24,5 +25,9 @@ std::string toolName(const Item& tool);
 std::string toolPicture(const Item& tool);
 // Press: click sound and the button bounce; release inside: the action.
 void onRelease(stage::ui::Widget* widget, std::function<void()> action);
+// Adds the dialog's layout to the form: "Panel_1" scaled to the window, the board `board`
+// moved with it and bulging in, and "Image_close" removing the form. Returns the layout's root,
+// null (the reader logs) when the file is missing.
+stage::Node* addDialogLayout(stage::Node* form, const std::string& file, const std::string& board);
 
 } // namespace dialogsupport

@@ -8,24 +8,14 @@
 #include "stage/ui/ImageView.h"
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
-#include "toolkit/NoxActions.h"
 
 using namespace stage;
 
 bool DialogTextFrom::init() {
     if (!Form::init()) return false;
-    Node* root = formlayout::load(dialogsupport::chinese() ? "Dialog_text_CH.csb" : "Dialog_text.csb");
+    Node* root = dialogsupport::addDialogLayout(
+        this, dialogsupport::chinese() ? "Dialog_text_CH.csb" : "Dialog_text.csb", "common_diban_1");
     if (!root) return false;
-    addChild(root);
-    formlayout::scaleSize(formlayout::child(root, "Panel_1"));
-    Node* panel = formlayout::child(root, "common_diban_1");
-    formlayout::scalePosition(panel);
-    nox::NoxActions::BulgeNode(panel, 0, 1);
-    dialogsupport::onRelease(formlayout::widget(root, "Image_close"), [this] {
-        retain();
-        removeFromParentAndCleanup(true);
-        release();
-    });
 
     auto* level = dynamic_cast<ui::TextAtlas*>(formlayout::child(root, "AtlasLabel_1"));
     auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(root, "Image_icon"));

@@ -10,7 +10,6 @@
 #include "stage/core/NotificationCenter.h"
 #include "stage/ui/Text.h"
 #include "toolkit/Notifications.h"
-#include "toolkit/NoxActions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -55,18 +54,9 @@ std::string DialogTimeFrom::remainingText(int b, int64_t timer) {
 
 bool DialogTimeFrom::init() {
     if (!Form::init()) return false;
-    root = formlayout::load(dialogsupport::chinese() ? "Dialog_Time_CH.csb" : "Dialog_Time.csb");
+    root = dialogsupport::addDialogLayout(
+        this, dialogsupport::chinese() ? "Dialog_Time_CH.csb" : "Dialog_Time.csb", "common_diban_1");
     if (!root) return false;
-    addChild(root);
-    formlayout::scaleSize(formlayout::child(root, "Panel_1"));
-    Node* panel = formlayout::child(root, "common_diban_1");
-    formlayout::scalePosition(panel);
-    nox::NoxActions::BulgeNode(panel, 0, 1);
-    dialogsupport::onRelease(formlayout::widget(root, "Image_close"), [this] {
-        retain();
-        removeFromParentAndCleanup(true);
-        release();
-    });
     Player* player = EntityMgr::getInstance()->getPlayer();
     int skips = player ? player->readPersonNum() : 0;
     if (auto* number = dynamic_cast<ui::Text*>(formlayout::child(root, "Text_num")))
