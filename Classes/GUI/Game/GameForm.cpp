@@ -236,6 +236,13 @@ void GameForm::openComparison() {
     addToRunningScene(comparison, 5);
 }
 
+void GameForm::resetProblems() {
+    for (int id : toolList)
+        if (ItemBase* tool = getItem(id))
+            for (const auto& monster : tool->getMonsters())
+                if (monster) monster->initMonsterStatus();
+}
+
 void GameForm::setUpSubMenu(Node* root, bool scaleX) {
     subMenuPanel = formlayout::child(root, "Panel_submenu_bg");
     if (!subMenuPanel) return;

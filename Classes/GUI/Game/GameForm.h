@@ -113,6 +113,9 @@ class GameForm : public Form {
     void setUpPageDots(stage::Node* root, int count, bool freePlay = false);
     // The comparison screen over the running scene, which may start the next customer's visit.
     void openComparison();
+    // Every problem of every tool of the list starts over (initMonsterStatus), tools in list order
+    // and each tool's problems in order.
+    void resetProblems();
     // The variant panel "Panel_submenu_bg" (height scaled, and x too when asked) with its list,
     // hidden until a tool with variants is picked.
     void setUpSubMenu(stage::Node* root, bool scaleX);

@@ -3,7 +3,6 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Item.h"
 #include "Entity/Player.h"
-#include "GUI/Form/ComparisonFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIFactory.h"
@@ -11,14 +10,11 @@
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
-#include "GUI/Game/Monster/MonsterBase.h"
 #include "GUI/Game/PersonLayer.h"
-#include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
-#include "stage/core/Director.h"
 #include "stage/ui/ImageView.h"
 
 using namespace stage;
@@ -106,12 +102,7 @@ void HairForm::RightBtnCallBackFunc(Node*) {
         if (menu) menu->setRightBtnOkImg();
         break;
     case LAST_PAGE:
-        if (ComparisonFrom* comparison = UIFactory::getInstance()->showComparisonForm()) {
-            comparison->hooks().resetGame = [] {
-                if (GameScene* scene = GameScene::running()) scene->resetGame();
-            };
-            if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(comparison, 5);
-        }
+        openComparison();
         break;
     default:
         break;
@@ -151,8 +142,5 @@ void HairForm::rest() {
 }
 
 void HairForm::initMonsterStatus() {
-    for (int id : toolList)
-        if (ItemBase* tool = getItem(id))
-            for (const auto& monster : tool->getMonsters())
-                if (monster) monster->initMonsterStatus();
+    resetProblems();
 }

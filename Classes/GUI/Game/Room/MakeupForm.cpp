@@ -3,7 +3,6 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Item.h"
 #include "Entity/Player.h"
-#include "GUI/Form/ComparisonFrom.h"
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/TaskForm.h"
 #include "GUI/Form/UIFactory.h"
@@ -11,13 +10,10 @@
 #include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
-#include "GUI/Game/Monster/MonsterBase.h"
-#include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
-#include "stage/core/Director.h"
 #include "stage/ui/ImageView.h"
 
 using namespace stage;
@@ -108,15 +104,6 @@ void MakeupForm::turnTo(int page) {
          })}));
 }
 
-void MakeupForm::openComparison() {
-    ComparisonFrom* comparison = UIFactory::getInstance()->showComparisonForm();
-    if (!comparison) return;
-    comparison->hooks().resetGame = [] {
-        if (GameScene* scene = GameScene::running()) scene->resetGame();
-    };
-    if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(comparison, 5);
-}
-
 void MakeupForm::RightBtnCallBackFunc(Node*) {
     if (currentPage < FIRST_FREE_PAGE) return; // the cleaning pages are left only by finishing them
     if (currentPage == LAST_PAGE) {
@@ -154,8 +141,5 @@ void MakeupForm::rest() {
 }
 
 void MakeupForm::initMonsterStatus(int) {
-    for (int id : toolList)
-        if (ItemBase* tool = getItem(id))
-            for (const auto& monster : tool->getMonsters())
-                if (monster) monster->initMonsterStatus();
+    resetProblems();
 }

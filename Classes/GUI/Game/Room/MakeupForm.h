@@ -22,5 +22,4 @@ class MakeupForm : public GameForm {
   private:
     bool canSwipeBack() const override { return currentPage != FIRST_FREE_PAGE; }
     void turnTo(int page);
-    void openComparison();
 };
