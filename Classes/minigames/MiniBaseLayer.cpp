@@ -7,7 +7,9 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
+#include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
+#include "stage/core/Random.h"
 #include "stage/core/Scene.h"
 #include "stage/core/Sprite.h"
 #include "stage/ui/LayoutReader.h"
@@ -302,4 +304,56 @@ void MiniBaseLayer::showCountdownStep(int step, int music) {
     addChild(picture, 10);
     picture->runAction(stage::Sequence::create(stage::ScaleTo::create(0.5f, 1), stage::FadeOut::create(0.5f),
                                                stage::DelayTime::create(0.5f), stage::RemoveSelf::create()));
+}
+
+void MiniBaseLayer::runCountdown(int step, int music, std::function<void()> started) {
+    if (step > 3) {
+        started();
+        return;
+    }
+    showCountdownStep(step, music);
+    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, step, music, started] {
+                                   runCountdown(step + 1, music, started);
+                               })));
+}
+
+void MiniBaseLayer::layOutTopBar(Node* root) {
+    minilayout::putAtTop(root->findChildByName("Panel_Top"));
+    minilayout::spanWidth(root->findChildByName("Img_Bar_Bg"));
+    auto* pause = dynamic_cast<ui::Widget*>(root->findChildByName("Button_Pause"));
+    if (!pause) return;
+    pause->setPositionX(Director::getInstance()->getWinSize().width - pause->getContentSize().width / 2);
+    pause->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
+        if (type != ui::TouchEventType::ENDED) return;
+        MiniGTools::getInstance()->playEffect(EFFECT_BUTTON, false);
+        showPausePanel();
+    });
+    pauseButtonPos = MiniGTools::toWorldPoint(pause);
+}
+
+void MiniBaseLayer::listenToTouches(std::function<bool(Touch*, Event*)> began) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = std::move(began);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+std::vector<FiniteTimeAction*> MiniBaseLayer::starFlight(Vec2 target) {
+    return {JumpBy::create(0.3f,
+                           Vec2(static_cast<float>(drawRandom() % 100 - 50),
+                                static_cast<float>(drawRandom() % 60 - 130)),
+                           static_cast<float>(drawRandom() % 60 + 70), 1),
+            DelayTime::create(0.3f), Spawn::create(MoveTo::create(0.5f, target), ScaleTo::create(0.5f, 0.2f)),
+            CallFunc::create([this] { addCoin(); }), RemoveSelf::create()};
+}
+
+void MiniBaseLayer::addCoin() {
+    if (gamePhase == PHASE_GAME_OVER) return;
+    ++score;
+    refresh();
+    MiniGTools::getInstance()->playEffect(EFFECT_COIN1, false);
+}
+
+int MiniBaseLayer::drawRandom() {
+    return static_cast<int>(randomU32() >> 1);
 }

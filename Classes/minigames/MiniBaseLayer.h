@@ -2,12 +2,16 @@
 
 #include "minigames/MiniLayer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace stage {
+class Event;
+class FiniteTimeAction;
 class Node;
 class Ref;
+class Touch;
 namespace ui {
 class Widget;
 }
@@ -62,6 +66,20 @@ class MiniBaseLayer : public MiniLayer {
     // One step of the 3, 2, 1, go countdown (0 to 3) at the window's centre: its picture shrinks
     // from scale 4 and fades, with the count or go sound; step 0 also starts the game's music.
     void showCountdownStep(int step, int music);
+    // The countdown from `step` on, a step every 0.6 s; after "go", `started`.
+    void runCountdown(int step, int music, std::function<void()> started);
+    // The top bar of a game's layout: "Panel_Top" at the window's top, "Img_Bar_Bg" across its
+    // width, and "Button_Pause" at its right edge, opening the pause panel.
+    void layOutTopBar(stage::Node* root);
+    // The game's own touches, heard before the nodes behind the layer and swallowed.
+    void listenToTouches(std::function<bool(stage::Touch*, stage::Event*)> began);
+    // A star's flight to the coin counter at `target` (world point): a random hop, a pause, the
+    // flight shrinking, then addCoin and the star gone.
+    std::vector<stage::FiniteTimeAction*> starFlight(stage::Vec2 target);
+    // A coin for the player, unless the game is over.
+    void addCoin();
+    // A draw for the games' rules and effects, 0 to 2^31 - 1.
+    static int drawRandom();
 
     float savedMusicVolume = 1.0f;
     float savedEffectsVolume = 1.0f;

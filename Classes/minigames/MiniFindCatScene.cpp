@@ -5,7 +5,6 @@
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
-#include "stage/core/Random.h"
 #include "stage/core/Scene.h"
 #include "stage/core/Sprite.h"
 #include "stage/core/Touch.h"
@@ -29,10 +28,6 @@ constexpr int Z_BOX = 10;
 constexpr int Z_COUNTDOWN_BOXES = 9;
 constexpr int Z_FLYING = 10;
 constexpr int TAG_MOVE = 1;
-
-int randomDraw() {
-    return static_cast<int>(randomU32() >> 1);
-}
 
 } // namespace
 
@@ -85,20 +80,7 @@ void MiniFindCatScene::createUI() {
     if (!root) return;
     addChild(root, 0);
     playPanel = root->findChildByName("Panel_Game");
-
-    if (Node* top = root->findChildByName("Panel_Top"))
-        top->setPositionY(win.height - top->getContentSize().height);
-    if (Node* bar = root->findChildByName("Img_Bar_Bg"))
-        bar->setScaleX(win.width / bar->getContentSize().width);
-    if (auto* pause = dynamic_cast<ui::Widget*>(root->findChildByName("Button_Pause"))) {
-        pause->setPositionX(win.width - pause->getContentSize().width / 2);
-        pause->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
-            if (type != ui::TouchEventType::ENDED) return;
-            MiniGTools::getInstance()->playEffect(EFFECT_BUTTON, false);
-            showPausePanel();
-        });
-        pauseButtonPos = MiniGTools::toWorldPoint(pause);
-    }
+    layOutTopBar(root);
     if (Node* bg = root->findChildByName("Image_Bg")) {
         bg->setPosition(win.width / 2, win.height / 2);
         bg->setScale(win.width / bg->getContentSize().width, win.height / bg->getContentSize().height);
@@ -117,17 +99,13 @@ void MiniFindCatScene::createUI() {
     boxLayer->setPosition(win.width / 2, win.height / 2);
     addChild(boxLayer, Z_BOX_LAYER);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches([this](Touch* t, Event* e) { return onTouchBegan(t, e); });
     startGame();
 }
 
 void MiniFindCatScene::startGame() {
     round = 1;
     gamePhase = PHASE_WAITING;
-    countdownStep = 0;
     score = 0;
     refresh();
     // Two closed boxes stand where round 1 will put them while the countdown runs.
@@ -140,20 +118,10 @@ void MiniFindCatScene::startGame() {
         }
     }
     addChild(preview, Z_COUNTDOWN_BOXES, TAG_COUNTDOWN_BOXES);
-    showCountdown();
-}
-
-void MiniFindCatScene::showCountdown() {
-    if (countdownStep > 3) {
+    runCountdown(0, MUSIC_CAT_BG, [this] {
         removeChildByTag(TAG_COUNTDOWN_BOXES);
         createBoxWave();
-        return;
-    }
-    showCountdownStep(countdownStep, MUSIC_CAT_BG);
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
-                                   ++countdownStep;
-                                   showCountdown();
-                               })));
+    });
 }
 
 void MiniFindCatScene::refresh() {
@@ -174,7 +142,7 @@ void MiniFindCatScene::createBoxWave() {
     places = findcat::placesFor(boxCount, Director::getInstance()->getWinSize());
     boxLayer->runAction(ScaleTo::create(0.2f, places.scale));
 
-    catStartPlace = randomDraw() % boxCount;
+    catStartPlace = drawRandom() % boxCount;
     for (int i = 0; i < boxCount; ++i) {
         Box* box = Box::create(kArmature, i == catStartPlace ? BOX_CAT : BOX_EMPTY);
         if (!box) continue;
@@ -201,7 +169,7 @@ Box* MiniFindCatScene::getBoxByIndex(int place) const {
 }
 
 void MiniFindCatScene::randomSwapeBox() {
-    const findcat::Swap swap = findcat::drawSwap(boxCount, catStartPlace, swapsDone == 0, randomDraw);
+    const findcat::Swap swap = findcat::drawSwap(boxCount, catStartPlace, swapsDone == 0, drawRandom);
     Box* a = getBoxByIndex(swap.a);
     Box* b = getBoxByIndex(swap.b);
     for (Box* box : {a, b}) {
@@ -269,16 +237,12 @@ void MiniFindCatScene::pick(Box* box) {
             star->setPosition(from);
             star->setVisible(false);
             addChild(star, Z_FLYING);
-            star->runAction(Sequence::create(
+            std::vector<FiniteTimeAction*> steps{
                 DelayTime::create(0.5f), Show::create(),
-                CallFunc::create([] { MiniGTools::getInstance()->playEffect(EFFECT_COIN2, false); }),
-                JumpBy::create(0.3f,
-                               Vec2(static_cast<float>(randomDraw() % 100 - 50),
-                                    static_cast<float>(randomDraw() % 60 - 130)),
-                               static_cast<float>(randomDraw() % 60 + 70), 1),
-                DelayTime::create(0.3f),
-                Spawn::create(MoveTo::create(0.5f, target), ScaleTo::create(0.5f, 0.2f)),
-                CallFunc::create([this] { addCoin(); }), RemoveSelf::create()));
+                CallFunc::create([] { MiniGTools::getInstance()->playEffect(EFFECT_COIN2, false); })};
+            for (FiniteTimeAction* step : starFlight(target))
+                steps.push_back(step);
+            star->runAction(Sequence::create(steps));
         }
     }
     runAction(Sequence::create(DelayTime::create(findcat::REVEAL_SECONDS), CallFunc::create([this] {
@@ -287,13 +251,6 @@ void MiniFindCatScene::pick(Box* box) {
                                    else
                                        showGameOverPanel();
                                })));
-}
-
-void MiniFindCatScene::addCoin() {
-    if (gamePhase == PHASE_GAME_OVER) return;
-    ++score;
-    refresh();
-    MiniGTools::getInstance()->playEffect(EFFECT_COIN1, false);
 }
 
 void MiniFindCatScene::restartGame() {

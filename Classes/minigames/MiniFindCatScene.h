@@ -59,14 +59,11 @@ class MiniFindCatScene : public MiniBaseLayer {
 
   private:
     MiniFindCatScene();
-    void showCountdown();
     void afterSwap();
     void pick(Box* box);
-    void addCoin();
 
     stage::ui::TextAtlas* roundLabel = nullptr;
     stage::ui::TextAtlas* coinLabel = nullptr;
-    int countdownStep = 0;
     int round = 1;
     int boxCount = 2;
     float swapTime = 1.0f;

@@ -6,7 +6,6 @@
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
 #include "stage/core/EventDispatcher.h"
-#include "stage/core/Random.h"
 #include "stage/core/Scene.h"
 #include "stage/core/Sprite.h"
 #include "stage/core/Touch.h"
@@ -33,10 +32,6 @@ constexpr int Z_MOUSE = 3;
 constexpr int Z_HAMMER = 8;
 constexpr int Z_PARTICLES = 9;
 constexpr int Z_FLYING = 10;
-
-int randomDraw() {
-    return static_cast<int>(randomU32() >> 1);
-}
 
 } // namespace
 
@@ -86,20 +81,7 @@ void MiniHitMouseScene::createUI() {
     if (!root) return;
     addChild(root, 0);
     playPanel = root->findChildByName("Panel_Game");
-
-    if (Node* top = root->findChildByName("Panel_Top"))
-        top->setPositionY(win.height - top->getContentSize().height);
-    if (Node* bar = root->findChildByName("Img_Bar_Bg"))
-        bar->setScaleX(win.width / bar->getContentSize().width);
-    if (auto* pause = dynamic_cast<ui::Widget*>(root->findChildByName("Button_Pause"))) {
-        pause->setPositionX(win.width - pause->getContentSize().width / 2);
-        pause->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
-            if (type != ui::TouchEventType::ENDED) return;
-            MiniGTools::getInstance()->playEffect(EFFECT_BUTTON, false);
-            showPausePanel();
-        });
-        pauseButtonPos = MiniGTools::toWorldPoint(pause);
-    }
+    layOutTopBar(root);
     Node* house = root->findChildByName("Image_House");
     Node* bg = root->findChildByName("Image_Bg");
     if (bg) {
@@ -141,36 +123,22 @@ void MiniHitMouseScene::createUI() {
     burstBatch = batchFor(kBurst);
     starBatch = batchFor(kStars);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches([this](Touch* t, Event* e) { return onTouchBegan(t, e); });
     startGame();
 }
 
 void MiniHitMouseScene::startGame() {
     score = 0;
     waveCounter = 0;
-    countdownStep = 0;
     struckLane = -1;
     remainingTime = hitmouse::GAME_SECONDS;
     refresh();
-    showCountdown();
-}
-
-void MiniHitMouseScene::showCountdown() {
-    // Four steps 0.6 s apart: 3, 2, 1, go; then the clock and the waves start.
-    if (countdownStep > 3) {
+    // After the countdown the clock and the waves start.
+    runCountdown(0, MUSIC_MOUSE_BG, [this] {
         schedule([this](float dt) { tick(dt); }, 1.0f, "tick");
         schedule([this](float dt) { createMouseWave(dt); }, hitmouse::WAVE_INTERVAL, "wave");
         createMouseWave(0);
-        return;
-    }
-    showCountdownStep(countdownStep, MUSIC_MOUSE_BG);
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
-                                   ++countdownStep;
-                                   showCountdown();
-                               })));
+    });
 }
 
 void MiniHitMouseScene::tick(float) {
@@ -191,7 +159,7 @@ void MiniHitMouseScene::refresh() {
 void MiniHitMouseScene::createMouseWave(float) {
     if (!playPanel) return;
     usedLanes.clear();
-    for (const hitmouse::WaveMouse& m : hitmouse::planWave(waveCounter, fieldHeight, randomDraw)) {
+    for (const hitmouse::WaveMouse& m : hitmouse::planWave(waveCounter, fieldHeight, drawRandom)) {
         usedLanes.push_back(m.lane);
         Mouse* mouse = addMouse(m.kind, Vec2(lanes.centre[m.lane], hitmouse::START_Y));
         if (!mouse) continue;
@@ -272,21 +240,7 @@ void MiniHitMouseScene::flyStar(Vec2 from, float) {
     if (!star) return;
     star->setPosition(from);
     addChild(star, Z_FLYING);
-    const Vec2 target = coinLabel ? MiniGTools::toWorldPoint(coinLabel) : from;
-    star->runAction(Sequence::create(JumpBy::create(0.3f,
-                                                    Vec2(static_cast<float>(randomDraw() % 100 - 50),
-                                                         static_cast<float>(randomDraw() % 60 - 130)),
-                                                    static_cast<float>(randomDraw() % 60 + 70), 1),
-                                     DelayTime::create(0.3f),
-                                     Spawn::create(MoveTo::create(0.5f, target), ScaleTo::create(0.5f, 0.2f)),
-                                     CallFunc::create([this] { addCoin(); }), RemoveSelf::create()));
-}
-
-void MiniHitMouseScene::addCoin() {
-    if (gamePhase == PHASE_GAME_OVER) return;
-    ++score;
-    refresh();
-    MiniGTools::getInstance()->playEffect(EFFECT_COIN1, false);
+    star->runAction(Sequence::create(starFlight(coinLabel ? MiniGTools::toWorldPoint(coinLabel) : from)));
 }
 
 void MiniHitMouseScene::movementCallback(Armature* armature, MovementEventType type, const std::string&) {
@@ -312,8 +266,8 @@ void MiniHitMouseScene::onMouseFinishAction(Node* sender) {
         const Vec2 target = timeLabel ? MiniGTools::toWorldPoint(timeLabel) : at;
         const int seconds = kind.escapeSeconds;
         clock->runAction(Sequence::create(
-            JumpBy::create(0.3f, Vec2(0, static_cast<float>(randomDraw() % 60 - 130)),
-                           static_cast<float>(randomDraw() % 60 + 70), 1),
+            JumpBy::create(0.3f, Vec2(0, static_cast<float>(drawRandom() % 60 - 130)),
+                           static_cast<float>(drawRandom() % 60 + 70), 1),
             DelayTime::create(0.3f), Spawn::create(MoveTo::create(0.5f, target), ScaleTo::create(0.5f, 0.2f)),
             CallFunc::create([this, seconds] {
                 remainingTime = std::max(0, remainingTime - seconds);

@@ -61,8 +61,6 @@ class MiniHitMouseScene : public MiniBaseLayer {
 
   private:
     MiniHitMouseScene();
-    void showCountdown();
-    void addCoin();
     void flyStar(stage::Vec2 from, float delay);
 
     stage::ui::TextAtlas* timeLabel = nullptr;
@@ -70,7 +68,6 @@ class MiniHitMouseScene : public MiniBaseLayer {
     float fieldHeight = 0;
     hitmouse::Lanes lanes;
     int waveCounter = 0;
-    int countdownStep = 0;
     int struckLane = -1;
     int remainingTime = hitmouse::GAME_SECONDS;
     std::vector<int> usedLanes;
