@@ -143,7 +143,7 @@ void ribbon(Output& out) {
     // Cream band along the top with a scalloped rose hem: sits behind the counters.
     Picture p(640, 110);
     cairo_t* cr = p.cr();
-    auto band = [cr] {
+    auto hemmedBand = [cr] {
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, 640, 0);
         cairo_line_to(cr, 640, 84);
@@ -152,14 +152,14 @@ void ribbon(Output& out) {
         cairo_close_path(cr);
     };
     cairo_new_sub_path(cr);
-    band();
+    hemmedBand();
     setColor(cr, pal::plum, 0.25);
     cairo_save(cr);
     cairo_translate(cr, 0, 5);
     cairo_fill_preserve(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
-    band();
+    hemmedBand();
     fillOutline(cr, lighter(pal::rose, 0.45), 4);
     fillRect(cr, 0, 0, 640, 74, pal::cream, 0.96);
     double dash[] = {2, 12};
