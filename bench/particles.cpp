@@ -1,11 +1,8 @@
 // Cost of one 200-particle system per frame: the simulation step alone, building and drawing its
 // quads through the headless renderer, and both together.
-#include "stage/base/Ref.h"
-#include "stage/core/Director.h"
-#include "stage/core/Scene.h"
+#include "HeadlessScene.h"
 #include "stage/particles/ParticleEmitter.h"
 #include "stage/particles/ParticleSystem.h"
-#include "stage/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,58 +42,37 @@ void BM_UpdateOneFullSystem(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateOneFullSystem)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_DrawOneFullSystem(benchmark::State& state) {
-    stage::Renderer* renderer = stage::Renderer::getInstance();
-    if (!renderer->open("bench", 640, 960, true)) {
-        state.SkipWithError("no headless renderer");
-        return;
-    }
-    auto* director = stage::Director::getInstance();
-    stage::Scene* scene = stage::Scene::create();
-    director->runWithScene(scene);
+// The full system in the middle of the headless window, after two seconds of play.
+stage::ParticleSystem* addFullSystem(bench::HeadlessScene& headless) {
     stage::ParticleSystem* system = stage::ParticleSystem::createWithConfig(twoHundred(), "bench");
     system->setPosition(320, 480);
-    scene->addChild(system);
+    headless.scene->addChild(system);
     for (int i = 0; i < 120; ++i)
-        director->mainLoop(1.0f / 60, false);
-    for (auto _ : state) {
-        renderer->beginFrame(stage::Color4B(0, 0, 0, 255));
-        scene->visit(renderer, stage::AffineTransform::IDENTITY);
-        renderer->flush();
-        renderer->endFrame();
-    }
-    director->reset();
-    renderer->close();
-    stage::AutoreleasePool::drain();
+        headless.director->mainLoop(1.0f / 60, false);
+    return system;
+}
+
+void BM_DrawOneFullSystem(benchmark::State& state) {
+    bench::HeadlessScene headless;
+    if (!headless.open(state)) return;
+    addFullSystem(headless);
+    for (auto _ : state)
+        headless.drawFrame();
+    headless.close();
 }
 BENCHMARK(BM_DrawOneFullSystem)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A whole frame of the full system: its step, then drawing and presenting it.
 void BM_FrameOneFullSystem(benchmark::State& state) {
-    stage::Renderer* renderer = stage::Renderer::getInstance();
-    if (!renderer->open("bench", 640, 960, true)) {
-        state.SkipWithError("no headless renderer");
-        return;
-    }
-    auto* director = stage::Director::getInstance();
-    stage::Scene* scene = stage::Scene::create();
-    director->runWithScene(scene);
-    stage::ParticleSystem* system = stage::ParticleSystem::createWithConfig(twoHundred(), "bench");
-    system->setPosition(320, 480);
-    scene->addChild(system);
-    for (int i = 0; i < 120; ++i)
-        director->mainLoop(1.0f / 60, false);
+    bench::HeadlessScene headless;
+    if (!headless.open(state)) return;
+    stage::ParticleSystem* system = addFullSystem(headless);
     for (auto _ : state) {
         system->update(1.0f / 60);
-        renderer->beginFrame(stage::Color4B(0, 0, 0, 255));
-        scene->visit(renderer, stage::AffineTransform::IDENTITY);
-        renderer->flush();
-        renderer->endFrame();
+        headless.drawFrame();
     }
     state.counters["particles"] = system->getParticleCount();
-    director->reset();
-    renderer->close();
-    stage::AutoreleasePool::drain();
+    headless.close();
 }
 BENCHMARK(BM_FrameOneFullSystem)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,6 +1,7 @@
 // Frame time of N textured quads, headless: straight through SDL_RenderGeometry in one call, and
 // through the renderer's batching. Each iteration is one frame, finished by a one-pixel read so
 // the GPU work is inside the measurement. Reported as medians over repetitions.
+#include "RawQuads.h"
 #include "stage/base/RefPtr.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
@@ -13,7 +14,11 @@
 
 namespace {
 
-constexpr int FRAME_W = 640, FRAME_H = 960, QUAD = 48;
+using bench::finishFrame;
+using bench::place;
+using bench::QUAD;
+
+constexpr int FRAME_W = 640, FRAME_H = 960;
 
 stage::Texture* quadTexture() {
     stage::Image image(QUAD, QUAD);
@@ -24,18 +29,9 @@ stage::Texture* quadTexture() {
     return stage::Texture::createWithImage(image, false);
 }
 
-void finishFrame(SDL_Renderer* r) {
-    uint32_t pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    benchmark::DoNotOptimize(pixel);
-}
-
-float place(int i, int span) {
-    return static_cast<float>((i * 37) % (span - QUAD));
-}
-
-void RawGeometry(benchmark::State& state) {
+// Runs `frames(renderer, texture, n)` with the headless renderer open, the quads' texture made and
+// n the benchmark's argument; skipped when there is no renderer.
+template <typename Frames> void withQuadTexture(benchmark::State& state, Frames frames) {
     stage::Renderer* renderer = stage::Renderer::getInstance();
     if (!renderer->open("bench", FRAME_W, FRAME_H, true)) {
         state.SkipWithError("no renderer");
@@ -43,20 +39,17 @@ void RawGeometry(benchmark::State& state) {
     }
     {
         stage::RefPtr<stage::Texture> texture = quadTexture();
-        const int n = static_cast<int>(state.range(0));
+        frames(renderer, texture.get(), static_cast<int>(state.range(0)));
+    }
+    stage::AutoreleasePool::drain();
+    renderer->close();
+}
+
+void RawGeometry(benchmark::State& state) {
+    withQuadTexture(state, [&](stage::Renderer* renderer, stage::Texture* texture, int n) {
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        for (int i = 0; i < n; ++i) {
-            const float x = place(i, FRAME_W), y = place(i * 7, FRAME_H);
-            const SDL_Color c{255, 255, 255, 255};
-            const int base = static_cast<int>(vertices.size());
-            vertices.push_back({{x, y}, c, {0, 0}});
-            vertices.push_back({{x + QUAD, y}, c, {1, 0}});
-            vertices.push_back({{x + QUAD, y + QUAD}, c, {1, 1}});
-            vertices.push_back({{x, y + QUAD}, c, {0, 1}});
-            for (int k : {0, 1, 2, 0, 2, 3})
-                indices.push_back(base + k);
-        }
+        bench::rawQuads(n, FRAME_W, FRAME_H, vertices, indices);
         SDL_Renderer* r = renderer->sdlRenderer();
         for (auto _ : state) {
             SDL_SetRenderDrawColor(r, 30, 30, 30, 255);
@@ -65,20 +58,11 @@ void RawGeometry(benchmark::State& state) {
                                indices.data(), static_cast<int>(indices.size()));
             finishFrame(r);
         }
-    }
-    stage::AutoreleasePool::drain();
-    renderer->close();
+    });
 }
 
 void RendererBatched(benchmark::State& state) {
-    stage::Renderer* renderer = stage::Renderer::getInstance();
-    if (!renderer->open("bench", FRAME_W, FRAME_H, true)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    {
-        stage::RefPtr<stage::Texture> texture = quadTexture();
-        const int n = static_cast<int>(state.range(0));
+    withQuadTexture(state, [&](stage::Renderer* renderer, stage::Texture* texture, int n) {
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         for (auto _ : state) {
             renderer->beginFrame(stage::Color4B(30, 30, 30, 255));
@@ -89,33 +73,28 @@ void RendererBatched(benchmark::State& state) {
                                             {x + QUAD, y, 1, 1, c},
                                             {x + QUAD, y + QUAD, 1, 0, c},
                                             {x, y + QUAD, 0, 0, c}};
-                renderer->drawTriangles(texture.get(), v, 4, idx, 6);
+                renderer->drawTriangles(texture, v, 4, idx, 6);
             }
             renderer->endFrame();
             finishFrame(renderer->sdlRenderer());
         }
         state.counters["draw_calls"] = renderer->lastDrawCalls();
-    }
-    stage::AutoreleasePool::drain();
-    renderer->close();
+    });
+}
+
+// 100, 1000 and 5000 quads. Repetitions report mean, median and spread; read the median.
+void quadCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(100)
+        ->Arg(1000)
+        ->Arg(5000)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
-// Repetitions report mean, median and spread; read the median.
-BENCHMARK(RawGeometry)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(RendererBatched)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(RawGeometry)->Apply(quadCounts);
+BENCHMARK(RendererBatched)->Apply(quadCounts);
 
 BENCHMARK_MAIN();

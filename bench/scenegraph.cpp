@@ -3,6 +3,8 @@
 // Then 2000 sprites turning every frame, against the same turning quads built by hand for one
 // SDL_RenderGeometry call and drawn one SDL_RenderCopyExF each: the three are interleaved over
 // 15 runs; the row prints each median, the ratios and their spread over the runs.
+#include "RawQuads.h"
+#include "Stats.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
 #include "stage/core/Sprite.h"
@@ -23,13 +25,13 @@
 
 namespace {
 
-constexpr int W = 640, H = 960, QUAD = 48, FRAMES = 40, ROUNDS = 7;
+using bench::finishFrame;
+using bench::median;
+using bench::place;
+using bench::QUAD;
+using bench::spread;
 
-void finishFrame(SDL_Renderer* r) {
-    uint32_t pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-}
+constexpr int W = 640, H = 960, FRAMES = 40, ROUNDS = 7;
 
 double medianFrameMs(const std::function<void()>& frame) {
     std::vector<double> rounds;
@@ -40,12 +42,7 @@ double medianFrameMs(const std::function<void()>& frame) {
         const auto end = std::chrono::steady_clock::now();
         rounds.push_back(std::chrono::duration<double, std::milli>(end - start).count() / FRAMES);
     }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
-}
-
-float place(int i, int span) {
-    return static_cast<float>((i * 37) % (span - QUAD));
+    return median(rounds);
 }
 
 constexpr int ROTATED = 2000, ROTATED_FRAMES = 20;
@@ -57,17 +54,6 @@ double frameMs(const std::function<void()>& frame) {
         frame();
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(end - start).count() / ROTATED_FRAMES;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Spread of a run series: the middle half's width (quartile to quartile).
-double spread(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() * 3 / 4] - v[v.size() / 4];
 }
 
 float angleOf(int i, int frame) {
@@ -198,17 +184,7 @@ int main(int argc, char** argv) {
 
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        for (int i = 0; i < n; ++i) {
-            const float x = place(i, W), y = place(i * 7, H);
-            const SDL_Color c{255, 255, 255, 255};
-            const int base = static_cast<int>(vertices.size());
-            vertices.push_back({{x, y}, c, {0, 0}});
-            vertices.push_back({{x + QUAD, y}, c, {1, 0}});
-            vertices.push_back({{x + QUAD, y + QUAD}, c, {1, 1}});
-            vertices.push_back({{x, y + QUAD}, c, {0, 1}});
-            for (int k : {0, 1, 2, 0, 2, 3})
-                indices.push_back(base + k);
-        }
+        bench::rawQuads(n, W, H, vertices, indices);
         SDL_Renderer* r = renderer->sdlRenderer();
         texture->prepareForDraw();
         const double rawMs = medianFrameMs([&] {

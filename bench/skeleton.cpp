@@ -2,14 +2,12 @@
 // same figure as an armature, posed each frame, for comparison; and the game's largest skeleton
 // under res/, loaded, and updated and drawn through the headless renderer.
 #include "stage/skeleton/Skeleton.h"
+#include "HeadlessScene.h"
 #include "stage/armature/ArmatureData.h"
 #include "stage/base/Ref.h"
 #include "stage/base/RefPtr.h"
-#include "stage/core/Director.h"
 #include "stage/core/FileUtils.h"
 #include "stage/core/Log.h"
-#include "stage/core/Scene.h"
-#include "stage/render/Renderer.h"
 #include "stage/render/TextureCache.h"
 #include "stage/skeleton/AnimationState.h"
 #include "stage/skeleton/SkeletonAnimation.h"
@@ -178,37 +176,25 @@ BENCHMARK(BM_LoadLargestGameSkeleton)->Arg(0)->Arg(1)->Repetitions(5)->ReportAgg
 void BM_FrameLargestGameSkeleton(benchmark::State& state) {
     stage::setLogLevel(stage::LogLevel::Error);
     const std::string file = largestSkeleton();
-    stage::Renderer* renderer = stage::Renderer::getInstance();
-    if (!renderer->open("bench", 640, 960, true)) {
-        state.SkipWithError("no headless renderer");
-        return;
-    }
-    auto* director = stage::Director::getInstance();
-    stage::Scene* scene = stage::Scene::create();
-    director->runWithScene(scene);
+    bench::HeadlessScene headless;
+    if (!headless.open(state)) return;
     stage::SkeletonAnimation* skeleton = stage::SkeletonAnimation::create(file);
     if (!skeleton || skeleton->skeleton().data()->animations().empty()) {
         state.SkipWithError("no animated skeleton under res/");
-        director->reset();
-        renderer->close();
+        headless.close();
         return;
     }
     skeleton->setAnimation(0, skeleton->skeleton().data()->animations().front().name, true);
     skeleton->setPosition(320, 300);
-    scene->addChild(skeleton);
-    director->mainLoop(1.0f / 60, false);
+    headless.scene->addChild(skeleton);
+    headless.director->mainLoop(1.0f / 60, false);
     for (auto _ : state) {
         skeleton->update(1.0f / 60);
-        renderer->beginFrame(stage::Color4B(0, 0, 0, 255));
-        scene->visit(renderer, stage::AffineTransform::IDENTITY);
-        renderer->flush();
-        renderer->endFrame();
+        headless.drawFrame();
     }
     state.SetLabel(file);
     state.counters["batches"] = skeleton->lastBatchCount();
-    director->reset();
-    renderer->close();
-    stage::AutoreleasePool::drain();
+    headless.close();
 }
 BENCHMARK(BM_FrameLargestGameSkeleton)->Repetitions(5)->ReportAggregatesOnly(true);
 

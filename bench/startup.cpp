@@ -5,6 +5,8 @@
 // prints the medians, the game's ratio to the floor and the spread of that ratio.
 //   bench_startup [--runs N] [--game PATH] [--compare PATH] [--res DIR] [--lang zh|en]
 // --compare times a second build of the game (an older one, say) interleaved with the first.
+#include "Stats.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -103,15 +105,8 @@ double timeProcess(const std::vector<std::string>& args) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double spread(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() * 3 / 4] - v[v.size() / 4];
-}
+using bench::median;
+using bench::spread;
 
 } // namespace
 

@@ -23,6 +23,17 @@ SDL_Renderer* openRenderer() {
     Renderer* r = Renderer::getInstance();
     return r->isOpen() ? r->sdlRenderer() : nullptr;
 }
+
+// A render target texture, blending and filtered like a picture (SDL would give it its default
+// scale mode, nearest, which steps a target drawn scaled, like the comparison's portraits).
+SDL_Texture* newTargetTexture(SDL_Renderer* r, int width, int height, bool linear) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return t;
+}
+
 } // namespace
 
 namespace {
@@ -193,17 +204,12 @@ Texture* Texture::createTarget(int width, int height) {
     texture->height_ = height;
     texture->target_ = true;
     if (SDL_Renderer* r = openRenderer()) {
-        texture->sdl_ =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        texture->sdl_ = newTargetTexture(r, width, height, texture->linear_);
         if (!texture->sdl_) {
             STAGE_LOG_WARN("cannot create render target %dx%d: %s", width, height, SDL_GetError());
             delete texture;
             return nullptr;
         }
-        SDL_SetTextureBlendMode(texture->sdl_, SDL_BLENDMODE_BLEND);
-        // SDL gives a target its default scale mode (nearest); a target drawn scaled, like the
-        // comparison's portraits, is filtered like any other picture.
-        SDL_SetTextureScaleMode(texture->sdl_, texture->linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         gpuTextures().insert(texture);
         // A new target starts transparent.
         Renderer::getInstance()->beginTarget(texture, Color4B(0, 0, 0, 0), true);
@@ -343,10 +349,8 @@ void Texture::setLinearFilter(bool linear) {
 bool Texture::makeGpuCopy() {
     if (!openRenderer()) return false;
     if (target_) {
-        sdl_ = SDL_CreateTexture(openRenderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
-                                 height_);
+        sdl_ = newTargetTexture(openRenderer(), width_, height_, linear_);
         if (!sdl_) return false;
-        SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         gpuTextures().insert(this);
         if (pixels_) SDL_UpdateTexture(sdl_, nullptr, pixels_->data(), width_ * 4);
         return true;

@@ -58,14 +58,8 @@ int runScriptWith(const std::string& script, const std::string& scriptPath, std:
     const std::string file = scriptPath.empty() ? dir + "/s.txt" : scriptPath;
     if (scriptPath.empty()) std::ofstream(file) << script;
     const std::string command = testsupport::binDir() + "/tressmoor --headless --fast --data-dir " + dir +
-                                "/data --time 1766400000 --script " + file + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                                "/data --time 1766400000 --script " + file;
+    return testsupport::runCommand(command, output);
 }
 
 int runScript(const std::string& script, std::string& output) {

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 namespace fs = std::filesystem;
 using stage::DataFolderLock;
 using stage::UserDefault;
+using testsupport::runCommand;
 
 namespace {
 
@@ -35,17 +35,6 @@ std::string scriptFile(const std::string& text) {
     std::ofstream(path) << text;
     chmod(path.c_str(), 0644);
     return path;
-}
-
-// Runs a shell command line; returns its exit code (-1 when it did not exit) and its output.
-int run(const std::string& command, std::string& output) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string game() {
@@ -71,7 +60,7 @@ TEST(DataFolder, ASecondGameOnTheSameFolderStopsAndTouchesNothing) {
         DataFolderLock first(dir);
         ASSERT_EQ(first.state(), DataFolderLock::State::Held);
         std::string out;
-        EXPECT_EQ(run(command, out), 1);
+        EXPECT_EQ(runCommand(command, out), 1);
         EXPECT_NE(out.find("another Tressmoor is already running on the data folder " + dir),
                   std::string::npos)
             << out;
@@ -91,7 +80,7 @@ TEST(DataFolder, ASecondGameOnTheSameFolderStopsAndTouchesNothing) {
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     std::string out;
-    EXPECT_EQ(run(command, out), 0) << out;
+    EXPECT_EQ(runCommand(command, out), 0) << out;
 }
 
 // SIGTERM and SIGINT end a headless run between two frames, with the store written; the second
@@ -114,7 +103,7 @@ TEST(DataFolder, AStopSignalEndsAHeadlessRunCleanly) {
         for (int i = 0; i < 1000 && !fs::exists(dir + "/UserDefault.sqlite"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::string out;
-        EXPECT_EQ(run(game() + " --data-dir " + dir + " --script " + script, out), 1);
+        EXPECT_EQ(runCommand(game() + " --data-dir " + dir + " --script " + script, out), 1);
         EXPECT_NE(out.find("already running"), std::string::npos) << out;
 
         kill(pid, signal);
@@ -147,16 +136,17 @@ TEST(DataFolder, AReadOnlyFolderShowsTheStoredProgress) {
     chmod((dir + "/UserDefault.sqlite").c_str(), 0644);
     const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     std::string out;
-    if (geteuid() != 0 || run(asNobody + "true", out) != 0) GTEST_SKIP() << "cannot run as another user here";
+    if (geteuid() != 0 || runCommand(asNobody + "true", out) != 0)
+        GTEST_SKIP() << "cannot run as another user here";
     // A checkout in a folder only its owner may enter (mktemp -d makes one) hides the game itself.
-    if (run(asNobody + "test -x " + testsupport::binDir() + "/tressmoor", out) != 0)
+    if (runCommand(asNobody + "test -x " + testsupport::binDir() + "/tressmoor", out) != 0)
         GTEST_SKIP() << "another user cannot reach the game in this checkout";
-    ASSERT_NE(run(asNobody + "touch " + dir + "/probe", out), 0) << "the folder is writable after all";
+    ASSERT_NE(runCommand(asNobody + "touch " + dir + "/probe", out), 0) << "the folder is writable after all";
     ASSERT_FALSE(fs::exists(dir + "/probe"));
 
     out.clear();
     const std::string script = scriptFile("wait 1\nexpect player.coins == 533\ntap 320 480\nwait 1\n");
-    EXPECT_EQ(run(asNobody + game() + " --data-dir " + dir + " --script " + script, out), 0) << out;
+    EXPECT_EQ(runCommand(asNobody + game() + " --data-dir " + dir + " --script " + script, out), 0) << out;
     EXPECT_NE(out.find("progress is read but cannot be saved"), std::string::npos) << out;
     size_t lines = 0;
     for (size_t at = out.find("key-value store"); at != std::string::npos;
@@ -196,7 +186,7 @@ TEST(DataFolder, TheFolderComesFromAnAbsoluteXdgDataHomeOrHome) {
     std::string out;
     const std::string command = "cd " + home + " && HOME=" + home + " XDG_DATA_HOME='file:x?mode=memory' " +
                                 game() + " --script " + scriptFile("wait 0.1\n");
-    EXPECT_EQ(run(command, out), 0) << out;
+    EXPECT_EQ(runCommand(command, out), 0) << out;
     EXPECT_TRUE(fs::exists(home + "/.local/share/tressmoor/UserDefault.sqlite")) << out;
     unsetenv("XDG_DATA_HOME");
     if (realHome) setenv("HOME", savedHome.c_str(), 1);

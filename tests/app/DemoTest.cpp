@@ -5,19 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 int run(const std::string& arguments, std::string& output) {
-    const std::string command = testsupport::binDir() + "/tressmoor --headless " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runCommand(testsupport::binDir() + "/tressmoor --headless " + arguments, output);
 }
 
 // The built-in play-through, as `tressmoor --headless --demo DIR` runs it from a fresh data folder.

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -19,14 +17,8 @@ namespace {
 // Runs the program headless with `environment` (assignments for env(1)) in front of it.
 int run(const std::string& environment, const std::string& arguments, std::string& output) {
     const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANG -u TRESSMOOR_VERBOSE " + environment +
-                                " " + testsupport::binDir() + "/tressmoor --headless " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                                " " + testsupport::binDir() + "/tressmoor --headless " + arguments;
+    return testsupport::runCommand(command, output);
 }
 
 std::string writeScript(const std::string& dir, const std::string& name, const std::string& text) {

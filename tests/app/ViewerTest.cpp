@@ -3,26 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 // Runs the real program headless in a scratch folder; returns its exit code and what it printed.
 int runViewer(const std::string& arguments, std::string& output, const std::string& dir) {
     const std::string command = testsupport::binDir() + "/tressmoor --headless --data-dir " + dir + "/data " +
-                                "--time 1766400000 " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                                "--time 1766400000 " + arguments;
+    return testsupport::runCommand(command, output);
 }
 
 // Lines the program printed for the user, without the renderer's own information lines.

@@ -1,38 +1,18 @@
 // The customer's committed art must fit together: every hair picture and every head overlay shares
 // the head template's canvas, and the dressing skeleton mirrors the right-hand hair twins.
 
+#include "content/ResFiles.h"
 #include "stage/base/Json.h"
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string readRes(const std::string& rel) {
-    const std::string inside = rel.rfind("res/", 0) == 0 ? rel.substr(4) : rel;
-    std::ifstream in(testsupport::resDir() + "/" + inside, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::pair<int, int> pngSize(const std::string& rel) {
-    const std::string data = readRes(rel);
-    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {0, 0};
-    auto be32 = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i)
-            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
-        return static_cast<int>(v);
-    };
-    return {be32(16), be32(20)};
-}
+using contenttest::pngSize;
+using contenttest::readRes;
 
 constexpr std::pair<int, int> kHeadTemplate{400, 500};
 

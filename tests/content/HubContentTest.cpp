@@ -3,6 +3,7 @@
 // animations and slots it plays and swaps, and, put together as the hub puts them, the buildings
 // stand on their touch areas and the clouds cover the locked ones.
 
+#include "content/ResFiles.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -26,11 +27,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+using contenttest::pngSize;
 using stage::Node;
 using stage::Rect;
 using stage::SkeletonAnimation;
@@ -50,21 +50,6 @@ const Building kBuildings[] = {
     {"Image_dresseup", "res/house/huanzhuangguan", "house_hair_zi"},
     {"Image_free", "res/house/shangchang", "house_free_zi"},
 };
-
-std::pair<int, int> pngSize(const std::string& rel) {
-    std::ifstream in(testsupport::resDir() + "/" + rel, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string data = s.str();
-    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {0, 0};
-    auto be32 = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i)
-            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
-        return static_cast<int>(v);
-    };
-    return {be32(16), be32(20)};
-}
 
 float overlapShare(const Rect& inner, const Rect& outer) {
     const float w = std::min(inner.getMaxX(), outer.getMaxX()) - std::max(inner.getMinX(), outer.getMinX());
@@ -205,11 +190,8 @@ TEST_F(HubContent, StreetLayoutHasEveryChildTheHubLooksUp) {
 
     // The hub stretches the positions (and the background's scale) of the nodes it looks up; a
     // timeline that keyed those would undo the stretch every frame.
-    std::ifstream in(testsupport::resDir() + "/house.csb", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
+    doc.Parse(contenttest::readRes("house.csb").c_str());
     ASSERT_TRUE(doc.IsObject() && doc.HasMember("animations"));
     const std::vector<std::string> stretched = {
         "Image_bg",   "Panel_2",       "Panel_2_0",      "Panel_guang",  "Panel_house",   "Panel_bao",

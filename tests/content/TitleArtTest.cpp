@@ -1,8 +1,8 @@
 // The committed title-screen art must hang together: the names the screens look up exist, every
 // region a skeleton uses is in its atlas with the same size, and the atlas fits its page.
 
+#include "content/ResFiles.h"
 #include "stage/base/Json.h"
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +18,11 @@
 
 namespace {
 
-std::string readRes(const std::string& rel) {
-    std::ifstream in(testsupport::resDir() + "/" + rel, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using contenttest::pngSize;
+using contenttest::readRes;
 
-// Entries are res-relative; the game's own "res/..." spelling names the same file.
 bool resExists(const std::string& rel) {
-    const std::string inside = rel.rfind("res/", 0) == 0 ? rel.substr(4) : rel;
-    return std::ifstream(testsupport::resDir() + "/" + inside).good();
-}
-
-// Width and height from a PNG's header chunk, or 0 x 0 when the file is not a PNG.
-std::pair<int, int> pngSize(const std::string& rel) {
-    const std::string data = readRes(rel);
-    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {0, 0};
-    auto be32 = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i)
-            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
-        return static_cast<int>(v);
-    };
-    return {be32(16), be32(20)};
+    return std::ifstream(contenttest::resPath(rel)).good();
 }
 
 struct AtlasRegion {

@@ -351,23 +351,28 @@ TEST_F(HeadlessRenderer, RenderTargetDrawsInItsOwnYUpSpace) {
 }
 
 // A target drawn larger or smaller (the comparison's portraits) is filtered like a picture, not
-// stepped texel by texel.
+// stepped texel by texel; so is the target made again after the renderer reopens.
 TEST_F(HeadlessRenderer, ATargetDrawnScaledIsFilteredLikeAPicture) {
     RefPtr<Texture> target = Texture::createTarget(2, 1);
     ASSERT_TRUE(target);
     EXPECT_TRUE(target->isLinearFilter());
-    renderer->beginFrame(CLEAR_COLOR);
     renderer->beginTarget(target.get(), Color4B(0, 0, 255, 255), true);
     quad(nullptr, Rect(0, 0, 1, 1), Color4B(255, 0, 0, 255));
     renderer->endTarget();
-    quad(target.get(), Rect(0, 0, 32, 8), Color4B::WHITE);
-    renderer->endFrame();
-    const Image img = frame();
-    const uint32_t nearCentre = img.pixel(14, 44);
-    const uint32_t red = nearCentre >> 24, blue = (nearCentre >> 8) & 0xFF;
-    EXPECT_GT(red, 100u) << std::hex << nearCentre;
-    EXPECT_GT(blue, 0u) << std::hex << nearCentre;
-    EXPECT_EQ(img.pixel(1, 44), RED);
+    auto expectFiltered = [&](const char* when) {
+        renderer->beginFrame(CLEAR_COLOR);
+        quad(target.get(), Rect(0, 0, 32, 8), Color4B::WHITE);
+        renderer->endFrame();
+        const Image img = frame();
+        const uint32_t nearCentre = img.pixel(14, 44);
+        EXPECT_GT(nearCentre >> 24, 100u) << when << std::hex << " " << nearCentre;
+        EXPECT_GT((nearCentre >> 8) & 0xFF, 0u) << when << std::hex << " " << nearCentre;
+        EXPECT_EQ(img.pixel(1, 44), RED) << when;
+    };
+    expectFiltered("as made");
+    renderer->close();
+    ASSERT_TRUE(renderer->open("again", 64, 48, true));
+    expectFiltered("made again");
 }
 
 TEST_F(HeadlessRenderer, ScreenshotRoundTripsThroughPng) {

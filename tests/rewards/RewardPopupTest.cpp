@@ -11,20 +11,14 @@
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Text.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
 using testsupport::GameSession;
-
-namespace {
-
-bool open(int id) {
-    return UIManager::getInstance()->findForm(id) != nullptr;
-}
-
-} // namespace
+using testsupport::isOpen;
 
 TEST(RewardPopup, ShowsPlusNumberOnlyForANumberAndClosesOnATouch) {
     GameSession game;
@@ -56,7 +50,7 @@ TEST(RewardPopup, ShowsPlusNumberOnlyForANumberAndClosesOnATouch) {
         }
         game.tap(Vec2(40, 40));
         game.frames(2);
-        EXPECT_FALSE(open(WID_BUY_SUCCESS));
+        EXPECT_FALSE(isOpen(WID_BUY_SUCCESS));
     }
 }
 
@@ -79,24 +73,24 @@ TEST(VariantVideo, TheOfferAsksForTheVideoOrSaysNoneCanPlay) {
         game.seconds(0.6f);
         game.tapNode("common_diban_1/Button_video");
         game.seconds(0.6f);
-        ASSERT_TRUE(open(WID_VIDEO));
+        ASSERT_TRUE(isOpen(WID_VIDEO));
         game.tapNode("Panel_video/Button_video");
         game.frames(2);
         EXPECT_EQ(host.calls("playRewardVideo").size(), c.playsVideo ? 1u : 0u);
         // A requested video takes the offer away (the finished video unlocks the variant);
         // otherwise the "no video" box shows over it.
-        EXPECT_EQ(open(WID_DIALOG_IMAGE), !c.playsVideo);
-        EXPECT_EQ(open(WID_MESSAGE_BOX), !c.playsVideo);
+        EXPECT_EQ(isOpen(WID_DIALOG_IMAGE), !c.playsVideo);
+        EXPECT_EQ(isOpen(WID_MESSAGE_BOX), !c.playsVideo);
         if (!c.playsVideo) {
             game.tapNode("Button_ok");
             game.seconds(0.6f);
             game.tapNode("Panel_video/Button_close");
             game.seconds(0.6f);
-            EXPECT_FALSE(open(WID_VIDEO));
+            EXPECT_FALSE(isOpen(WID_VIDEO));
             game.tapNode("common_diban_1/Image_close");
             game.frames(2);
         }
-        EXPECT_FALSE(open(WID_DIALOG_IMAGE));
+        EXPECT_FALSE(isOpen(WID_DIALOG_IMAGE));
     }
 }
 
@@ -127,7 +121,7 @@ TEST(FreeCoins, AWatchedFreeCoinAdvertPaysThreeHundredOnce) {
     game.seconds(0.1f);
     EXPECT_EQ(p->getCurrGold(), 800);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum"), 800);
-    EXPECT_TRUE(open(WID_BUY_SUCCESS));
+    EXPECT_TRUE(isOpen(WID_BUY_SUCCESS));
     game.seconds(1.5f);
-    EXPECT_FALSE(open(WID_FREE_COIN));
+    EXPECT_FALSE(isOpen(WID_FREE_COIN));
 }

@@ -7,20 +7,14 @@
 #include "shell/SceneManager.h"
 #include "stage/core/UserDefault.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
 using testsupport::GameSession;
-
-namespace {
-
-bool open(int id) {
-    return UIManager::getInstance()->findForm(id) != nullptr;
-}
-
-} // namespace
+using testsupport::isOpen;
 
 TEST(VariantVideo, AWatchedVideoUnlocksTheVariantForTheVisit) {
     testsupport::FakeHost host;
@@ -41,13 +35,13 @@ TEST(VariantVideo, AWatchedVideoUnlocksTheVariantForTheVisit) {
     game.frames(1);
     EXPECT_FALSE(room->JudgeSubmenuItemBuy(170));
     game.seconds(0.6f);
-    ASSERT_TRUE(open(WID_DIALOG_IMAGE));
+    ASSERT_TRUE(isOpen(WID_DIALOG_IMAGE));
     game.tapNode("common_diban_1/Button_video");
     game.seconds(0.6f);
     game.tapNode("Panel_video/Button_video");
     game.frames(2);
     ASSERT_EQ(host.calls("playRewardVideo").size(), 1u);
-    EXPECT_FALSE(open(WID_DIALOG_IMAGE));
+    EXPECT_FALSE(isOpen(WID_DIALOG_IMAGE));
     EXPECT_FALSE(player()->GetVideoSubMenuItemStatusByID(170));
     // The host's card ends: the variant is open for this visit only, and in memory only.
     host.fire("finishWatchView");

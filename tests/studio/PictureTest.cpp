@@ -20,6 +20,7 @@
 #include "stage/render/RenderTexture.h"
 #include "stage/ui/ImageView.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -34,15 +35,12 @@
 using namespace stage;
 using testsupport::ExpectLog;
 using testsupport::FakeHost;
+using testsupport::form;
 using testsupport::GameSession;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename T> T* form(int id) {
-    return UIManager::getInstance()->findForm<T>(id);
-}
 
 std::vector<uint8_t> bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -20,6 +20,7 @@
 #include "stage/ui/ImageView.h"
 #include "stage/ui/LayoutReader.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -31,15 +32,12 @@
 using namespace stage;
 using testsupport::ExpectLog;
 using testsupport::FakeHost;
+using testsupport::form;
 using testsupport::GameSession;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename T> T* form(int id) {
-    return UIManager::getInstance()->findForm<T>(id);
-}
 
 CameraForm* openStudio(GameSession& game, int language = 0) {
     player()->startRoom = ERoom_Camera;

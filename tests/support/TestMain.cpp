@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -50,6 +52,15 @@ std::string binDir() {
     const char* env = std::getenv("TRESSMOOR_BIN");
     if (env) return std::filesystem::path(env).parent_path().string();
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string() + "/bin";
+}
+int runCommand(const std::string& command, std::string& output) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tressmoor-test-XXXXXX").string();

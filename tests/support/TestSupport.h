@@ -29,6 +29,10 @@ std::string fixturesDir();
 std::string makeTempDir();
 std::string binDir();
 
+// Runs a shell command line with its error output joined to its output, appending all it printed
+// to `output`; returns its exit code, or -1 when it could not start or did not exit.
+int runCommand(const std::string& command, std::string& output);
+
 // The paths of the entries of a folder (none when it does not exist).
 std::vector<std::string> filesIn(const std::string& dir);
 // Base64 text back to its bytes; characters outside the alphabet (line breaks, padding) are skipped.

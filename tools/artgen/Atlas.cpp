@@ -130,4 +130,15 @@ std::vector<PackedRegion> writeSpriteSheet(const std::string& dir, const std::st
     return regions;
 }
 
+std::vector<AtlasEntry> copyEntries(const std::vector<AtlasEntry>& entries) {
+    std::vector<AtlasEntry> copies;
+    for (const auto& e : entries) {
+        Picture copy(e.picture.width(), e.picture.height());
+        cairo_set_source_surface(copy.cr(), e.picture.surface(), 0, 0);
+        cairo_paint(copy.cr());
+        copies.push_back({e.name, std::move(copy)});
+    }
+    return copies;
+}
+
 } // namespace artgen

@@ -28,4 +28,8 @@ std::vector<PackedRegion> writeAtlas(const std::string& dir, const std::string& 
 std::vector<PackedRegion> writeSpriteSheet(const std::string& dir, const std::string& base,
                                            std::vector<AtlasEntry>& entries);
 
+// Copies of the entries' pictures, for a sheet written more than once (packing reorders the
+// entries it is given).
+std::vector<AtlasEntry> copyEntries(const std::vector<AtlasEntry>& entries);
+
 } // namespace artgen

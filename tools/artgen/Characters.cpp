@@ -6,7 +6,17 @@ namespace artgen {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+
+// The dark oval of an open eye with its glint at the top right; Snip and Mia share it.
+void openEye(cairo_t* cr, double x, double cy, double s) {
+    ellipse(cr, x, cy, 11 * s, 15 * s);
+    setColor(cr, pal::plum);
+    cairo_fill(cr);
+    ellipse(cr, x + 3 * s, cy - 6 * s, 4.5 * s, 5 * s);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
 }
+} // namespace
 
 Picture part(int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
     Picture p(w, h);
@@ -45,12 +55,7 @@ void eyes(cairo_t* cr, double cx, double cy, double s, bool open) {
     for (int side = -1; side <= 1; side += 2) {
         double x = cx + side * 28 * s;
         if (open) {
-            ellipse(cr, x, cy, 11 * s, 15 * s);
-            setColor(cr, pal::plum);
-            cairo_fill(cr);
-            ellipse(cr, x + 3 * s, cy - 6 * s, 4.5 * s, 5 * s);
-            setColor(cr, pal::white);
-            cairo_fill(cr);
+            openEye(cr, x, cy, s);
         } else {
             cairo_new_sub_path(cr);
             cairo_arc_negative(cr, x, cy - 4 * s, 11 * s, 0.9 * kPi, 0.1 * kPi);
@@ -192,13 +197,9 @@ void eyes(cairo_t* cr, double cx, double cy, double s, bool open) {
     for (int side = -1; side <= 1; side += 2) {
         double x = cx + side * 32 * s;
         if (open) {
-            ellipse(cr, x, cy, 11 * s, 15 * s);
-            setColor(cr, pal::plum);
-            cairo_fill(cr);
-            ellipse(cr, x + 3 * s, cy - 6 * s, 4.5 * s, 5 * s);
-            setColor(cr, pal::white);
-            cairo_fill(cr);
+            openEye(cr, x, cy, s);
             ellipse(cr, x - 4 * s, cy + 6 * s, 2 * s, 2 * s);
+            setColor(cr, pal::white);
             cairo_fill(cr);
             // Lashes.
             cairo_move_to(cr, x + side * 9 * s, cy - 10 * s);

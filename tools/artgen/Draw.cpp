@@ -31,6 +31,18 @@ cairo_font_face_t* gameFont() {
     return face;
 }
 
+// Strokes the line that `path` draws twice: wide in plum, then narrower in `fill` over it.
+void outlinedStroke(cairo_t* cr, const std::function<void()>& path, double outline, Rgb fill, double width) {
+    path();
+    setColor(cr, pal::plum);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
+    path();
+    setColor(cr, fill);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 void setFontPath(const std::string& path) {
@@ -102,8 +114,27 @@ Picture tallBackground(const Picture& drawn) {
     return out;
 }
 
+Picture centred(int w, int h, const std::function<void(cairo_t*)>& draw) {
+    Picture p(w, h);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), w / 2.0, h / 2.0);
+    draw(p.cr());
+    cairo_restore(p.cr());
+    return p;
+}
+
 void setColor(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
 }
 
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -160,6 +191,12 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx + 0.2 * s, cy - 0.5 * s, cx + 0.5 * s, cy - 0.4 * s, cx + 0.5 * s, cy - 0.15 * s);
     cairo_curve_to(cr, cx + 0.5 * s, cy + 0.1 * s, cx + 0.15 * s, cy + 0.3 * s, cx, cy + 0.45 * s);
     cairo_close_path(cr);
+}
+
+void glint(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
+    star(cr, cx, cy, r, r * 0.32, 4);
+    setColor(cr, c, alpha);
+    cairo_fill(cr);
 }
 
 void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha) {
@@ -239,14 +276,7 @@ void checkMark(cairo_t* cr, double cx, double cy, double s, Rgb fill) {
         cairo_line_to(cr, cx - s * 0.1, cy + s * 0.3);
         cairo_line_to(cr, cx + s * 0.4, cy - s * 0.28);
     };
-    path();
-    setColor(cr, pal::plum);
-    cairo_set_line_width(cr, s * 0.3);
-    cairo_stroke(cr);
-    path();
-    setColor(cr, fill);
-    cairo_set_line_width(cr, s * 0.18);
-    cairo_stroke(cr);
+    outlinedStroke(cr, path, s * 0.3, fill, s * 0.18);
 }
 
 void cross(cairo_t* cr, double cx, double cy, double s, Rgb fill) {
@@ -256,14 +286,7 @@ void cross(cairo_t* cr, double cx, double cy, double s, Rgb fill) {
         cairo_move_to(cr, cx + s * 0.3, cy - s * 0.3);
         cairo_line_to(cr, cx - s * 0.3, cy + s * 0.3);
     };
-    path();
-    setColor(cr, pal::plum);
-    cairo_set_line_width(cr, s * 0.3);
-    cairo_stroke(cr);
-    path();
-    setColor(cr, fill);
-    cairo_set_line_width(cr, s * 0.17);
-    cairo_stroke(cr);
+    outlinedStroke(cr, path, s * 0.3, fill, s * 0.17);
 }
 
 void playTriangle(cairo_t* cr, double cx, double cy, double s, Rgb fill) {

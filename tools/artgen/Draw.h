@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Drawing helpers for the art generator. Pictures are drawn in pixels, origin top left, y down
@@ -70,13 +71,20 @@ class Picture {
 constexpr int kTallBgH = 1590;
 Picture tallBackground(const Picture& drawn);
 
+// A w x h picture drawn with the origin moved to its centre.
+Picture centred(int w, int h, const std::function<void(cairo_t*)>& draw);
+
 void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Fills the rectangle with a gradient from `top` along its top edge to `bottom` along its foot.
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Fills the current path and strokes it with the plum outline (line width w; 0 skips the stroke).
 void fillOutline(cairo_t* cr, Rgb fill, double w = kLine, Rgb line = pal::plum);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);
 void heart(cairo_t* cr, double cx, double cy, double size);
+// A filled four-pointed sparkle.
+void glint(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1);
 // A soft glossy highlight along the top of a rounded shape.
 void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.45);
 

@@ -319,13 +319,7 @@ void generateFindCat(Output& out) {
 
     for (const char* dir : kFolders) {
         const std::string d = dir;
-        std::vector<AtlasEntry> entries;
-        for (const auto& e : sheet) {
-            Picture copy(e.picture.width(), e.picture.height());
-            cairo_set_source_surface(copy.cr(), e.picture.surface(), 0, 0);
-            cairo_paint(copy.cr());
-            entries.push_back({e.name, std::move(copy)});
-        }
+        std::vector<AtlasEntry> entries = copyEntries(sheet);
         writeSpriteSheet(out.path(d + "/FindCat"), "FindCatAni", entries);
         out.note(d + "/FindCat/FindCatAni.plist");
         out.note(d + "/FindCat/FindCatAni.png");

@@ -169,13 +169,7 @@ Picture escapeLabel(const char* caption) {
 void field(Output& out, const std::string& dir) {
     Picture p(640, 700);
     cairo_t* cr = p.cr();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 700);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.60, 0.90, 0.72);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.42, 0.80, 0.62);
-    cairo_rectangle(cr, 0, 0, 640, 700);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    verticalGradient(cr, 0, 0, 640, 700, {0.60, 0.90, 0.72}, {0.42, 0.80, 0.62});
     // A scatter of clover dots and daisies, placed on a fixed pattern.
     for (int i = 0; i < 40; ++i) {
         const double x = std::fmod(i * 157.3, 640), y = std::fmod(i * 91.7 + 30, 700);
@@ -228,13 +222,7 @@ void board(Output& out, const std::string& dir) {
 void houses(Output& out, const std::string& dir) {
     Picture p(640, 260);
     cairo_t* cr = p.cr();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 260);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.62, 0.85, 1.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.95, 1.0);
-    cairo_rectangle(cr, 0, 0, 640, 260);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    verticalGradient(cr, 0, 0, 640, 260, {0.62, 0.85, 1.0}, {0.86, 0.95, 1.0});
     cloud(cr, 110, 50, 120, 0.9);
     cloud(cr, 470, 36, 150, 0.9);
     const Rgb roofs[4] = {pal::rose, pal::lavender, pal::sunshine, pal::sky};
@@ -353,13 +341,7 @@ void generateHitMouse(Output& out) {
 
     for (const char* dir : kFolders) {
         const std::string d = dir;
-        std::vector<AtlasEntry> entries;
-        for (const auto& e : sheet) {
-            Picture copy(e.picture.width(), e.picture.height());
-            cairo_set_source_surface(copy.cr(), e.picture.surface(), 0, 0);
-            cairo_paint(copy.cr());
-            entries.push_back({e.name, std::move(copy)});
-        }
+        std::vector<AtlasEntry> entries = copyEntries(sheet);
         writeSpriteSheet(out.path(d + "/HitMouse"), "hitmouse", entries);
         out.note(d + "/HitMouse/hitmouse.plist");
         out.note(d + "/HitMouse/hitmouse.png");

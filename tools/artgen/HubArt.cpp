@@ -22,16 +22,6 @@ double bgY(double designY) {
     return 1050 - designY;
 }
 
-// A picture of w x h with the drawing origin moved to its centre.
-Picture centred(int w, int h, const std::function<void(cairo_t*)>& draw) {
-    Picture p(w, h);
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), w / 2.0, h / 2.0);
-    draw(p.cr());
-    cairo_restore(p.cr());
-    return p;
-}
-
 void noteSkeleton(Output& out, const std::string& base) {
     for (const char* ext : {".json", ".atlas", ".png"})
         out.note(base + ext);
@@ -55,13 +45,7 @@ void street(Output& out) {
     Picture p(kBgW, kBgH);
     cairo_t* cr = p.cr();
     // Sky down to the far hills.
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, bgY(420));
-    cairo_pattern_add_color_stop_rgb(g, 0, 0x74 / 255.0, 0xC4 / 255.0, 0xF6 / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0xE4 / 255.0, 0xF5 / 255.0, 1.0);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, 0, kBgW, bgY(420));
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    verticalGradient(cr, 0, 0, kBgW, bgY(420), hex(0x74C4F6), hex(0xE4F5FF));
     // Faint rainbow arc behind everything.
     const Rgb bands[] = {pal::rose, pal::sunshine, pal::mint, pal::sky, pal::lavender};
     for (int i = 0; i < 5; ++i) {

@@ -22,16 +22,6 @@ using DrawFn = std::function<void(cairo_t*)>;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A w x h picture with the origin moved to its centre.
-Picture centred(int w, int h, const DrawFn& draw) {
-    Picture p(w, h);
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), w / 2.0, h / 2.0);
-    draw(p.cr());
-    cairo_restore(p.cr());
-    return p;
-}
-
 // A 100 x 100 tool icon; the shapes are drawn a little inside so that outlines never clip.
 Picture toolPicture(int tool, Rgb c) {
     return centred(100, 100, [&](cairo_t* cr) {
@@ -589,13 +579,7 @@ void backdrop(cairo_t* cr, int style, double w, double h) {
         break;
     }
     case 1: { // sky with a rainbow and clouds
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.56, 0.83, 1.0);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.95, 1.0);
-        cairo_rectangle(cr, 0, 0, w, h);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        verticalGradient(cr, 0, 0, w, h, {0.56, 0.83, 1.0}, {0.85, 0.95, 1.0});
         const Rgb bands[] = {pal::rose, hex(0xFFB38A), pal::sunshine, pal::mint, pal::sky, pal::lavender};
         for (int i = 0; i < 6; ++i) {
             cairo_new_sub_path(cr);
@@ -613,13 +597,7 @@ void backdrop(cairo_t* cr, int style, double w, double h) {
         break;
     }
     case 2: { // starry night stage
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.33, 0.25, 0.55);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.72, 0.63, 1.0);
-        cairo_rectangle(cr, 0, 0, w, h);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        verticalGradient(cr, 0, 0, w, h, {0.33, 0.25, 0.55}, {0.72, 0.63, 1.0});
         unsigned seed = 7;
         for (int i = 0; i < 40; ++i) {
             seed = seed * 1103515245u + 12345u;

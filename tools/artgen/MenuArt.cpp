@@ -21,22 +21,6 @@ void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double
     cairo_fill(cr);
 }
 
-void gradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
-void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1) {
-    star(cr, cx, cy, r, r * 0.32, 4);
-    setColor(cr, c, alpha);
-    cairo_fill(cr);
-}
-
 // ---------------------------------------------------------------- tool bar
 
 using IconFn = std::function<void(cairo_t*)>;
@@ -159,25 +143,23 @@ void ribbon(Output& out) {
     // Cream band along the top with a scalloped rose hem: sits behind the counters.
     Picture p(640, 110);
     cairo_t* cr = p.cr();
+    auto hemmedBand = [cr] {
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 640, 0);
+        cairo_line_to(cr, 640, 84);
+        for (int i = 19; i >= 0; --i)
+            cairo_arc(cr, i * 32 + 16, 84, 16, 0, kPi);
+        cairo_close_path(cr);
+    };
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 640, 0);
-    cairo_line_to(cr, 640, 84);
-    for (int i = 19; i >= 0; --i)
-        cairo_arc(cr, i * 32 + 16, 84, 16, 0, kPi);
-    cairo_close_path(cr);
+    hemmedBand();
     setColor(cr, pal::plum, 0.25);
     cairo_save(cr);
     cairo_translate(cr, 0, 5);
     cairo_fill_preserve(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 640, 0);
-    cairo_line_to(cr, 640, 84);
-    for (int i = 19; i >= 0; --i)
-        cairo_arc(cr, i * 32 + 16, 84, 16, 0, kPi);
-    cairo_close_path(cr);
+    hemmedBand();
     fillOutline(cr, lighter(pal::rose, 0.45), 4);
     fillRect(cr, 0, 0, 640, 74, pal::cream, 0.96);
     double dash[] = {2, 12};
@@ -333,7 +315,7 @@ void hairSalon(Output& out) {
     cairo_fill(cr);
     for (int i = 0; i < 9; ++i) {
         double a = kPi * (1.1 + i * 0.1);
-        sparkle(cr, 320 + 232 * std::cos(a), 430 + 272 * std::sin(a), 10, pal::white);
+        glint(cr, 320 + 232 * std::cos(a), 430 + 272 * std::sin(a), 10, pal::white);
     }
     // Shelves with shampoo bottles on both sides.
     const Rgb colours[] = {pal::rose, pal::lavender, pal::sky, pal::sunshine, pal::mint};
@@ -557,10 +539,10 @@ void studio(Output& out) {
     Picture p(kBgW, kBgH);
     cairo_t* cr = p.cr();
     const double floorY = 860;
-    gradient(cr, 0, 0, kBgW, floorY, lighter(pal::sky, 0.35), lighter(pal::sky, 0.7));
+    verticalGradient(cr, 0, 0, kBgW, floorY, lighter(pal::sky, 0.35), lighter(pal::sky, 0.7));
     for (int i = 0; i < 14; ++i) {
         double x = 40 + (i * 173) % 560, y = kBand + 40 + (i * 97) % 600;
-        sparkle(cr, x, y, 10 + i % 3 * 5, pal::white, 0.8);
+        glint(cr, x, y, 10 + i % 3 * 5, pal::white, 0.8);
     }
     fillRect(cr, 0, floorY, kBgW, kBgH - floorY, lighter(pal::lavender, 0.45));
     for (int i = 0; i < 8; ++i)
@@ -668,7 +650,7 @@ void lights(Output& out) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
         for (int i = 0; i < 8; ++i)
-            sparkle(cr, 150 + (i * 131) % 340, 80 + (i * 67) % 360, 6 + i % 3 * 3, pal::white, 0.85);
+            glint(cr, 150 + (i * 131) % 340, 80 + (i * 67) % 360, 6 + i % 3 * 3, pal::white, 0.85);
         out.save(p, "bg/bg_light.png");
     }
     {
@@ -686,7 +668,7 @@ void lights(Output& out) {
         cairo_fill(cr);
         for (int i = 0; i < 10; ++i) {
             double a = i * kPi / 5 + 0.2;
-            sparkle(cr, 400 + 260 * std::cos(a), 400 + 260 * std::sin(a), 16, pal::sunshine);
+            glint(cr, 400 + 260 * std::cos(a), 400 + 260 * std::sin(a), 16, pal::sunshine);
         }
         cairo_pattern_t* mask = cairo_pattern_create_radial(400, 400, 60, 400, 400, 400);
         cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 1);

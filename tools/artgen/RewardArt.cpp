@@ -16,15 +16,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Picture centredPicture(int w, int h, const std::function<void(cairo_t*)>& draw) {
-    Picture p(w, h);
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), w / 2.0, h / 2.0);
-    draw(p.cr());
-    cairo_restore(p.cr());
-    return p;
-}
-
 // ---------------------------------------------------------------- gift box skeleton
 
 struct Wrapping {
@@ -72,11 +63,10 @@ void giftLid(cairo_t* cr, const Wrapping& w) {
 constexpr double kBox = 0.7;
 
 Picture boxPicture(int w, int h, const std::function<void(cairo_t*)>& draw) {
-    return centredPicture(static_cast<int>(w * kBox + 0.5), static_cast<int>(h * kBox + 0.5),
-                          [&draw](cairo_t* cr) {
-                              cairo_scale(cr, kBox, kBox);
-                              draw(cr);
-                          });
+    return centred(static_cast<int>(w * kBox + 0.5), static_cast<int>(h * kBox + 0.5), [&draw](cairo_t* cr) {
+        cairo_scale(cr, kBox, kBox);
+        draw(cr);
+    });
 }
 
 void giftBoxSkeleton(Output& out) {
@@ -264,61 +254,60 @@ void chests(Output& out) {
         const Rgb c = kChests[k - 1];
         char name[64];
         std::snprintf(name, sizeof name, "common/common_button_%d.png", k);
-        out.save(centredPicture(kChestW, kChestH,
-                                [c](cairo_t* cr) {
-                                    cairo_translate(cr, 0, 8);
-                                    chestBody(cr, c, false);
-                                    chestLid(cr, c);
-                                    chestLock(cr);
-                                }),
+        out.save(centred(kChestW, kChestH,
+                         [c](cairo_t* cr) {
+                             cairo_translate(cr, 0, 8);
+                             chestBody(cr, c, false);
+                             chestLid(cr, c);
+                             chestLock(cr);
+                         }),
                  name);
         // The opened chest, in two halves on the same canvas: the body open at the top, and the
         // lid thrown back above it.
         std::snprintf(name, sizeof name, "common/common_button_%d_0.png", k);
-        out.save(centredPicture(kChestW, kChestH,
-                                [c](cairo_t* cr) {
-                                    cairo_translate(cr, 0, 8);
-                                    chestBody(cr, c, true);
-                                }),
+        out.save(centred(kChestW, kChestH,
+                         [c](cairo_t* cr) {
+                             cairo_translate(cr, 0, 8);
+                             chestBody(cr, c, true);
+                         }),
                  name);
         std::snprintf(name, sizeof name, "common/common_button_%d_1.png", k);
-        out.save(centredPicture(kChestW, kChestH,
-                                [c](cairo_t* cr) {
-                                    cairo_translate(cr, 0, 8);
-                                    chestLidOpen(cr, c);
-                                }),
+        out.save(centred(kChestW, kChestH,
+                         [c](cairo_t* cr) {
+                             cairo_translate(cr, 0, 8);
+                             chestLidOpen(cr, c);
+                         }),
                  name);
     }
     // The glow a chest stands on, and the flash behind the picked one.
-    out.save(centredPicture(180, 60,
-                            [](cairo_t* cr) {
-                                ellipse(cr, 0, 0, 82, 22);
-                                cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 82);
-                                cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
-                                cairo_pattern_add_color_stop_rgba(g, 1, pal::lavender.r, pal::lavender.g,
-                                                                  pal::lavender.b, 0);
-                                cairo_save(cr);
-                                cairo_scale(cr, 1, 22.0 / 82);
-                                cairo_arc(cr, 0, 0, 82, 0, 2 * kPi);
-                                cairo_restore(cr);
-                                cairo_set_source(cr, g);
-                                cairo_fill(cr);
-                                cairo_pattern_destroy(g);
-                            }),
+    out.save(centred(180, 60,
+                     [](cairo_t* cr) {
+                         ellipse(cr, 0, 0, 82, 22);
+                         cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 82);
+                         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
+                         cairo_pattern_add_color_stop_rgba(g, 1, pal::lavender.r, pal::lavender.g,
+                                                           pal::lavender.b, 0);
+                         cairo_save(cr);
+                         cairo_scale(cr, 1, 22.0 / 82);
+                         cairo_arc(cr, 0, 0, 82, 0, 2 * kPi);
+                         cairo_restore(cr);
+                         cairo_set_source(cr, g);
+                         cairo_fill(cr);
+                         cairo_pattern_destroy(g);
+                     }),
              "common/bao_plate.png");
-    out.save(centredPicture(220, 220,
-                            [](cairo_t* cr) {
-                                cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 6, 0, 0, 108);
-                                cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-                                cairo_pattern_add_color_stop_rgba(g, 0.35, pal::sunshine.r, pal::sunshine.g,
-                                                                  pal::sunshine.b, 0.8);
-                                cairo_pattern_add_color_stop_rgba(g, 1, pal::rose.r, pal::rose.g, pal::rose.b,
-                                                                  0);
-                                ellipse(cr, 0, 0, 108, 108);
-                                cairo_set_source(cr, g);
-                                cairo_fill(cr);
-                                cairo_pattern_destroy(g);
-                            }),
+    out.save(centred(220, 220,
+                     [](cairo_t* cr) {
+                         cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 6, 0, 0, 108);
+                         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+                         cairo_pattern_add_color_stop_rgba(g, 0.35, pal::sunshine.r, pal::sunshine.g,
+                                                           pal::sunshine.b, 0.8);
+                         cairo_pattern_add_color_stop_rgba(g, 1, pal::rose.r, pal::rose.g, pal::rose.b, 0);
+                         ellipse(cr, 0, 0, 108, 108);
+                         cairo_set_source(cr, g);
+                         cairo_fill(cr);
+                         cairo_pattern_destroy(g);
+                     }),
              "common/bao_huo.png");
 }
 
@@ -352,52 +341,52 @@ void coinPile(cairo_t* cr) {
 }
 
 void rewardPictures(Output& out) {
-    out.save(centredPicture(240, 200, coinPile), "libao/stor/store_rmb_01.png");
-    out.save(centredPicture(480, 480, [](cairo_t* cr) { rays(cr, 236, 16, pal::sunshine, 0.75); }),
+    out.save(centred(240, 200, coinPile), "libao/stor/store_rmb_01.png");
+    out.save(centred(480, 480, [](cairo_t* cr) { rays(cr, 236, 16, pal::sunshine, 0.75); }),
              "imgs/common/ani_common_light.png");
-    out.save(centredPicture(40, 40,
-                            [](cairo_t* cr) {
-                                // One outline round the whole cross.
-                                const double pts[12][2] = {{-5, -15}, {5, -15}, {5, -5},   {15, -5},
-                                                           {15, 5},   {5, 5},   {5, 15},   {-5, 15},
-                                                           {-5, 5},   {-15, 5}, {-15, -5}, {-5, -5}};
-                                cairo_new_path(cr);
-                                for (const auto& pt : pts)
-                                    cairo_line_to(cr, pt[0], pt[1]);
-                                cairo_close_path(cr);
-                                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                                fillOutline(cr, pal::sunshine, 3.5);
-                            }),
+    out.save(centred(40, 40,
+                     [](cairo_t* cr) {
+                         // One outline round the whole cross.
+                         const double pts[12][2] = {{-5, -15}, {5, -15}, {5, -5},   {15, -5},
+                                                    {15, 5},   {5, 5},   {5, 15},   {-5, 15},
+                                                    {-5, 5},   {-15, 5}, {-15, -5}, {-5, -5}};
+                         cairo_new_path(cr);
+                         for (const auto& pt : pts)
+                             cairo_line_to(cr, pt[0], pt[1]);
+                         cairo_close_path(cr);
+                         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                         fillOutline(cr, pal::sunshine, 3.5);
+                     }),
              "jiesuan/jiesuan_jia.png");
     // The coin with the character for gold, for the Chinese screens.
-    out.save(centredPicture(72, 72,
-                            [](cairo_t* cr) {
-                                coin(cr, 0, 0, 32);
-                                text(cr, "金", 0, 1, 30, pal::white, 3, darker(pal::gold, 0.25));
-                            }),
+    out.save(centred(72, 72,
+                     [](cairo_t* cr) {
+                         coin(cr, 0, 0, 32);
+                         text(cr, "金", 0, 1, 30, pal::white, 3, darker(pal::gold, 0.25));
+                     }),
              "common/common_gold_cn.png");
 }
 
 // ---------------------------------------------------------------- the offer, the pick, the prompt
 
 void banner(Output& out, const std::string& caption, const std::string& path) {
-    out.save(centredPicture(440, 100,
-                            [&caption](cairo_t* cr) {
-                                for (double side : {-1.0, 1.0}) {
-                                    cairo_new_path(cr);
-                                    cairo_move_to(cr, side * 170, -22);
-                                    cairo_line_to(cr, side * 214, -22);
-                                    cairo_line_to(cr, side * 196, 4);
-                                    cairo_line_to(cr, side * 214, 30);
-                                    cairo_line_to(cr, side * 170, 30);
-                                    cairo_close_path(cr);
-                                    fillOutline(cr, darker(pal::rose, 0.12), 4);
-                                }
-                                roundRect(cr, -186, -36, 372, 60, 18);
-                                fillOutline(cr, pal::rose, kLine);
-                                gloss(cr, -176, -32, 352, 22, 0.35);
-                                text(cr, caption, 0, -6, 34, pal::white, 4);
-                            }),
+    out.save(centred(440, 100,
+                     [&caption](cairo_t* cr) {
+                         for (double side : {-1.0, 1.0}) {
+                             cairo_new_path(cr);
+                             cairo_move_to(cr, side * 170, -22);
+                             cairo_line_to(cr, side * 214, -22);
+                             cairo_line_to(cr, side * 196, 4);
+                             cairo_line_to(cr, side * 214, 30);
+                             cairo_line_to(cr, side * 170, 30);
+                             cairo_close_path(cr);
+                             fillOutline(cr, darker(pal::rose, 0.12), 4);
+                         }
+                         roundRect(cr, -186, -36, 372, 60, 18);
+                         fillOutline(cr, pal::rose, kLine);
+                         gloss(cr, -176, -32, 352, 22, 0.35);
+                         text(cr, caption, 0, -6, 34, pal::white, 4);
+                     }),
              path);
 }
 

@@ -19,18 +19,9 @@ constexpr double kLength = 0.5; // the whole burst, in seconds
 const Rgb kWater = hex(0x6EC4FF);
 const Rgb kWaterLine = hex(0x3C8FD6);
 
-Picture centredPicture(int w, int h, const std::function<void(cairo_t*)>& draw) {
-    Picture p(w, h);
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), w / 2.0, h / 2.0);
-    draw(p.cr());
-    cairo_restore(p.cr());
-    return p;
-}
-
 // A flying droplet, round end at the top of the picture and its tail pointing down.
 Picture droplet(int w, int h) {
-    return centredPicture(w, h, [w, h](cairo_t* cr) {
+    return centred(w, h, [w, h](cairo_t* cr) {
         const double r = w / 2.0 - 2;
         const double cy = -h / 2.0 + 2 + r;
         const double tip = h / 2.0 - 2;
@@ -48,7 +39,7 @@ Picture droplet(int w, int h) {
 
 // A small round bead that trails a droplet.
 Picture bead(int size) {
-    return centredPicture(size, size, [size](cairo_t* cr) {
+    return centred(size, size, [size](cairo_t* cr) {
         const double r = size / 2.0 - 1.5;
         cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
         fillOutline(cr, lighter(kWater, 0.25), 1.5, kWaterLine);
@@ -59,7 +50,7 @@ Picture bead(int size) {
 }
 
 Picture sparklePicture(int size) {
-    return centredPicture(size, size, [size](cairo_t* cr) {
+    return centred(size, size, [size](cairo_t* cr) {
         const double r = size / 2.0 - 1.5;
         star(cr, 0, 0, r, r * 0.32, 4);
         fillOutline(cr, hex(0xF4FBFF), 1.5, lighter(kWaterLine, 0.2));
@@ -71,7 +62,7 @@ Picture sparklePicture(int size) {
 
 // A soft ring of spray around the drop.
 Picture ringPicture(int size) {
-    return centredPicture(size, size, [size](cairo_t* cr) {
+    return centred(size, size, [size](cairo_t* cr) {
         const double r = size / 2.0 - 3;
         cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
         setColor(cr, lighter(kWater, 0.4), 0.9);

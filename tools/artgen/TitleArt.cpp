@@ -14,22 +14,6 @@ constexpr double kPi = 3.14159265358979323846;
 // Backgrounds are 640 x 1140: the 640 x 960 design plus 90 on top and bottom for taller screens.
 constexpr int kBgW = 640, kBgH = 1140;
 
-void verticalGradient(cairo_t* cr, double h, Rgb top, Rgb bottom, double y0 = 0) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y0 + h);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, y0, kBgW, h);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
-void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1) {
-    star(cr, cx, cy, r, r * 0.32, 4);
-    setColor(cr, c, alpha);
-    cairo_fill(cr);
-}
-
 // Word art: every letter in its own pastel, ringed in plum, with a white inner rim.
 void rainbowWord(cairo_t* cr, const std::vector<std::string>& glyphs, double cx, double cy, double size,
                  double maxWidth = 1e9) {
@@ -73,7 +57,7 @@ std::vector<std::string> letters(const std::string& word) {
 void logoBackground(Output& out) {
     Picture p(kBgW, kBgH);
     cairo_t* cr = p.cr();
-    verticalGradient(cr, kBgH, hex(0xFFE3EE), pal::cream);
+    verticalGradient(cr, 0, 0, kBgW, kBgH, hex(0xFFE3EE), pal::cream);
     // Soft polka dots and hearts, a pattern with no edge to notice on any screen height.
     for (int row = 0; row < 20; ++row) {
         for (int col = 0; col < 7; ++col) {
@@ -198,8 +182,8 @@ void splash(Output& out, bool chinese) {
     cairo_fill(cr);
     for (int i = 0; i < 8; ++i) {
         double a = i * kPi / 4;
-        sparkle(cr, 260 + 215 * std::cos(a), 230 + 215 * std::sin(a), i % 2 ? 12 : 18,
-                i % 2 ? pal::sky : pal::sunshine);
+        glint(cr, 260 + 215 * std::cos(a), 230 + 215 * std::sin(a), i % 2 ? 12 : 18,
+              i % 2 ? pal::sky : pal::sunshine);
     }
     snip::whole(cr, 248, 352, 1.35);
     // The Chinese glyphs stand taller than the Latin letters: a little smaller, the line lower.
@@ -212,7 +196,7 @@ void splash(Output& out, bool chinese) {
 void homeBackground(Output& out) {
     Picture p(kBgW, kBgH);
     cairo_t* cr = p.cr();
-    verticalGradient(cr, kBgH, hex(0x7FC8F8), hex(0xD9F1FF));
+    verticalGradient(cr, 0, 0, kBgW, kBgH, hex(0x7FC8F8), hex(0xD9F1FF));
     // Sun in the upper corner.
     for (int i = 0; i < 12; ++i) {
         double a = i * kPi / 6;
@@ -737,8 +721,8 @@ void generateIcon(const std::string& path) {
     setColor(cr, pal::cream, 0.9);
     cairo_fill(cr);
     snip::whole(cr, 122, 212, 0.95);
-    sparkle(cr, 44, 52, 16, pal::sunshine);
-    sparkle(cr, 214, 206, 12, pal::white);
+    glint(cr, 44, 52, 16, pal::sunshine);
+    glint(cr, 214, 206, 12, pal::white);
     p.save(path);
 }
 

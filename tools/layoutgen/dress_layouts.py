@@ -9,14 +9,14 @@ dots and the sub-menu column. The ten clothing tools stand two to a page on five
 bases are named "Image_" n "_di". Free play's dress room uses the same pages in its own panel.
 """
 
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from layoutgen import CX, W, document, dumps, image, panel, whole  # noqa: E402
-from roomlayouts import ICON_Y, PAGE, PANEL_Y, columns, page_dots, scroll  # noqa: E402
+from layoutgen import CX, document, panel, write_layouts  # noqa: E402
+from roomlayouts import (PAGE, PANEL_Y, columns, last_page_columns, menu_bg, page_dots,  # noqa: E402
+                         submenu_column, tool_slot)
 
 # Tool ids in icon order: Image_n holds the n-th tool of the room's list.
 DRESS_PAGES = [
@@ -36,31 +36,25 @@ def tool_panel():
     for page, (colour, tools) in enumerate(DRESS_PAGES):
         centre = page * PAGE + CX
         if page == PAGES - 1:
-            # The last page leaves the right side to the tool bar's OK button, which pulses up to
-            # x 412, and the left to the back arrow (up to x 152): the two bases stand close.
-            xs = columns(len(tools), centre=centre - 39, gap=126)
+            xs = last_page_columns(len(tools), centre)
         else:
             xs = columns(len(tools), centre=centre, gap=180)
         for x, tool in zip(xs, tools):
             n += 1
-            children.append(image("Image_%d_di" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
-            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+            children += tool_slot(n, colour, x, tool, base="Image_%d_di")
     return children
 
 
 def dress():
     width = PAGE * PAGES
     return document([
-        panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png"),
+        menu_bg(),
         panel("Panel_daojulan", (0, PANEL_Y), (width, 140), tool_panel()),
         panel("Panel_daojulan_free", (0, PANEL_Y), (width, 140), tool_panel(), visible=False),
         # The dots sit lower than in the other rooms: the customer stands on the counter's edge.
         page_dots("Panel_star", pages=PAGES, y=DOTS_Y),
         page_dots("Panel_star_free", visible=False, pages=PAGES, y=DOTS_Y),
-        panel("Panel_submenu_bg", (8, 200), (124, 520), [
-            scroll("ScrollView_submenu", (12, 10), (100, 500)),
-            image("Image_templete", "res/room/room_submenu_cell.png", (62, 450)),
-        ], bgImage="res/room/room_submenu_bg.png", visible=False),
+        submenu_column(),
     ])
 
 
@@ -68,18 +62,5 @@ def layouts():
     return {"dress.csb": dress()}
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--res", default=os.path.normpath(os.path.join(here, "..", "..", "res")))
-    args = parser.parse_args()
-    for rel, doc in sorted(layouts().items()):
-        path = os.path.join(args.res, rel)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(dumps(whole(doc)) + "\n")
-        print(rel)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_layouts(layouts, __doc__))

@@ -531,9 +531,11 @@ def dumps(value, indent=0):
     return "[\n" + ",\n".join(items) + "\n" + pad + "]"
 
 
-def main():
+def write_layouts(layouts, usage):
+    """The command line of a layout script: writes the files of `layouts()` into the checkout's res/
+    (or --res DIR), printing their res-relative names. `usage` is the script's docstring."""
     here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=usage.splitlines()[0])
     parser.add_argument("--res", default=os.path.normpath(os.path.join(here, "..", "..", "res")))
     args = parser.parse_args()
     for rel, doc in sorted(layouts().items()):
@@ -546,4 +548,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_layouts(layouts, __doc__))

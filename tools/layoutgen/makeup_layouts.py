@@ -8,14 +8,14 @@ Same frame as the hair room (roomlayouts.py): the tool bar, a tool panel one scr
 the page dots and the sub-menu column. Pages 0 and 1 are the face-cleaning pages.
 """
 
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from layoutgen import CX, W, document, dumps, image, panel, sprite, whole  # noqa: E402
-from roomlayouts import ICON_Y, PAGE, PANEL_Y, columns, scroll  # noqa: E402
+from layoutgen import CX, document, image, panel, sprite, write_layouts  # noqa: E402
+from roomlayouts import (ICON_Y, PAGE, PANEL_Y, columns, menu_bg, page_dots, submenu_column,  # noqa: E402
+                         tool_slot)
 
 PAGES = 10
 
@@ -52,8 +52,7 @@ def tool_panel():
             xs = columns(len(tools), centre=centre, gap=130 if page == 0 else 180)
         for x, tool in zip(xs, tools):
             n += 1
-            children.append(image("Image_di_%d" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
-            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+            children += tool_slot(n, colour, x, tool)
             if n <= CLEANING:
                 # The cleaning steps' check marks, at the icon's top-right corner.
                 children.append(image("Image_ti_%d" % n, "res/room/room_dui.png", (x + 42, ICON_Y + 44),
@@ -75,36 +74,23 @@ def free_tool_panel():
         xs = columns(len(tools), centre=centre, gap=130 if len(tools) == 3 else 180)
         for x, tool in zip(xs, tools):
             n += 1
-            children.append(image("Image_di_%d" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
-            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+            children += tool_slot(n, colour, x, tool)
             if n <= FREE_MARKS:
                 children.append(image("Image_ti_%d" % n, "res/room/room_dui.png", (x + 42, ICON_Y + 44),
                                       visible=False))
     return children
 
 
-def page_dots(name, visible=True, pages=PAGES):
-    gap = 36
-    dots = [image("Image_%d" % (k + 1),
-                  "res/common/common_daojulan_xia_yeshu0%d.png" % (1 if k == 0 else 2),
-                  (gap / 2 + k * gap, 14), tag=k)
-            for k in range(pages)]
-    return panel(name, (CX - gap * pages / 2, 196), (gap * pages, 28), dots, visible=visible)
-
-
 def makeup():
     width = PAGE * PAGES
     return document([
-        panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png"),
+        menu_bg(),
         panel("Panel_daojulan", (0, PANEL_Y), (width, 140), tool_panel()),
         panel("Panel_daojulan_free", (0, PANEL_Y), (PAGE * len(FREE_MAKEUP_PAGES), 140), free_tool_panel(),
               visible=False),
-        page_dots("Panel_star"),
+        page_dots("Panel_star", pages=PAGES),
         page_dots("Panel_star_free", visible=False, pages=len(FREE_MAKEUP_PAGES)),
-        panel("Panel_submenu_bg", (8, 200), (124, 520), [
-            scroll("ScrollView_submenu", (12, 10), (100, 500)),
-            image("Image_templete", "res/room/room_submenu_cell.png", (62, 450)),
-        ], bgImage="res/room/room_submenu_bg.png", visible=False),
+        submenu_column(),
     ])
 
 
@@ -112,18 +98,5 @@ def layouts():
     return {"makeup.csb": makeup()}
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--res", default=os.path.normpath(os.path.join(here, "..", "..", "res")))
-    args = parser.parse_args()
-    for rel, doc in sorted(layouts().items()):
-        path = os.path.join(args.res, rel)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(dumps(whole(doc)) + "\n")
-        print(rel)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_layouts(layouts, __doc__))

@@ -8,14 +8,13 @@ Built from the helpers of layoutgen.py; design size 640 x 960, positions in the 
 from its bottom-left corner, y up. The pictures come from tools/artgen (RoomArt.cpp).
 """
 
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from layoutgen import (CX, H, PLUM, ROSE_DARK, W, button, digits, document, dumps, image,  # noqa: E402
-                       label, node, panel, sprite, veil, whole)
+from layoutgen import (CX, H, PLUM, ROSE_DARK, W, button, digits, document, image, label,  # noqa: E402
+                       node, panel, sprite, veil, write_layouts)
 
 PAGE = 640          # the room moves the tool panel by one screen width per page
 PAGES = 6
@@ -63,6 +62,30 @@ def scroll(name, pos, size, **keys):
                 scrollBar=False, **keys)
 
 
+def last_page_columns(count, centre):
+    """x of the icons on a room's last page. It leaves the right side to the tool bar's OK button,
+    which pulses up to x 412, and the left to the back arrow (up to x 152): the bases stand close."""
+    return columns(count, centre=centre - 39, gap=126)
+
+
+def tool_slot(n, colour, x, tool, base="Image_di_%d"):
+    """The n-th icon of a tool panel: its base in the page's colour and the tool's picture on it."""
+    return [image(base % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)),
+            image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True)]
+
+
+def menu_bg():
+    return panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png")
+
+
+def submenu_column():
+    """The variants of the tool in hand, in a column at the left above the tool bar."""
+    return panel("Panel_submenu_bg", (8, 200), (124, 520), [
+        scroll("ScrollView_submenu", (12, 10), (100, 500)),
+        image("Image_templete", "res/room/room_submenu_cell.png", (62, 450)),
+    ], bgImage="res/room/room_submenu_bg.png", visible=False)
+
+
 # ---------------------------------------------------------------- hair room
 
 def tool_panel():
@@ -73,15 +96,12 @@ def tool_panel():
         if page == WAND_PAGE:
             xs = columns(len(tools) + 1, centre=centre, gap=130)
         elif page == PAGES - 1:
-            # The last page leaves the right side to the tool bar's OK button, which pulses up to
-            # x 412, and the left to the back arrow (up to x 152): the two bases stand close.
-            xs = columns(len(tools), centre=centre - 39, gap=126)
+            xs = last_page_columns(len(tools), centre)
         else:
             xs = columns(len(tools), centre=centre, gap=130 if page == 0 else 180)
         for x, tool in zip(xs, tools):
             n += 1
-            children.append(image("Image_di_%d" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
-            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+            children += tool_slot(n, colour, x, tool)
             if page == 0:
                 # The washing steps' check marks, at the icon's top-right corner.
                 children.append(sprite("dui_%d" % (n - 1), "res/room/room_dui.png", (x + 42, ICON_Y + 44),
@@ -102,8 +122,7 @@ def free_tool_panel():
         xs = columns(count, centre=centre, gap=130 if page == FREE_WAND_PAGE else 180)
         for x, tool in zip(xs, tools):
             n += 1
-            children.append(image("Image_di_%d" % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)))
-            children.append(image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True))
+            children += tool_slot(n, colour, x, tool)
         if page == FREE_WAND_PAGE:
             children.append(image("Image_xiaoyan_di", "res/room/room_slot_lavender.png", (xs[-1], ICON_Y)))
             children.append(image("Image_xiaoyan", "res/room/room_xiaoyan.png", (xs[-1], ICON_Y + 4)))
@@ -122,17 +141,13 @@ def page_dots(name, visible=True, pages=PAGES, y=196):
 def hair():
     width = PAGE * PAGES
     return document([
-        panel("Panel_menu_bg", (0, 0), (W, 190), bgImage="res/room/room_menu_bg.png"),
+        menu_bg(),
         panel("Panel_daojulan", (0, PANEL_Y), (width, 140), tool_panel()),
         panel("Panel_daojulan_free", (0, PANEL_Y), (PAGE * len(FREE_HAIR_PAGES), 140), free_tool_panel(),
               visible=False),
         page_dots("Panel_star"),
         page_dots("Panel_star_free", visible=False, pages=len(FREE_HAIR_PAGES)),
-        # The variants of the tool in hand, in a column at the left above the tool bar.
-        panel("Panel_submenu_bg", (8, 200), (124, 520), [
-            scroll("ScrollView_submenu", (12, 10), (100, 500)),
-            image("Image_templete", "res/room/room_submenu_cell.png", (62, 450)),
-        ], bgImage="res/room/room_submenu_bg.png", visible=False),
+        submenu_column(),
     ])
 
 
@@ -303,19 +318,5 @@ def layouts():
     return files
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--res", default=os.path.normpath(os.path.join(here, "..", "..", "res")))
-    args = parser.parse_args()
-    for rel, doc in sorted(layouts().items()):
-        path = os.path.join(args.res, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(dumps(whole(doc)) + "\n")
-        print(rel)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_layouts(layouts, __doc__))
