@@ -7,13 +7,7 @@
 namespace stage::ui {
 
 Layout* Layout::create() {
-    auto* l = new Layout();
-    if (!l->init()) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    return makeWidget<Layout>();
 }
 
 Layout::~Layout() {

@@ -7,13 +7,7 @@
 namespace stage::ui {
 
 ListView* ListView::create() {
-    auto* v = new ListView();
-    if (!v->init()) {
-        delete v;
-        return nullptr;
-    }
-    v->autorelease();
-    return v;
+    return makeWidget<ListView>();
 }
 
 ListView::~ListView() {

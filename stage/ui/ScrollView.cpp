@@ -22,13 +22,7 @@ constexpr float VELOCITY_WINDOW = 0.1f;
 } // namespace
 
 ScrollView* ScrollView::create() {
-    auto* v = new ScrollView();
-    if (!v->init()) {
-        delete v;
-        return nullptr;
-    }
-    v->autorelease();
-    return v;
+    return makeWidget<ScrollView>();
 }
 
 bool ScrollView::init() {

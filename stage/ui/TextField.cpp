@@ -27,13 +27,7 @@ TextField* editingField = nullptr;
 } // namespace
 
 TextField* TextField::create() {
-    auto* f = new TextField();
-    if (!f->init()) {
-        delete f;
-        return nullptr;
-    }
-    f->autorelease();
-    return f;
+    return makeWidget<TextField>();
 }
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontFile, int fontSize) {

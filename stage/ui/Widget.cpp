@@ -10,13 +10,7 @@
 namespace stage::ui {
 
 Widget* Widget::create() {
-    auto* w = new Widget();
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return makeWidget<Widget>();
 }
 
 Widget::~Widget() {
