@@ -21,7 +21,6 @@
 #include "stage/core/Action.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Director.h"
-#include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Random.h"
@@ -40,7 +39,6 @@
 #include "stage/ui/Timeline.h"
 #include "toolkit/GTools.h"
 #include "toolkit/Notifications.h"
-#include "toolkit/NoxActions.h"
 #include "toolkit/NoxLayout.h"
 
 #include <algorithm>
@@ -114,12 +112,11 @@ void showOnly(Node* bubble, const char* shown) {
         showNode(part(bubble, name), std::string(name) == shown);
 }
 
-// The shared press feedback of the street's buttons.
-void pressFeedback(Ref* sender, ui::TouchEventType type, int sound, bool bounce) {
+// The press feedback of the street's room and corner buttons: the room sound, no bounce.
+void roomPressFeedback(Ref* sender, ui::TouchEventType type) {
     auto* node = dynamic_cast<Node*>(sender);
     if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(sound);
-        if (bounce) nox::NoxActions::ButtonAction(node);
+        SoundManage::getInstance()->playSound(SOUND_EFFECT_CHOOSEROOM);
     } else if (type == ui::TouchEventType::ENDED && node) {
         node->setScale(1);
     }
@@ -332,18 +329,11 @@ void SelectForm::setUpRateButton() {
     UserDefault* store = UserDefault::getInstance();
     rateButton->setVisible(NoxSDK::getIsShowRate() && !store->getBoolForKey("rateclose", false) &&
                            !store->getBoolForKey("ifratenever", false));
-    rateButton->setTouchEnabled(true);
-    rateButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
-        if (type == ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
-            nox::NoxActions::ButtonAction(rateButton);
-        } else if (type == ui::TouchEventType::ENDED) {
-            rateButton->setScale(1);
-            delayExecute(this, 0.5f, [this] {
-                if (Form* card = UIFactory::getInstance()->showRateForm()) addChild(card, 10);
-            });
-            delayShowReddot(rateButton);
-        }
+    addBounceButton(rateButton, [this] {
+        delayExecute(this, 0.5f, [this] {
+            if (Form* card = UIFactory::getInstance()->showRateForm()) addChild(card, 10);
+        });
+        delayShowReddot(rateButton);
     });
     ui::Widget* close = formlayout::widget(rateButton, "Img_Close");
     if (!close) return;
@@ -435,11 +425,7 @@ void SelectForm::onGiftBoxEvent(const std::string& event) {
         Node* panel = formlayout::child(root, "Panel_1");
         if (!panel) return;
         giftTouchListening = true;
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](Touch* touch, Event* e) { return onTouchBeginListener(touch, e); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                              panel);
+        listenToTouches(panel, [this](Touch* touch, Event* e) { return onTouchBeginListener(touch, e); });
     });
 }
 
@@ -779,50 +765,49 @@ void SelectForm::turnToGameScene() {
 }
 
 void SelectForm::onHairButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
+    roomPressFeedback(sender, type);
     if (type == ui::TouchEventType::ENDED) startVisit(0);
 }
 
 void SelectForm::onMakeupButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
+    roomPressFeedback(sender, type);
     if (type == ui::TouchEventType::ENDED) startVisit(1);
 }
 
 void SelectForm::onDressButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
+    roomPressFeedback(sender, type);
     if (type == ui::TouchEventType::ENDED) startVisit(2);
 }
 
 void SelectForm::onCameraButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
+    roomPressFeedback(sender, type);
     if (type == ui::TouchEventType::ENDED) startVisit(3);
 }
 
 void SelectForm::onSignInButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_DIANJI, true);
-    if (type == ui::TouchEventType::ENDED)
+    bounceButton(sender, type, [this] {
         if (Form* signin = UIFactory::getInstance()->showSigninForm()) addChild(signin, 10);
+    });
 }
 
 void SelectForm::onChouButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_DIANJI, true);
-    if (type == ui::TouchEventType::BEGAN) baoUiMask(true);
-    if (type == ui::TouchEventType::ENDED) {
+    bounceButton(sender, type, [this] {
         if (Form* lucky = UIFactory::getInstance()->showLuckyForm())
             addChild(lucky, 10);
         else
             baoUiMask(false); // nothing opened that would lower it again
-    }
+    });
+    if (type == ui::TouchEventType::BEGAN) baoUiMask(true);
     if (type == ui::TouchEventType::CANCELED) baoUiMask(false);
 }
 
 void SelectForm::onHomeButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
+    roomPressFeedback(sender, type);
     if (type == ui::TouchEventType::ENDED) SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
 }
 
 void SelectForm::onSetButtonClicked(Ref* sender, ui::TouchEventType type) {
-    pressFeedback(sender, type, SOUND_EFFECT_CHOOSEROOM, false);
+    roomPressFeedback(sender, type);
     if (type == ui::TouchEventType::ENDED)
         if (Form* settings = UIFactory::getInstance()->showSettingForm()) addChild(settings, 10);
 }

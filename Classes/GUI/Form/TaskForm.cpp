@@ -16,7 +16,6 @@
 #include "sound/SoundManage.h"
 #include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
-#include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
 #include "stage/core/Sprite.h"
 #include "stage/core/Touch.h"
@@ -264,47 +263,41 @@ void TaskForm::addhair() {
 }
 
 void TaskForm::onRestBtnClicked(Ref* sender, ui::TouchEventType type) {
-    auto* node = dynamic_cast<Node*>(sender);
-    if (type == ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(SOUND_EFFECT_DIANJI);
-        nox::NoxActions::ButtonAction(node);
-        return;
-    }
-    if (type != ui::TouchEventType::ENDED) return;
-    if (node) node->setScale(1);
-    Player* p = player();
-    const int items = p->readResetItemSunm();
-    if (items <= 0) {
-        showMessageBoxID("Item12");
-        return;
-    }
-    // The new order is the customer's: without her in the chair there is nothing to change.
-    PersonLayer* person = personLayer();
-    if (!person) return;
-    switch (room) {
-    case ERoom_Hair:
-        if (p->readRoleLevel() < SIMPLE_ORDER_LEVEL)
-            person->randomBiaoHairFirst();
-        else
-            person->randomBiaoHairData();
-        person->addHairMonsterstask();
-        break;
-    case ERoom_Makeup:
-        person->AssignmentSystem();
-        person->addMakeupMonsterstask();
-        break;
-    case ERoom_Dress:
-        person->AssignmentSystem();
-        person->addDressMonsterstask();
-        break;
-    default:
-        return;
-    }
-    ChangebgFrom();
-    p->saveResetItemSunm(items - 1);
-    showResetCount();
-    // The bubble was redrawn with the new order; it stays hidden while the card is open.
-    showPersonTaskButton(false);
+    bounceButton(sender, type, [this] {
+        Player* p = player();
+        const int items = p->readResetItemSunm();
+        if (items <= 0) {
+            showMessageBoxID("Item12");
+            return;
+        }
+        // The new order is the customer's: without her in the chair there is nothing to change.
+        PersonLayer* person = personLayer();
+        if (!person) return;
+        switch (room) {
+        case ERoom_Hair:
+            if (p->readRoleLevel() < SIMPLE_ORDER_LEVEL)
+                person->randomBiaoHairFirst();
+            else
+                person->randomBiaoHairData();
+            person->addHairMonsterstask();
+            break;
+        case ERoom_Makeup:
+            person->AssignmentSystem();
+            person->addMakeupMonsterstask();
+            break;
+        case ERoom_Dress:
+            person->AssignmentSystem();
+            person->addDressMonsterstask();
+            break;
+        default:
+            return;
+        }
+        ChangebgFrom();
+        p->saveResetItemSunm(items - 1);
+        showResetCount();
+        // The bubble was redrawn with the new order; it stays hidden while the card is open.
+        showPersonTaskButton(false);
+    });
 }
 
 void TaskForm::onCloseBtnClicked(Ref* sender, ui::TouchEventType type) {

@@ -349,18 +349,14 @@ void MenuControl::onSelectButtonClicked(Ref* sender, ui::TouchEventType type) {
 }
 
 void MenuControl::onLeftbackButtonClicked(Ref* sender, ui::TouchEventType type) {
-    if (type == ui::TouchEventType::BEGAN) {
-        playSound(SOUND_EFFECT_DIANJI);
-        nox::NoxActions::ButtonAction(asNode(sender));
-    } else if (type == ui::TouchEventType::ENDED) {
-        if (Node* node = asNode(sender)) node->setScale(1);
+    Form::bounceButton(sender, type, [] {
         NoxSDK::showPopAD("back");
         showMessageBoxID("Item14", AlertHandler([](int button, void*) {
                              if (button == MBCLICK_YES)
                                  SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
                          }),
                          MT_YESNO);
-    }
+    });
 }
 
 void MenuControl::onCameraButtonClicked(Ref* sender, ui::TouchEventType type) {

@@ -18,7 +18,6 @@
 #include "sound/SoundMapping.h"
 #include "stage/core/Action.h"
 #include "stage/core/Director.h"
-#include "stage/core/EventDispatcher.h"
 #include "stage/core/Log.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/core/Touch.h"
@@ -147,11 +146,7 @@ bool CameraForm::init() {
     wellDonePanel = formlayout::child(cameraRoot, "Panel_star");
     formlayout::scalePosition(wellDonePanel);
     if (wellDonePanel) wellDonePanel->setLocalZOrder(11);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](Touch* touch, Event*) { return onWellDoneTouch(touch); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          touchPanel);
+    listenToTouches(touchPanel, [this](Touch* touch, Event*) { return onWellDoneTouch(touch); });
     touchPanel->setLocalZOrder(12);
     return true;
 }
