@@ -1,6 +1,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/DialogBase.h"
+#include "GUI/Form/DialogImageFrom.h"
 #include "GUI/Form/DialogItemFrom.h"
 #include "GUI/Form/DialogTextFrom.h"
 #include "GUI/Form/DialogTimeFrom.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace stage;
@@ -312,6 +314,33 @@ TEST(DialogItem, BuyingAToolTakesItsPriceOnceAndTheBarShowsTheRest) {
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->getString(), "880");
     EXPECT_EQ(UIManager::getInstance()->findForm(WID_DIALOG_ITEM), nullptr);
+}
+
+// The tool and the variant offers share one layout with a board each; each closes through the
+// close button of the board it shows, not the hidden one's.
+TEST(DialogItem, EachOfferClosesThroughItsOwnBoardsCloseButton) {
+    struct Case {
+        const char* board;
+        int window;
+        std::function<Form*()> open;
+    };
+    const Case cases[] = {
+        {"common_diban_Item", WID_DIALOG_ITEM,
+         [] { return UIFactory::getInstance()->showDialogItemForm(4); }},
+        {"common_diban_1", WID_DIALOG_IMAGE,
+         [] { return UIFactory::getInstance()->showDialogImageForm(162); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        GameSession game;
+        Form* dialog = c.open();
+        ASSERT_NE(dialog, nullptr);
+        Director::getInstance()->getRunningScene()->addChild(dialog, 20);
+        game.seconds(0.5f);
+        game.tapNode(std::string(c.board) + "/Image_close");
+        game.frames(2);
+        EXPECT_EQ(UIManager::getInstance()->findForm(c.window), nullptr);
+    }
 }
 
 TEST(DialogTime, FinishingTheWaitFillsTheBuilding) {

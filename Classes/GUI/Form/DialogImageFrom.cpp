@@ -40,13 +40,10 @@ DialogImageFrom::~DialogImageFrom() {
 
 bool DialogImageFrom::init() {
     if (!Form::init()) return false;
-    root = formlayout::load(dialogsupport::chinese() ? "Dialog_image_CH.csb" : "Dialog_image.csb");
+    root = dialogsupport::addDialogLayout(
+        this, dialogsupport::chinese() ? "Dialog_image_CH.csb" : "Dialog_image.csb", "common_diban_1",
+        &panel);
     if (!root) return false;
-    addChild(root);
-    formlayout::scaleSize(formlayout::child(root, "Panel_1"));
-    panel = formlayout::child(root, "common_diban_1");
-    formlayout::scalePosition(panel);
-    nox::NoxActions::BulgeNode(panel, 0, 1);
     if (Node* other = formlayout::child(root, "common_diban_Item")) other->setVisible(false);
 
     const ItemSubMenu* entry = dialogsupport::subMenu(subMenuId);
@@ -59,7 +56,6 @@ bool DialogImageFrom::init() {
     if (auto* icon = dynamic_cast<ui::ImageView*>(formlayout::child(root, "Image_icon")); icon && entry)
         icon->loadTexture(entry->Icon);
 
-    dialogsupport::onRelease(formlayout::widget(root, "Image_close"), [this] { onClose(); });
     dialogsupport::onRelease(formlayout::widget(root, "Button_coin"), [this] { onCoin(); });
     ui::Widget* video = formlayout::widget(root, "Button_video");
     dialogsupport::onRelease(video, [this] { onVideo(); });
@@ -67,12 +63,6 @@ bool DialogImageFrom::init() {
         video->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(1.0f, 1.2f), ScaleTo::create(1.0f, 1.0f))));
     return true;
-}
-
-void DialogImageFrom::onClose() {
-    retain();
-    removeFromParentAndCleanup(true);
-    release();
 }
 
 void DialogImageFrom::onCoin() {

@@ -10,7 +10,6 @@ class DialogImageFrom : public Form {
     bool init() override;
 
   private:
-    void onClose();
     void onCoin();
     void onVideo();
 

@@ -15,7 +15,6 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "toolkit/Notifications.h"
-#include "toolkit/NoxActions.h"
 
 using namespace stage;
 
@@ -26,13 +25,11 @@ std::function<void(int)>& DialogItemFrom::onToolBought() {
 
 bool DialogItemFrom::init() {
     if (!Form::init()) return false;
-    root = formlayout::load(dialogsupport::chinese() ? "Dialog_image_CH.csb" : "Dialog_image.csb");
+    Node* panel = nullptr;
+    root = dialogsupport::addDialogLayout(
+        this, dialogsupport::chinese() ? "Dialog_image_CH.csb" : "Dialog_image.csb", "common_diban_Item",
+        &panel);
     if (!root) return false;
-    addChild(root);
-    formlayout::scaleSize(formlayout::child(root, "Panel_1"));
-    Node* panel = formlayout::child(root, "common_diban_Item");
-    formlayout::scalePosition(panel);
-    nox::NoxActions::BulgeNode(panel, 0, 1);
     if (Node* other = formlayout::child(root, "common_diban_1")) other->setVisible(false);
 
     const Item* tool = dialogsupport::tool(toolId);
@@ -50,11 +47,6 @@ bool DialogItemFrom::init() {
             icon->getParent()->addChild(sprite, icon->getLocalZOrder());
         }
     }
-    dialogsupport::onRelease(formlayout::widget(panel ? panel : root, "Image_close"), [this] {
-        retain();
-        removeFromParentAndCleanup(true);
-        release();
-    });
     dialogsupport::onRelease(formlayout::widget(panel ? panel : root, "Button_coin"), [this] { onCoin(); });
     return true;
 }

@@ -55,15 +55,18 @@ void onRelease(stage::ui::Widget* widget, std::function<void()> action) {
     });
 }
 
-stage::Node* addDialogLayout(stage::Node* form, const std::string& file, const std::string& board) {
+stage::Node* addDialogLayout(stage::Node* form, const std::string& file, const std::string& board,
+                             stage::Node** boardNode) {
     stage::Node* root = formlayout::load(file);
     if (!root) return nullptr;
     form->addChild(root);
     formlayout::scaleSize(formlayout::child(root, "Panel_1"));
     stage::Node* panel = formlayout::child(root, board);
+    if (boardNode) *boardNode = panel;
     formlayout::scalePosition(panel);
     nox::NoxActions::BulgeNode(panel, 0, 1);
-    onRelease(formlayout::widget(root, "Image_close"), [form] {
+    // A layout may hold several boards, each with its own close button: the shown board's.
+    onRelease(formlayout::widget(panel ? panel : root, "Image_close"), [form] {
         form->retain();
         form->removeFromParentAndCleanup(true);
         form->release();

@@ -26,8 +26,10 @@ std::string toolPicture(const Item& tool);
 // Press: click sound and the button bounce; release inside: the action.
 void onRelease(stage::ui::Widget* widget, std::function<void()> action);
 // Adds the dialog's layout to the form: "Panel_1" scaled to the window, the board `board`
-// moved with it and bulging in, and "Image_close" removing the form. Returns the layout's root,
-// null (the reader logs) when the file is missing.
-stage::Node* addDialogLayout(stage::Node* form, const std::string& file, const std::string& board);
+// moved with it and bulging in, and the board's "Image_close" removing the form. Returns the
+// layout's root, null (the reader logs) when the file is missing; `boardNode`, when given,
+// receives the board (null when the layout lacks it).
+stage::Node* addDialogLayout(stage::Node* form, const std::string& file, const std::string& board,
+                             stage::Node** boardNode = nullptr);
 
 } // namespace dialogsupport
