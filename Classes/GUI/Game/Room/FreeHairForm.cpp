@@ -6,10 +6,8 @@
 #include "GUI/Form/FormLayout.h"
 #include "GUI/Form/WindowId.h"
 #include "GUI/Game/GameRoom.h"
-#include "GUI/Game/Item/ItemBase.h"
 #include "GUI/Game/Item/ToolTable.h"
 #include "GUI/Game/MenuControl.h"
-#include "GUI/Game/Monster/MonsterBase.h"
 #include "scenes/GameScene.h"
 #include "sound/SoundManage.h"
 #include "stage/core/Action.h"
@@ -72,7 +70,7 @@ void FreeHairForm::turnTo(int page) {
 
 void FreeHairForm::afterTurn() {
     SoundManage::getInstance()->playSound(SOUND_PAGE);
-    initMonsterStatus();
+    resetProblems();
     refreshPaopaoStatus();
 }
 
@@ -93,11 +91,4 @@ void FreeHairForm::LeftBtnCallBackFunc(Node*) {
         if (currentPage == 0 && menu) menu->setLeftBtnVisible(false);
     }
     afterTurn();
-}
-
-void FreeHairForm::initMonsterStatus() {
-    for (int id : toolList)
-        if (ItemBase* tool = getItem(id))
-            for (const auto& monster : tool->getMonsters())
-                if (monster) monster->initMonsterStatus();
 }

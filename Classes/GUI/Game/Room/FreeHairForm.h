@@ -15,7 +15,6 @@ class FreeHairForm : public GameForm {
     void LeftBtnCallBackFunc(stage::Node* sender = nullptr) override;
     void RightBtnCallBackFunc(stage::Node* sender = nullptr) override;
     void reflist() override {}
-    void initMonsterStatus();
 
   private:
     void turnTo(int page);
