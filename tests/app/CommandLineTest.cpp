@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -109,16 +107,11 @@ TEST(Script, FailingLinesNameTheirLineNumber) {
 TEST(CommandLine, CheckingTheContentAloneIsClean) {
     const std::string dir = testsupport::makeTempDir();
     const std::string command =
-        testsupport::binDir() + "/tressmoor --headless --data-dir " + dir + "/data --check-content 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+        testsupport::binDir() + "/tressmoor --headless --data-dir " + dir + "/data --check-content";
     std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    const int code = testsupport::runCommand(command, output);
+    ASSERT_NE(code, -1) << output;
+    EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find("0 faults, 0 placeholders left"), std::string::npos) << output;
 }
 

@@ -16,6 +16,11 @@ inline std::string resPath(const std::string& name) {
     return testsupport::resDir() + "/" + inside;
 }
 
+// Whether the file is there and can be opened.
+inline bool resExists(const std::string& name) {
+    return std::ifstream(resPath(name)).good();
+}
+
 // The file's bytes, or none when it cannot be read.
 inline std::string readRes(const std::string& name) {
     std::ifstream in(resPath(name), std::ios::binary);

@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,10 +19,7 @@ namespace {
 
 using contenttest::pngSize;
 using contenttest::readRes;
-
-bool resExists(const std::string& rel) {
-    return std::ifstream(contenttest::resPath(rel)).good();
-}
+using contenttest::resExists;
 
 struct AtlasRegion {
     int x = 0, y = 0, w = 0, h = 0;

@@ -1,15 +1,13 @@
 // The layouts of the title screens and the dialogs, read as the documents they are: every child
 // the screens look up is there, the ones hooked as buttons take touches, every picture exists.
 
-#include "support/TestSupport.h"
+#include "content/ResFiles.h"
 
 #include "stage/base/Json.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,19 +44,12 @@ const std::vector<LayoutCase> kLayouts = {
 
 // Layout documents are read here as plain JSON, node by node, as the layout reader sees them.
 rapidjson::Document readLayout(const std::string& name) {
-    const std::string rel = name.rfind("res/", 0) == 0 ? name.substr(4) : name;
-    std::ifstream in(testsupport::resDir() + "/" + rel, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
+    doc.Parse(contenttest::readRes(name).c_str());
     return doc;
 }
 
-bool resExists(const std::string& name) {
-    const std::string rel = name.rfind("res/", 0) == 0 ? name.substr(4) : name;
-    return std::ifstream(testsupport::resDir() + "/" + rel).good();
-}
+using contenttest::resExists;
 
 using Visit = std::function<void(const rapidjson::Value& node, const std::vector<std::string>& path)>;
 

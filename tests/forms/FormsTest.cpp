@@ -1,3 +1,4 @@
+#include "support/Forms.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Form/DialogBase.h"
@@ -30,6 +31,7 @@
 
 using namespace stage;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -123,7 +125,7 @@ TEST(BackKey, ConfirmingTheVisitQuestionGoesHomeAndRefusingStays) {
         game.tapNode(confirm ? "Button_yes" : "Button_no");
         game.seconds(0.6f);
         EXPECT_EQ(game.scene(), confirm ? ESCENE_HOME : ESCENE_GAME);
-        EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+        EXPECT_FALSE(isOpen(WID_MESSAGE_BOX));
     }
 }
 
@@ -180,7 +182,7 @@ TEST(MessageBox, YesAnswersAfterTheBoxHasGoneOkAndNoAtOnce) {
         game.seconds(0.5f);
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0], c.expected);
-        EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+        EXPECT_FALSE(isOpen(WID_MESSAGE_BOX));
     }
 }
 
@@ -260,7 +262,7 @@ TEST(DialogTime, NoSkipsLeftGreysTheSkipButton) {
     EXPECT_FALSE(skip->isEnabled());
     EXPECT_EQ(skip->getColor(), Color3B(191, 191, 191));
     game.tap(game.centreOf("Image_video"));
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    EXPECT_FALSE(isOpen(WID_MESSAGE_BOX));
 }
 
 TEST(DialogTime, SkippingWithTooFewCoinsChangesNothing) {
@@ -285,7 +287,7 @@ TEST(DialogTime, SkippingWithTooFewCoinsChangesNothing) {
     EXPECT_EQ(player()->readTotalGoldSum(), 1999);
     EXPECT_EQ(player()->readHairNumber(), 0);
     EXPECT_EQ(player()->readPersonNum(), 2);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
+    EXPECT_TRUE(isOpen(WID_DIALOG_TIME));
 }
 
 // Buying a locked tool with coins: the price is taken once, the tool is owned, both reach the
@@ -313,7 +315,7 @@ TEST(DialogItem, BuyingAToolTakesItsPriceOnceAndTheBarShowsTheRest) {
     auto* coins = dynamic_cast<ui::TextAtlas*>(bar->findChildByName("AtlasLabel_value"));
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->getString(), "880");
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_DIALOG_ITEM), nullptr);
+    EXPECT_FALSE(isOpen(WID_DIALOG_ITEM));
 }
 
 // The tool and the variant offers share one layout with a board each; each closes through the
@@ -358,7 +360,7 @@ TEST(DialogTime, FinishingTheWaitFillsTheBuilding) {
     EXPECT_EQ(player()->readMakeupNumber(), 5);
     EXPECT_EQ(player()->readPersonNum(), 1);
     EXPECT_EQ(NoxSDK::getPersonWait(1), 0);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
+    EXPECT_FALSE(isOpen(WID_DIALOG_TIME));
 }
 
 // The gift button is the optional advert's place: it shows, and takes touches, only while the

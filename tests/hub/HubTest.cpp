@@ -17,13 +17,16 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "stage/ui/Widget.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -48,7 +51,7 @@ SelectForm* enterHub(GameSession& game) {
     SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
     game.frames(2);
     EXPECT_EQ(game.scene(), ESCENE_SELECT);
-    return dynamic_cast<SelectForm*>(UIManager::getInstance()->findForm(WID_SELECT));
+    return form<SelectForm>(WID_SELECT);
 }
 
 SkeletonAnimation* building(SelectForm* hub, int i) {
@@ -123,11 +126,11 @@ TEST(Hub, BelowTheOpeningLevelABuildingShowsItsTextDialog) {
         enterHub(game);
         game.tapNode(c.image);
         game.seconds(0.7f);
-        ASSERT_NE(UIManager::getInstance()->findForm(WID_DIALOG_TEXT), nullptr);
+        ASSERT_TRUE(isOpen(WID_DIALOG_TEXT));
         auto* level = dynamic_cast<ui::TextAtlas*>(game.find("AtlasLabel_1"));
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->getString(), c.openingLevel);
-        EXPECT_EQ(UIManager::getInstance()->findForm(WID_LOADING), nullptr);
+        EXPECT_FALSE(isOpen(WID_LOADING));
         EXPECT_EQ(player()->readMakeupNumber(), 5);
         EXPECT_EQ(player()->readDressNumber(), 5);
     }
@@ -177,10 +180,10 @@ TEST(Hub, AnEmptyRoomCountsDownAndOpensTheWaitDialog) {
     EXPECT_NE(bubbleText(hub, 0, "Image_time"), "");
     game.tapNode("Image_spa");
     game.frames(2);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_DIALOG_TIME), nullptr);
+    EXPECT_TRUE(isOpen(WID_DIALOG_TIME));
     EXPECT_EQ(player()->readHairNumber(), 0);
     game.seconds(1);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_LOADING), nullptr);
+    EXPECT_FALSE(isOpen(WID_LOADING));
     // A refill puts the count back in the bubble.
     NoxSDK::setPersonWait(0, 300);
     game.seconds(1.1f);
@@ -219,15 +222,15 @@ TEST(Hub, TappingTheHairBuildingStartsAVisit) {
     // A second building tapped while the visit starts changes nothing.
     game.tapNode("Image_makeup");
     game.seconds(0.3f);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_LOADING), nullptr);
+    EXPECT_FALSE(isOpen(WID_LOADING));
     game.seconds(0.25f);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_LOADING), nullptr);
+    EXPECT_TRUE(isOpen(WID_LOADING));
     EXPECT_EQ(player()->readHairNumber(), 4);
     game.seconds(3.1f);
     EXPECT_EQ(game.scene(), ESCENE_GAME);
     // The hair room greets her with her order card.
     game.frames(2);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_TASK), nullptr);
+    EXPECT_TRUE(isOpen(WID_TASK));
 }
 
 TEST(Hub, TheFreePlayBuildingStartsAFreeVisit) {
@@ -240,7 +243,7 @@ TEST(Hub, TheFreePlayBuildingStartsAFreeVisit) {
     game.seconds(0.6f);
     EXPECT_EQ(player()->startRoom, 4);
     EXPECT_EQ(player()->freePlay, 1);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_LOADING), nullptr);
+    EXPECT_TRUE(isOpen(WID_LOADING));
     EXPECT_EQ(player()->readHairNumber(), 5);
     game.seconds(3.1f);
     EXPECT_EQ(game.scene(), ESCENE_GAME);
@@ -360,13 +363,13 @@ TEST(HubNews, TheLevelUpPopupShowsOnceOnArrival) {
     player()->showAwardsAtStart = true; // a payout raised the level and unlocked tools
     enterHub(game);
     game.frames(2);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_CONGAWARDS), nullptr);
+    EXPECT_TRUE(isOpen(WID_CONGAWARDS));
     EXPECT_FALSE(player()->showAwardsAtStart);
     SceneManager::getInstance()->onStatusChanged(ESCENE_HOME);
     game.frames(2);
     enterHub(game);
     game.frames(2);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_CONGAWARDS), nullptr);
+    EXPECT_FALSE(isOpen(WID_CONGAWARDS));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -25,6 +26,7 @@
 
 using namespace stage;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(TaskCard, ShowsTheWishedHairAndAccessory) {
         // A touch outside the card closes it and brings the wish bubble back.
         game.tap(Vec2(5, 5));
         game.seconds(0.6f);
-        EXPECT_EQ(UIManager::getInstance()->findForm(WID_TASK), nullptr);
+        EXPECT_FALSE(isOpen(WID_TASK));
         EXPECT_TRUE(wishBubble()->isVisible());
     }
 }
@@ -115,7 +117,7 @@ TEST_F(TaskCard, ResetWithoutItemsOnlyShowsTheMessage) {
     const int wished = hair()->getbiaoid(0);
     game.tapNode("Image_rest");
     game.seconds(0.5f);
-    ASSERT_NE(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    ASSERT_TRUE(isOpen(WID_MESSAGE_BOX));
     auto* text = dynamic_cast<ui::Text*>(game.find("Text_text"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), getMessageStringID("Item12"));
@@ -190,7 +192,7 @@ TEST(Achievement, ClosingTellsTheCoinDisplays) {
     game.frames(2);
     NotificationCenter::getInstance()->removeAllObservers(&marker);
     EXPECT_EQ(told, 1234);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_ACHIEVEMENT), nullptr);
+    EXPECT_FALSE(isOpen(WID_ACHIEVEMENT));
 }
 
 TEST_F(TaskCard, DrawsOnScreen) {

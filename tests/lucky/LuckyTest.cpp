@@ -12,6 +12,7 @@
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Text.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 #include "toolkit/Notifications.h"
@@ -22,6 +23,7 @@
 
 using namespace stage;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -47,7 +49,7 @@ class LuckyForm : public ::testing::Test {
         }
         game.tapNode("Button_chou");
         game.frames(2);
-        auto* form = dynamic_cast<UILuckyForm*>(UIManager::getInstance()->findForm(WID_LUCKY));
+        auto* form = testsupport::form<UILuckyForm>(WID_LUCKY);
         EXPECT_NE(form, nullptr);
         return form;
     }
@@ -160,7 +162,7 @@ TEST_F(LuckyForm, FreeSpinLandsOnTheDrawnSectorAndPaysItsRow) {
         EXPECT_EQ(form->getWheel()->getParent()->getChildByTag(UILuckyForm::TAG_FLYING), nullptr);
         game.tapNode("Button_select");
         game.frames(2);
-        EXPECT_EQ(UIManager::getInstance()->findForm(WID_LUCKY), nullptr);
+        EXPECT_FALSE(isOpen(WID_LUCKY));
     }
 }
 
@@ -174,14 +176,14 @@ TEST_F(LuckyForm, DuringTheCountdownAPressSpinsOnlyThroughTheAdvert) {
     game.tapNode("Button_1");
     game.seconds(ROUND_SECONDS);
     EXPECT_EQ(form->getWheel()->getRotation(), 0.0f);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    EXPECT_FALSE(isOpen(WID_MESSAGE_BOX));
 
     for (const char* answer : {"isIncludeAd", "isShowJiLi", "hasAwardVideoReardAd"})
         host.answer(answer, true);
     const int coins = player()->getCurrGold();
     game.tapNode("Button_1");
     game.frames(2);
-    ASSERT_NE(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    ASSERT_TRUE(isOpen(WID_MESSAGE_BOX));
     game.seconds(1); // the box pops up
     game.tapNode("Button_yes");
     game.seconds(0.6f); // the box closes, then answers
@@ -201,7 +203,7 @@ TEST_F(LuckyForm, DuringTheCountdownAPressSpinsOnlyThroughTheAdvert) {
     game.tapNode("Button_yes");
     game.seconds(0.6f);
     EXPECT_EQ(host.calls("showGiftRewardAD").size(), 1u);
-    ASSERT_NE(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    ASSERT_TRUE(isOpen(WID_MESSAGE_BOX));
     auto* text = dynamic_cast<ui::Text*>(game.find("Text_text"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), player()->languageFlag == 1 ? "现在没有视频，请稍后再试。"

@@ -14,13 +14,16 @@
 #include "stage/core/Sprite.h"
 #include "stage/ui/ImageView.h"
 #include "stage/ui/Widget.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -29,7 +32,7 @@ MakeupForm* openMakeupVisit(GameSession& game) {
     player()->roleId = 0;
     SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
     game.frames(2);
-    return dynamic_cast<MakeupForm*>(UIManager::getInstance()->findForm(WID_MAKEUP));
+    return form<MakeupForm>(WID_MAKEUP);
 }
 
 Vec2 iconCentre(ItemBase* tool) {
@@ -74,7 +77,7 @@ TEST(MakeupVisit, TheFaceCleaningIsPlayedInOrderAndTurnsByItself) {
     game.enableRendering();
     MakeupForm* room = openMakeupVisit(game);
     ASSERT_NE(room, nullptr);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_TASK), nullptr);
+    EXPECT_TRUE(isOpen(WID_TASK));
     if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
     for (int id : room->getToolList())
         ASSERT_NE(room->getItem(id), nullptr) << id;
@@ -128,10 +131,10 @@ TEST(MakeupVisit, ArrowsAndSwipesWalkThePagesToTheComparison) {
     ASSERT_NE(GameScene::running(), nullptr);
     GameScene::running()->resetGame();
     game.frames(2);
-    auto* room = dynamic_cast<MakeupForm*>(UIManager::getInstance()->findForm(WID_MAKEUP));
+    auto* room = form<MakeupForm>(WID_MAKEUP);
     ASSERT_NE(room, nullptr);
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_TASK), nullptr);
+    EXPECT_FALSE(isOpen(WID_TASK));
     EXPECT_EQ(room->getCurrentPage(), MakeupForm::FIRST_FREE_PAGE);
     EXPECT_FALSE(shown(game, "Button_left"));
     EXPECT_TRUE(shown(game, "Button_right"));
@@ -165,11 +168,11 @@ TEST(MakeupVisit, ArrowsAndSwipesWalkThePagesToTheComparison) {
     EXPECT_EQ(room->getCurrentPage(), 8);
     game.tapNode("Button_right");
     game.seconds(0.5f);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr);
+    EXPECT_FALSE(isOpen(WID_COMPARISON));
     game.tapNode("Button_right");
     game.seconds(0.5f);
     EXPECT_EQ(room->getCurrentPage(), 9);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr);
+    EXPECT_TRUE(isOpen(WID_COMPARISON));
 }
 
 TEST(MakeupVisit, ToolsAboveTheLevelAreGreyAndLocked) {

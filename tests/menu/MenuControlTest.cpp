@@ -17,6 +17,7 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 #include "toolkit/Notifications.h"
@@ -27,6 +28,7 @@
 
 using namespace stage;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -269,7 +271,7 @@ TEST(MenuRedo, TheButtonTakesTouchesOnlyWhileTheCustomerWasWorkedOn) {
     EXPECT_FALSE(redo->isTouchEnabled());
     tapOn(visit.game, redo);
     visit.game.seconds(0.5f);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_MESSAGE_BOX), nullptr);
+    EXPECT_FALSE(isOpen(WID_MESSAGE_BOX));
     EXPECT_FALSE(player()->dialogFlags[0]);
 }
 

@@ -16,6 +16,7 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -25,6 +26,7 @@
 
 using namespace stage;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -77,8 +79,6 @@ class Comparison : public ::testing::Test {
         ADD_FAILURE() << name << " is no label";
         return "";
     }
-
-    bool isOpen(int id) const { return UIManager::getInstance()->findForm(id) != nullptr; }
 
     testsupport::FakeHost host;
     GameSession game;

@@ -13,6 +13,7 @@
 #include "stage/ui/Text.h"
 #include "stage/ui/TextAtlas.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -20,12 +21,10 @@
 
 using namespace stage;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
-bool isOpen(int id) {
-    return UIManager::getInstance()->findForm(id) != nullptr;
-}
 Scene* scene() {
     return Director::getInstance()->getRunningScene();
 }

@@ -15,6 +15,7 @@
 #include "stage/core/UserDefault.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 #include "toolkit/Notifications.h"
@@ -27,13 +28,11 @@
 #include <vector>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
-
-bool open(int id) {
-    return UIManager::getInstance()->findForm(id) != nullptr;
-}
 
 class GiftBox : public ::testing::Test {
   protected:
@@ -53,7 +52,7 @@ class GiftBox : public ::testing::Test {
     SelectForm* enterHub() {
         SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
         game.frames(2);
-        return dynamic_cast<SelectForm*>(UIManager::getInstance()->findForm(WID_SELECT));
+        return form<SelectForm>(WID_SELECT);
     }
     // A point on the box in world space, `up` design units above its feet.
     Vec2 onBox(SelectForm* hub, float up) { return hub->giftBox()->convertToWorldSpace(Vec2(0, up)); }
@@ -78,10 +77,10 @@ TEST_F(GiftBox, DropsOffersTheAdvertAndLeadsToAPaidPick) {
     ASSERT_FALSE(hub->giftOutline().points.empty());
     game.tap(onBox(hub, 400));
     game.frames(2);
-    EXPECT_FALSE(open(WID_FREE_COIN));
+    EXPECT_FALSE(isOpen(WID_FREE_COIN));
     game.tap(onBox(hub, 60));
     game.frames(2);
-    ASSERT_TRUE(open(WID_FREE_COIN));
+    ASSERT_TRUE(isOpen(WID_FREE_COIN));
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("shopItem"), 2);
     const auto events = host.calls("censusEventTimes");
     ASSERT_EQ(events.size(), 1u);
@@ -94,13 +93,13 @@ TEST_F(GiftBox, DropsOffersTheAdvertAndLeadsToAPaidPick) {
     EXPECT_EQ(hub->giftBox(), nullptr);
     EXPECT_TRUE(NoxSDK::isVideoFlag());
     game.seconds(1);
-    EXPECT_FALSE(open(WID_FREE_COIN));
+    EXPECT_FALSE(isOpen(WID_FREE_COIN));
 
     // The host reports the advert watched: the pick opens. The first pick ever holds a variant
     // in box 1, whichever box is picked; box 3's content is what pays.
     host.fire("watchVideoCompleteGift");
     game.seconds(0.3f);
-    auto* pick = dynamic_cast<UIBaoForm*>(UIManager::getInstance()->findForm(WID_BAO));
+    auto* pick = form<UIBaoForm>(WID_BAO);
     ASSERT_NE(pick, nullptr);
     game.tapNode("Button_3");
     game.frames(1);
@@ -113,7 +112,7 @@ TEST_F(GiftBox, DropsOffersTheAdvertAndLeadsToAPaidPick) {
     EXPECT_EQ(player()->getCurrGold(), 500);
     EXPECT_TRUE(posted.empty());
     game.seconds(UIBaoForm::PAYOUT_DELAY);
-    EXPECT_FALSE(open(WID_BAO));
+    EXPECT_FALSE(isOpen(WID_BAO));
     // Box 3 is dealt at random and may hold the same item as box 1.
     if (won.kind != baodeal::ITEM || won.value != boxOneItem)
         EXPECT_FALSE(player()->GetSubMenuItemStatusByID(boxOneItem));
@@ -139,12 +138,12 @@ TEST_F(GiftBox, TheOfferDoesNothingDuringTheCoolDownAndTheBoxStays) {
     ASSERT_NE(hub->giftBox(), nullptr);
     game.tap(onBox(hub, 60));
     game.seconds(0.5f);
-    ASSERT_TRUE(open(WID_FREE_COIN));
+    ASSERT_TRUE(isOpen(WID_FREE_COIN));
     NoxSDK::playVideo(); // a video a moment ago
     game.tapNode("Img_Get");
     game.seconds(1);
     EXPECT_TRUE(host.calls("playVideoGiftAD").empty());
-    EXPECT_TRUE(open(WID_FREE_COIN));
+    EXPECT_TRUE(isOpen(WID_FREE_COIN));
     EXPECT_NE(hub->giftBox(), nullptr);
 }
 

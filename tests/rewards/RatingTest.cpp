@@ -10,6 +10,7 @@
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Widget.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "toolkit/Notifications.h"
 
@@ -18,12 +19,14 @@
 #include <vector>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
 bool promptOpen() {
-    return UIManager::getInstance()->findForm(WID_VIDEO) != nullptr;
+    return isOpen(WID_VIDEO);
 }
 
 class Rating : public ::testing::Test {
@@ -43,7 +46,7 @@ class Rating : public ::testing::Test {
         game.frames(2);
         SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
         game.frames(2);
-        return dynamic_cast<SelectForm*>(UIManager::getInstance()->findForm(WID_SELECT));
+        return form<SelectForm>(WID_SELECT);
     }
     // The visit on which the prompt opens first, within `limit` visits (0: never).
     int firstPromptVisit(int limit) {
@@ -142,7 +145,7 @@ TEST_F(Rating, TheRateButtonShowsOnlyWhereTheHostRatesAndCanBeClosedForGood) {
     game.tapNode("Img_Rate/Img_Close");
     game.seconds(0.8f);
     EXPECT_FALSE(hub->getRateButton()->isVisible());
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_RATE), nullptr);
+    EXPECT_FALSE(isOpen(WID_RATE));
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("rateclose"));
     EXPECT_FALSE(visit()->getRateButton()->isVisible());
 }
@@ -160,7 +163,7 @@ TEST_F(Rating, AReportedRatingPaysFiftyOnceAndHidesTheButton) {
     EXPECT_EQ(player()->getCurrGold(), 550);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("TotalGoldSum"), 550);
     EXPECT_EQ(posted, std::vector<int>{550});
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_BUY_SUCCESS), nullptr);
+    EXPECT_TRUE(isOpen(WID_BUY_SUCCESS));
     EXPECT_FALSE(hub->getRateButton()->isVisible());
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("ifrate"));
     EXPECT_FALSE(visit()->getRateButton()->isVisible());

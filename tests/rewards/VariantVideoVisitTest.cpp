@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
 using testsupport::isOpen;
 
@@ -27,7 +28,7 @@ TEST(VariantVideo, AWatchedVideoUnlocksTheVariantForTheVisit) {
     player()->initSubMenuItemStatus();
     SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
     game.frames(2);
-    auto* room = dynamic_cast<HairForm*>(UIManager::getInstance()->findForm(WID_HAIR));
+    auto* room = form<HairForm>(WID_HAIR);
     ASSERT_NE(room, nullptr);
     if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
     // Variant 170 is locked until bought or watched.

@@ -4,11 +4,13 @@
 #include "GUI/Game/BgForm.h"
 #include "GUI/Game/Room/CameraForm.h"
 #include "stage/core/Director.h"
+#include "support/Forms.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
 using namespace rooms;
+using testsupport::form;
 using testsupport::GameSession;
 
 // Each room's background covers the whole frame, from the widest (2:3) to the tallest (9:21)
@@ -21,7 +23,7 @@ TEST(RoomBackground, CoversTheFrameAtEveryShape) {
         for (const Case& c : cases) {
             GameSession game(1766400000, window);
             ASSERT_NE(openVisit<GameForm>(game, c.room, 20, c.windowId), nullptr) << c.room;
-            auto* bg = UIManager::getInstance()->findForm<BgForm>(WID_BACKGROUND);
+            auto* bg = form<BgForm>(WID_BACKGROUND);
             ASSERT_NE(bg, nullptr);
             ASSERT_NE(bg->getBackgroundImage(), nullptr);
             const Rect picture = bg->getBackgroundImage()->getWorldBounds();
@@ -44,7 +46,7 @@ TEST(RoomBackground, StudioBackdropsCoverTheFrameAtEveryShape) {
             game.enableRendering();
             player()->languageFlag = language;
             ASSERT_NE(openVisit<CameraForm>(game, ERoom_Camera, 20, WID_CAMERA), nullptr);
-            auto* bg = UIManager::getInstance()->findForm<BgForm>(WID_BACKGROUND);
+            auto* bg = form<BgForm>(WID_BACKGROUND);
             ASSERT_NE(bg, nullptr);
             const Size frame = Director::getInstance()->getWinSize();
             const std::string shape = std::to_string(int(window.width)) + "x" +

@@ -5,6 +5,7 @@
 #include "GUI/Form/WindowId.h"
 #include "stage/core/FileUtils.h"
 #include "stage/ui/LayoutReader.h"
+#include "support/Forms.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 using namespace stage;
 using namespace rooms;
 using testsupport::ExpectLog;
+using testsupport::form;
 using testsupport::GameSession;
 namespace fs = std::filesystem;
 
@@ -46,7 +48,7 @@ TEST(BadContent, ADressRoomThatCannotBeBuiltKeepsTheCustomerWaiting) {
         UserDefault::getInstance()->setIntegerForKey("DRESS_NUMBER", 3);
         SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
         game.frames(2);
-        auto* hub = dynamic_cast<SelectForm*>(UIManager::getInstance()->findForm(WID_SELECT));
+        auto* hub = form<SelectForm>(WID_SELECT);
         ASSERT_NE(hub, nullptr);
         const int coins = player()->getCurrGold();
         {

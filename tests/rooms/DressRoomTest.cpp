@@ -11,13 +11,16 @@
 #include "shell/Metrics.h"
 #include "stage/skeleton/Skeleton.h"
 #include "stage/skeleton/SkeletonAnimation.h"
+#include "support/Forms.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
 using namespace rooms;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -26,7 +29,7 @@ DressForm* openDressRoom(GameSession& game, int level = 10) {
 }
 
 PersonLayer* customer() {
-    return dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    return form<PersonLayer>(WID_PERSON);
 }
 
 void closeOrderCard(GameSession& game) {
@@ -56,7 +59,7 @@ TEST(DressRoom, PagesTurnFreelyAndTheLastOneOpensThePaidComparison) {
     GameSession game;
     DressForm* room = openDressRoom(game);
     ASSERT_NE(room, nullptr);
-    auto* card = dynamic_cast<TaskForm*>(UIManager::getInstance()->findForm(WID_TASK));
+    auto* card = form<TaskForm>(WID_TASK);
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->getDressFigure(), nullptr) << "the card shows her wished outfit";
     EXPECT_EQ(card->getDressFigure()->getTag(), TaskForm::TAG_ORDER);
@@ -83,9 +86,9 @@ TEST(DressRoom, PagesTurnFreelyAndTheLastOneOpensThePaidComparison) {
         EXPECT_FLOAT_EQ(figure->getScale(), NOX_ROLE_SCALE_DRESSR);
         EXPECT_FLOAT_EQ(figure->getPositionY(), NOX_ROLE_VECDRESS.y * NOX_SCALE_Y);
     }
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr);
+    EXPECT_FALSE(isOpen(WID_COMPARISON));
     swipe(game, -160);
-    auto* comparison = dynamic_cast<ComparisonFrom*>(UIManager::getInstance()->findForm(WID_COMPARISON));
+    auto* comparison = form<ComparisonFrom>(WID_COMPARISON);
     ASSERT_NE(comparison, nullptr);
     EXPECT_EQ(room->getCurrentPage(), 4);
     EXPECT_GT(comparison->getMatchPercent(), 0);

@@ -10,6 +10,7 @@
 #include "scenes/GameScene.h"
 #include "shell/Metrics.h"
 #include "stage/skeleton/SkeletonAnimation.h"
+#include "support/Forms.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 using namespace stage;
 using namespace rooms;
 using testsupport::ExpectLog;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -27,7 +30,7 @@ FreeMakeupFrom* openFreePlay(GameSession& game) {
 
 void noRoomChrome() {
     EXPECT_FALSE(shown("Panel_return")) << "no redo in free play";
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_TASK), nullptr) << "no order card";
+    EXPECT_FALSE(isOpen(WID_TASK)) << "no order card";
     EXPECT_FALSE(shown("Panel_daojulan"));
     EXPECT_FALSE(shown("Panel_star"));
 }
@@ -89,13 +92,13 @@ TEST(FreePlay, TheRouteWalksMakeupHairAndDressWithoutPay) {
         game.seconds(0.4f);
     }
     EXPECT_EQ(makeup->getCurrentPage(), FreeMakeupFrom::PAGES - 1);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr);
+    EXPECT_FALSE(isOpen(WID_COMPARISON));
 
     game.tapNode("Panel_xia/Button_right");
     game.frames(2);
-    auto* hair = dynamic_cast<FreeHairForm*>(UIManager::getInstance()->findForm(WID_FREE_HAIR));
+    auto* hair = form<FreeHairForm>(WID_FREE_HAIR);
     ASSERT_NE(hair, nullptr);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_FREE_MAKEUP), nullptr);
+    EXPECT_FALSE(isOpen(WID_FREE_MAKEUP));
     EXPECT_EQ(GameScene::running()->getGameForm(), hair);
     EXPECT_EQ(hair->getTag(), 20004);
     EXPECT_EQ(player()->startRoom, ERoom_FreeHair);
@@ -114,9 +117,9 @@ TEST(FreePlay, TheRouteWalksMakeupHairAndDressWithoutPay) {
     game.tapNode("Panel_xia/Button_right");
     game.frames(2);
 
-    auto* dress = dynamic_cast<FreeDressForm*>(UIManager::getInstance()->findForm(WID_FREE_DRESS));
+    auto* dress = form<FreeDressForm>(WID_FREE_DRESS);
     ASSERT_NE(dress, nullptr);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_FREE_HAIR), nullptr);
+    EXPECT_FALSE(isOpen(WID_FREE_HAIR));
     EXPECT_EQ(dress->getTag(), 20005);
     noRoomChrome();
     EXPECT_FALSE(shown("Image_camera")) << "no snapshot button in free dress";
@@ -135,7 +138,7 @@ TEST(FreePlay, FreeDressPlacesHerByPageAndLeadsIntoTheStudio) {
     GameScene::running()->ExChangeAndBgAndGameForm(ERoom_FreeHair);
     GameScene::running()->ExChangeAndBgAndGameForm(ERoom_FreeDress);
     game.frames(2);
-    auto* dress = dynamic_cast<FreeDressForm*>(UIManager::getInstance()->findForm(WID_FREE_DRESS));
+    auto* dress = form<FreeDressForm>(WID_FREE_DRESS);
     ASSERT_NE(dress, nullptr);
     SkeletonAnimation* figure = GameScene::running()->getPersonLayer()->getSkeleton();
     ASSERT_NE(figure, nullptr);
@@ -162,8 +165,8 @@ TEST(FreePlay, FreeDressPlacesHerByPageAndLeadsIntoTheStudio) {
     dress->ScrollToRightFunc();
     game.frames(2);
     EXPECT_EQ(player()->startRoom, ERoom_Camera);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_CAMERA), nullptr);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_FREE_DRESS), nullptr);
+    EXPECT_TRUE(isOpen(WID_CAMERA));
+    EXPECT_FALSE(isOpen(WID_FREE_DRESS));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "GUI/Game/Room/DressForm.h"
 #include "GUI/Game/Room/HairForm.h"
 #include "stage/ui/Widget.h"
+#include "support/Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 using namespace stage;
 using namespace rooms;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -82,7 +84,7 @@ TEST(LastPage, ItsToolsStayClearOfTheOkAndTheBackArrow) {
         }
         game.tap(iconCentre(room->getItem(c.tools.back())));
         game.seconds(0.5f);
-        EXPECT_EQ(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr) << c.room;
+        EXPECT_FALSE(isOpen(WID_COMPARISON)) << c.room;
         EXPECT_TRUE(shown("Panel_submenu_bg")) << c.room;
     }
 }

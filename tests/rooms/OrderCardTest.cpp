@@ -11,6 +11,7 @@
 #include "stage/skeleton/Skeleton.h"
 #include "stage/skeleton/SkeletonAnimation.h"
 #include "stage/ui/Widget.h"
+#include "support/Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,13 @@
 
 using namespace stage;
 using namespace rooms;
+using testsupport::form;
 using testsupport::GameSession;
 
 namespace {
 
 TaskForm* card() {
-    return dynamic_cast<TaskForm*>(UIManager::getInstance()->findForm(WID_TASK));
+    return form<TaskForm>(WID_TASK);
 }
 
 const ItemSubMenu* wishedVariant(size_t e) {

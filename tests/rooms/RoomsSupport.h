@@ -11,6 +11,7 @@
 #include "stage/app/ScriptRunner.h"
 #include "stage/core/UserDefault.h"
 #include "stage/ui/ImageView.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 
 #include <string>
@@ -29,7 +30,7 @@ T* openVisit(testsupport::GameSession& game, int room, int level, int windowId, 
     player()->customerWorkedOn = false; // a new customer, whatever the last test did
     SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
     game.frames(2);
-    return dynamic_cast<T*>(UIManager::getInstance()->findForm(windowId));
+    return testsupport::form<T>(windowId);
 }
 
 inline bool shown(const std::string& path) {

@@ -5,6 +5,7 @@
 #include "GUI/Game/PersonLayer.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/Widget.h"
+#include "support/Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 using namespace stage;
 using namespace rooms;
+using testsupport::form;
 using testsupport::GameSession;
 
 namespace {
@@ -45,7 +47,7 @@ TEST(WishBubble, NoToolBarButtonCoversTheWish) {
             ASSERT_NE(room, nullptr) << c.room;
             game.tap(Vec2(60, 300)); // beside the order card: it closes and the bubble shows
             game.seconds(0.6f);
-            auto* person = UIManager::getInstance()->findForm<PersonLayer>(WID_PERSON);
+            auto* person = form<PersonLayer>(WID_PERSON);
             ASSERT_NE(person, nullptr);
             Node* wish = person->getRoot()->findChildByName("Panel_task")->findChildByName(c.wish);
             ASSERT_NE(wish, nullptr) << c.wish;

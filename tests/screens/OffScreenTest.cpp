@@ -25,6 +25,7 @@
 #include "stage/core/UserDefault.h"
 #include "stage/ui/LayoutReader.h"
 #include "stage/ui/Widget.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -37,6 +38,7 @@
 #include <vector>
 
 using namespace stage;
+using testsupport::form;
 namespace fs = std::filesystem;
 
 namespace {
@@ -130,13 +132,13 @@ std::vector<std::string> outsideOnScreen() {
 }
 
 // Opens a visit that starts in the given room, with every tool unlocked and the order card gone.
-GameForm* openRoom(testsupport::GameSession& game, int room, int form) {
+GameForm* openRoom(testsupport::GameSession& game, int room, int windowId) {
     UserDefault::getInstance()->setIntegerForKey("ROLE_LEVEL", 50);
     EntityMgr::getInstance()->getPlayer()->startRoom = room;
     SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
     game.frames(2);
     if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
-    return dynamic_cast<GameForm*>(UIManager::getInstance()->findForm(form));
+    return form<GameForm>(windowId);
 }
 
 // The room's current page, checked; then the right arrow turns it while it is not the last.
@@ -184,7 +186,7 @@ TEST(OffScreen, EveryPageOfTheMakeupRoomKeepsItsButtonsInTheFrame) {
         ASSERT_NE(GameScene::running(), nullptr);
         GameScene::running()->resetGame();
         game.frames(2);
-        room = dynamic_cast<GameForm*>(UIManager::getInstance()->findForm(WID_MAKEUP));
+        room = form<GameForm>(WID_MAKEUP);
         ASSERT_NE(room, nullptr);
         checkPages(game, room, "makeup", MakeupForm::FIRST_FREE_PAGE, MakeupForm::PAGES - 1);
     }

@@ -13,6 +13,7 @@
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Text.h"
 #include "support/FakeHost.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -23,14 +24,12 @@
 using namespace stage;
 using testsupport::FakeHost;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
 UserDefault* store() {
     return UserDefault::getInstance();
-}
-bool isOpen(int id) {
-    return UIManager::getInstance()->findForm(id) != nullptr;
 }
 
 // Shown on screen: the node of that name or path and all its ancestors are visible.

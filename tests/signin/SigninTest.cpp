@@ -11,13 +11,16 @@
 #include "stage/ui/Button.h"
 #include "stage/ui/LoadingBar.h"
 #include "stage/ui/Text.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -45,7 +48,7 @@ std::string caption(SigninForm* card, const std::string& name) {
 SigninForm* openCard(GameSession& game) {
     SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
     game.frames(2);
-    auto* card = dynamic_cast<SigninForm*>(UIManager::getInstance()->findForm(WID_SIGNIN));
+    auto* card = form<SigninForm>(WID_SIGNIN);
     if (!card) {
         card = dynamic_cast<SigninForm*>(UIFactory::getInstance()->showSigninForm());
         if (card) Director::getInstance()->getRunningScene()->addChild(card, 100);
@@ -128,7 +131,7 @@ TEST(Signin, OneGiftPerCalendarDayAcrossMidnight) {
     game.frames(2);
     EXPECT_EQ(player()->readSignInDays(), 1);
     EXPECT_TRUE(player()->GetSubMenuItemStatusByID(139));
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_CONGRATULATION), nullptr);
+    EXPECT_TRUE(isOpen(WID_CONGRATULATION));
     EXPECT_FALSE(getEnabled(game));
     EXPECT_EQ(percent(game), 14);
     // A second press the same day gives nothing.
@@ -200,7 +203,7 @@ TEST(Signin, TheHubOpensTheCardOnlyWhenTodaysGiftIsDue) {
         player()->openSigninAtStart = true;
         SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
         game.frames(2);
-        EXPECT_EQ(UIManager::getInstance()->findForm(WID_SIGNIN) != nullptr, c.opens);
+        EXPECT_EQ(isOpen(WID_SIGNIN), c.opens);
     }
 }
 
@@ -218,6 +221,6 @@ TEST(Signin, ClosingPostsDayTiAndRemovesTheCard) {
     EXPECT_EQ(posted, 0); // still shrinking
     game.seconds(1);
     EXPECT_EQ(posted, 1);
-    EXPECT_EQ(UIManager::getInstance()->findForm(WID_SIGNIN), nullptr);
+    EXPECT_FALSE(isOpen(WID_SIGNIN));
     NotificationCenter::getInstance()->removeAllObservers(&observer);
 }

@@ -15,13 +15,16 @@
 #include "stage/core/Director.h"
 #include "stage/core/Sprite.h"
 #include "stage/ui/Widget.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -31,7 +34,7 @@ HairForm* openHairVisit(GameSession& game) {
     player()->roleId = 0; // the hub seats a customer before the visit
     SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
     game.frames(2);
-    return dynamic_cast<HairForm*>(UIManager::getInstance()->findForm(WID_HAIR));
+    return form<HairForm>(WID_HAIR);
 }
 
 TEST(HairVisit, OpensWithBackgroundCustomerAndRoom) {
@@ -39,8 +42,8 @@ TEST(HairVisit, OpensWithBackgroundCustomerAndRoom) {
     game.enableRendering();
     HairForm* room = openHairVisit(game);
     ASSERT_NE(room, nullptr);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_PERSON), nullptr);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_BACKGROUND), nullptr);
+    EXPECT_TRUE(isOpen(WID_PERSON));
+    EXPECT_TRUE(isOpen(WID_BACKGROUND));
     for (int id = 0; id <= 12; ++id)
         EXPECT_NE(room->getItem(id), nullptr) << id;
     EXPECT_EQ(room->getCurrentPage(), 0);
@@ -155,7 +158,7 @@ TEST(HairVisit, TheLastPagesOkPaysForTheLook) {
     }
     game.tapNode("Button_right");
     game.seconds(4); // the bar of the match fills
-    ASSERT_NE(UIManager::getInstance()->findForm(WID_COMPARISON), nullptr);
+    ASSERT_TRUE(isOpen(WID_COMPARISON));
     game.tapNode("Button_over");
     game.seconds(3);
     EXPECT_GT(player()->readTotalGoldSum(), coins);
@@ -173,7 +176,7 @@ TEST(HairVisit, CutCurledAndDyedSheLooksIt) {
     game.enableRendering();
     ASSERT_NE(openHairVisit(game), nullptr);
     if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
-    auto* person = dynamic_cast<PersonLayer*>(UIManager::getInstance()->findForm(WID_PERSON));
+    auto* person = form<PersonLayer>(WID_PERSON);
     ASSERT_NE(person, nullptr);
     person->sethairDirty(true); // washed and dried
     for (int section = 0; section < HairData::SECTIONS; ++section) {

@@ -16,6 +16,7 @@
 #include "stage/core/UserDefault.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/TextAtlas.h"
+#include "support/Forms.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 #include "toolkit/Notifications.h"
@@ -23,7 +24,9 @@
 #include <gtest/gtest.h>
 
 using namespace stage;
+using testsupport::form;
 using testsupport::GameSession;
+using testsupport::isOpen;
 
 namespace {
 
@@ -35,7 +38,7 @@ class RoomForm : public ::testing::Test {
         player()->roleId = 0;
         SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
         game.frames(2);
-        room = dynamic_cast<HairForm*>(UIManager::getInstance()->findForm(WID_HAIR));
+        room = form<HairForm>(WID_HAIR);
         ASSERT_NE(room, nullptr);
         // The order card opens over the room; these tests do not need it.
         if (Form* card = UIManager::getInstance()->findForm(WID_TASK)) card->removeFromParent();
@@ -73,7 +76,7 @@ TEST_F(RoomForm, AToolAboveTheLevelShowsItsLevelAndIsNotPickedUp) {
     ASSERT_NE(curler, nullptr);
     const int z = curler->getLocalZOrder();
     room->onItemTouchListener(curler->getIcon(), ui::TouchEventType::BEGAN);
-    EXPECT_NE(UIManager::getInstance()->findForm(WID_DIALOG_TEXT), nullptr);
+    EXPECT_TRUE(isOpen(WID_DIALOG_TEXT));
     EXPECT_EQ(player()->getItemUse(4), 0);
     EXPECT_EQ(curler->getLocalZOrder(), z + 10); // it still came to the front
 }
