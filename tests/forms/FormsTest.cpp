@@ -341,7 +341,7 @@ TEST(DialogItem, EachOfferClosesThroughItsOwnBoardsCloseButton) {
         game.seconds(0.5f);
         game.tapNode(std::string(c.board) + "/Image_close");
         game.frames(2);
-        EXPECT_EQ(UIManager::getInstance()->findForm(c.window), nullptr);
+        EXPECT_FALSE(isOpen(c.window));
     }
 }
 
