@@ -72,6 +72,13 @@ TEST(FreePlay, TheRouteWalksMakeupHairAndDressWithoutPay) {
         ASSERT_EQ(player()->getItemState(step.tool), EGameItemState_CompleteUse);
         EXPECT_TRUE(shown("Panel_daojulan_free/Image_ti_" + std::to_string(++mark)));
         EXPECT_EQ(makeup->getCurrentPage(), step.page);
+        if (step.tool == 15) {
+            // The face wash's foam goes as the second cleaning page opens; it does not stay on
+            // her face through the makeup pages.
+            game.seconds(1.0f);
+            for (const auto& foam : makeup->getItem(14)->getMonsters())
+                EXPECT_FALSE(foam->getCurrMonsterPixel());
+        }
         if (step.page < FreeMakeupFrom::FIRST_FREE_PAGE) {
             EXPECT_FALSE(makeup->isSwipeEnabled());
             EXPECT_FALSE(shown("Panel_xia/Button_right"));

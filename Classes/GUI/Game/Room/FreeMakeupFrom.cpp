@@ -16,6 +16,7 @@
 #include "stage/core/Action.h"
 #include "stage/ui/ImageView.h"
 
+#include <algorithm>
 #include <iterator>
 
 using namespace stage;
@@ -31,6 +32,9 @@ constexpr int MARKED_STEPS = 8;
 constexpr int DRYER = 2;
 constexpr int DAB = 15;
 constexpr int SPONGE = 17;
+// The face wash's foam and the mask are wiped when the second cleaning page opens.
+constexpr int FACE_WASH = 14;
+constexpr int MASK = 16;
 
 } // namespace
 
@@ -93,8 +97,8 @@ void FreeMakeupFrom::reflist() {
         }
         if (id == DAB && held == DAB) {
             advanceTo(3);
-            initMonsterStatus(14);
-            initMonsterStatus(16);
+            initMonsterStatus(positionOf(FACE_WASH));
+            initMonsterStatus(positionOf(MASK));
         }
         if (p->getItemState(SPONGE) == EGameItemState_CompleteUse && id == held) {
             advanceTo(FIRST_FREE_PAGE);
@@ -108,6 +112,11 @@ void FreeMakeupFrom::advanceTo(int page) {
     currentPage = page;
     refreshStarStatusFunc();
     if (toolPanel) toolPanel->runAction(MoveTo::create(TURN_TIME, pagePosition(page)));
+}
+
+int FreeMakeupFrom::positionOf(int toolId) const {
+    const auto at = std::find(toolList.begin(), toolList.end(), toolId);
+    return at == toolList.end() ? -1 : static_cast<int>(at - toolList.begin());
 }
 
 void FreeMakeupFrom::initMonsterStatus(int position) {

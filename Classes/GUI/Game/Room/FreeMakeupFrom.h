@@ -22,6 +22,7 @@ class FreeMakeupFrom : public GameForm {
     void reflist() override;
     // Resets the problems of the tool at list position `position`.
     void initMonsterStatus(int position);
+    int positionOf(int toolId) const;
 
   private:
     bool canSwipeBack() const override { return currentPage > FIRST_FREE_PAGE; }
