@@ -402,33 +402,41 @@ TEST(Home, OnlyATapInsideTheStartButtonStartsAndOnlyOnce) {
 namespace {
 
 TEST(MessageBox, ShowsItsCardAndButtonsOnScreen) {
-    for (int type : {MT_OK, MT_YESNO}) {
-        SCOPED_TRACE(type);
-        GameSession game;
-        game.enableRendering();
-        game.seconds(3.5f); // the title screen
-        showMessageBox(getMessageStringID("Item3"), AlertHandler(), type);
-        game.seconds(0.6f);
-        const std::string png = game.shot(type == MT_OK ? "box_ok.png" : "box_yesno.png");
-        ASSERT_FALSE(png.empty());
-        // The card is cream where its text is not, and each shown button sits on it or below it.
-        Form* shown = UIManager::getInstance()->findForm(WID_MESSAGE_BOX);
-        ASSERT_NE(shown, nullptr);
-        Node* card = shown->findChildByName("Image_bg"); // the title screen has one too
-        ASSERT_NE(card, nullptr);
-        Rect box = card->getWorldBounds();
-        EXPECT_GT(box.size.width, 300);
-        uint32_t corner = game.shotPixel(Vec2(box.getMinX() + 30, box.getMaxY() - 60));
-        EXPECT_GT(corner >> 24 & 0xFF, 0xE0u) << std::hex << corner; // cream, not the dimmed screen
-        for (const char* name : {"Button_ok", "Button_yes", "Button_no"}) {
-            Node* button = shown->findChildByName(name);
-            ASSERT_NE(button, nullptr);
-            if (!button->isVisible()) continue;
-            Rect b = button->getWorldBounds();
-            EXPECT_TRUE(Rect(0, 0, 640, 960).containsPoint(Vec2(b.getMidX(), b.getMidY()))) << name;
-            EXPECT_LT(b.getMidY(), box.getMaxY()) << name;
+    // The default window, a tall narrow one and a wide desktop one: the frame's shape changes the
+    // layout's scale factors, and the buttons stay with their card.
+    for (Size window : {Size(640, 960), Size(540, 1260), Size(1280, 720)})
+        for (int type : {MT_OK, MT_YESNO}) {
+            SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(int(window.width)) + "x" +
+                         std::to_string(int(window.height)));
+            GameSession game(1766400000, window);
+            game.enableRendering();
+            game.seconds(3.5f); // the title screen
+            showMessageBox(getMessageStringID("Item3"), AlertHandler(), type);
+            game.seconds(0.6f);
+            const std::string png = game.shot(type == MT_OK ? "box_ok.png" : "box_yesno.png");
+            ASSERT_FALSE(png.empty());
+            // The card is cream where its text is not, and each shown button sits on it or just
+            // below it.
+            Form* shown = UIManager::getInstance()->findForm(WID_MESSAGE_BOX);
+            ASSERT_NE(shown, nullptr);
+            Node* card = shown->findChildByName("Image_bg"); // the title screen has one too
+            ASSERT_NE(card, nullptr);
+            Rect box = card->getWorldBounds();
+            EXPECT_GT(box.size.width, 300);
+            uint32_t corner = game.shotPixel(Vec2(box.getMinX() + 30, box.getMaxY() - 60));
+            EXPECT_GT(corner >> 24 & 0xFF, 0xE0u) << std::hex << corner; // cream, not the dimmed screen
+            const Size frame = Director::getInstance()->getVisibleSize();
+            for (const char* name : {"Button_ok", "Button_yes", "Button_no"}) {
+                Node* button = shown->findChildByName(name);
+                ASSERT_NE(button, nullptr);
+                if (!button->isVisible()) continue;
+                Rect b = button->getWorldBounds();
+                EXPECT_TRUE(Rect(0, 0, frame.width, frame.height).containsPoint(Vec2(b.getMidX(), b.getMidY())))
+                    << name;
+                EXPECT_LT(b.getMidY(), box.getMaxY()) << name;
+                EXPECT_GT(b.getMaxY(), box.getMinY()) << name << " is cut off from its card";
+            }
         }
-    }
 }
 
 } // namespace

@@ -98,18 +98,33 @@ void DialogBase::closeBox(std::function<void()> after) {
         finish();
 }
 
+void DialogBase::keepWithCard(Node* button, float layoutOffsetY) const {
+    if (button && background) button->setPositionY(background->getPositionY() + layoutOffsetY);
+}
+
+namespace {
+// The OK card and the Yes button sit this much lower than in the shared layout.
+constexpr float ONE_BUTTON_DROP = 170;
+
+float layoutY(Node* node) {
+    return node ? node->getPositionY() : 0;
+}
+} // namespace
+
 bool Dialog_OK::init() {
     if (!DialogBase::init()) return false;
     setKeyboardEnabled(false);
+    const float okBelowCard = layoutY(okButton) - (layoutY(background) - ONE_BUTTON_DROP);
     formlayout::scalePosition(okButton);
     formlayout::scalePosition(background);
     show(yesButton, false);
     show(noButton, false);
     show(formlayout::child(root, "Panel_1"), false);
     SoundManage::getInstance()->playSound(SOUND_EFFECT_KUANGTANCHU);
-    if (background)
-        background->setPosition(background->getPositionX() * NOX_SCALE_X,
-                                (background->getPositionY() - 170) * NOX_SCALE_Y);
+    // The card's position is already scaled: only the step is (scaling it again would throw the
+    // card off a tall screen), and the button stays with it.
+    if (background) background->setPositionY(background->getPositionY() - ONE_BUTTON_DROP * NOX_SCALE_Y);
+    keepWithCard(okButton, okBelowCard);
     nox::NoxActions::BulgeNode(background, 0, 1);
     nox::NoxActions::BulgeNode(okButton, 0, 1);
     if (okButton)
@@ -124,6 +139,8 @@ bool Dialog_OK::init() {
 
 bool Dialog_YesNo::init() {
     if (!DialogBase::init()) return false;
+    const float yesBelowCard = layoutY(yesButton) - ONE_BUTTON_DROP - layoutY(background);
+    const float noBelowCard = layoutY(noButton) - layoutY(background);
     formlayout::scalePosition(yesButton);
     formlayout::scalePosition(noButton);
     formlayout::scalePosition(background);
@@ -144,9 +161,9 @@ bool Dialog_YesNo::init() {
         noButton->setPositionY(buttonY);
         Vec2 origin = panel->convertToWorldSpace(Vec2());
         GTools::getInstance()->showNativeWithRect(Rect(origin, panel->getContentSize()), false);
-    } else if (yesButton) {
-        yesButton->setPosition(yesButton->getPositionX() * NOX_SCALE_X,
-                               (yesButton->getPositionY() - 170) * NOX_SCALE_Y);
+    } else {
+        keepWithCard(yesButton, yesBelowCard);
+        keepWithCard(noButton, noBelowCard);
     }
     if (yesButton)
         yesButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {

@@ -18,6 +18,9 @@ class DialogBase : public Form {
   protected:
     // Shrinks the background and the buttons away, then runs `after` and removes the box.
     void closeBox(std::function<void()> after);
+    // Puts a button under the card as the layout has it (its offset from the card in design
+    // units), whatever the screen's shape stretches the card's own position to.
+    void keepWithCard(stage::Node* button, float layoutOffsetY) const;
 
     std::string text;
     AlertHandler handler;
