@@ -221,8 +221,10 @@ def dialog_image(lang):
             close_button((512, 392)),
         ]),
         image("common_diban_Item", "res/common/common_diban_item.png", (CX, CY), children=[
-            label("Text_1", "", (270, 462), size=30, color="#FFFFFF"),
-            label("Text_caption", c["new_tool"], (270, 400), size=32, color=ROSE_DARK),
+            # The tool's name in plum on the lavender banner (410 to 474), under its white gloss
+            # stripe; the caption stands clear below the banner.
+            label("Text_1", "", (270, 438), size=30, color=PLUM),
+            label("Text_caption", c["new_tool"], (270, 368), size=32, color=ROSE_DARK),
             image("Image_icon", "res/common/common_star.png", (270, 270)),
             coin_button((270, 90)),
             close_button((512, 452)),
