@@ -259,11 +259,12 @@ def dialog_time(lang):
         veil("Panel_1"),
         image("common_diban_1", "res/common/common_diban_1.png", (CX, CY), children=[
             label("Text_caption", c["next_guests"], (card_w / 2, 350), size=34, color=ROSE_DARK),
-            image("Image_clock", "res/common/common_clock.png", (150, 240)),
-            label("Text_2", "", (320, 240), size=48),
-            image("Image_video", pics["skip"], (card_w / 2, 120), touch=True),
-            label("Text_skips", c["skips_left"], (card_w / 2 - 20, 42), size=26),
-            label("Text_num", "0", (card_w / 2 + 130, 42), size=30, color=ROSE_DARK),
+            image("Image_clock", "res/common/common_clock.png", (150, 248)),
+            label("Text_2", "", (320, 248), size=48),
+            image("Image_video", pics["skip"], (card_w / 2, 136), touch=True),
+            # Above the card's stitching (30 up from its foot).
+            label("Text_skips", c["skips_left"], (card_w / 2 - 20, 62), size=26),
+            label("Text_num", "0", (card_w / 2 + 130, 62), size=30, color=ROSE_DARK),
             close_button((card_w - 20, 400)),
         ]),
     ])
