@@ -398,14 +398,18 @@ void card(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-double textWidth(cairo_t* cr, const std::string& utf8, double size) {
+cairo_text_extents_t textExtents(cairo_t* cr, const std::string& utf8, double size) {
     cairo_save(cr);
     cairo_set_font_face(cr, gameFont());
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, utf8.c_str(), &ext);
     cairo_restore(cr);
-    return ext.x_advance;
+    return ext;
+}
+
+double textWidth(cairo_t* cr, const std::string& utf8, double size) {
+    return textExtents(cr, utf8, size).x_advance;
 }
 
 double text(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, Rgb fill, double outline,

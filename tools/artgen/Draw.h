@@ -110,6 +110,8 @@ void house(cairo_t* cr, double cx, double cy, double s);
 double text(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, Rgb fill,
             double outline = 0, Rgb outlineColor = pal::plum);
 double textWidth(cairo_t* cr, const std::string& utf8, double size);
+// The ink extents of a text in the game font (y_bearing up from the baseline is negative).
+cairo_text_extents_t textExtents(cairo_t* cr, const std::string& utf8, double size);
 
 void setFontPath(const std::string& path);
 
