@@ -163,7 +163,8 @@ def home():
         button("Button_more", "res/home/home_btn_more.png", (70, 890)),
         button("Button_coins", "res/home/home_btn_coins.png", (CX, 910)),
         button("Button_mini", "res/home/home_btn_mini.png", (78, 96)),
-        button("Button_game", "res/home/home_btn_game.png", (562, 96)),
+        # The optional advert's place: hidden until the screen knows there is an advert to show.
+        button("Button_game", "res/home/home_btn_game.png", (562, 96), visible=False),
         button("Button_setting", "res/home/home_btn_setting.png", (570, 894)),
         label("Text_tip", CAPTIONS["en"]["tip"] + "\n" + CAPTIONS["zh"]["tip"], (W - 16, 820), size=20,
               anchor=[1, 0.5], align="right", color="#FFFFFF"),
