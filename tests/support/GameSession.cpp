@@ -36,6 +36,9 @@ GameSession::GameSession(long epoch, const std::string& dataDir, Size window) : 
     Director::getInstance()->reset();
     SceneManager::destroyInstance();
     UserDefault::destroyInstance();
+    // Every session is a fresh launch: the player record is read again from the store, and what
+    // it counts for the running process only (visits towards the rating prompt) starts again.
+    EntityMgr::getInstance()->clearPlayer();
     FileUtils::getInstance()->setResourceDirectory(resDir());
     FileUtils::getInstance()->setWritablePath(dir_);
     GLView::setRenderingEnabled(false);
