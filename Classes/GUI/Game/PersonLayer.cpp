@@ -391,7 +391,8 @@ void PersonLayer::addRandom() {
         if (holder_) {
             const float x = holder_->getPositionX();
             holder_->setPosition(x * NOX_SCALE_X, NOX_ROLE_VECDRESS.y * NOX_SCALE_Y);
-            holderStretch_ = Vec2(x * NOX_SCALE_X - x, NOX_ROLE_VECDRESS.y * NOX_SCALE_Y - NOX_ROLE_VECDRESS.y);
+            holderStretch_ =
+                Vec2(x * NOX_SCALE_X - x, NOX_ROLE_VECDRESS.y * NOX_SCALE_Y - NOX_ROLE_VECDRESS.y);
             stretch_ = holderStretch_;
         }
         skeleton_ = createDressSkeleton(holder_, NOX_ROLE_SCALE_DRESSR, "stand");
