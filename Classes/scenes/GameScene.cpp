@@ -205,6 +205,8 @@ void GameScene::ExChangeAndBgAndGameForm(int room) {
             attachProblems(ERoom_Dress);
             if (personLayer) personLayer->addRandom();
         }
+        // She comes from where free hair left her: she steps to the dress place of the page.
+        if (auto* dress = dynamic_cast<DressForm*>(next)) dress->refreshpersonPosFunc();
         SoundManage::getInstance()->playSound(SOUND_TODRESSROOM);
     } else if (personLayer) {
         personLayer->setPersonPosition(NOX_ROLE_VECCA, NOX_ROLE_SCALE_CA);

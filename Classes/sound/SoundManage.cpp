@@ -2,6 +2,7 @@
 
 #include "sound/SoundMapping.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/core/Log.h"
 #include "stage/core/UserDefault.h"
 
 #include <memory>
@@ -58,6 +59,7 @@ unsigned int SoundManage::playSound(int id, bool loop) {
     if (!soundOn) return 0;
     const std::string path = SoundMapping::getSoundPath(id);
     if (path.empty()) return 0;
+    STAGE_LOG_DEBUG("sound %d %s%s", id, path.c_str(), loop ? " (loop)" : "");
     auto remembered = loopingEffects.find(id);
     // A loop of this sound that still plays is the one stopSound will stop; a second copy could
     // never be stopped, so it is not started.

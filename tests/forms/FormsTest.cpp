@@ -363,6 +363,31 @@ TEST(DialogTime, FinishingTheWaitFillsTheBuilding) {
     EXPECT_FALSE(isOpen(WID_DIALOG_TIME));
 }
 
+// The wait runs out while the card and its skip question are open: the customers come in by
+// themselves, the card closes, and saying yes afterwards takes no coins and no free skip.
+TEST(DialogTime, CustomersWhoArriveWhileItIsOpenCloseItAndCostNothing) {
+    GameSession game;
+    game.seconds(3.5f); // on the title screen, which stays
+    player()->savePersonNum(2);
+    player()->saveHairNumber(0);
+    player()->setCoins(2500);
+    Director::getInstance()->getRunningScene()->addChild(UIFactory::getInstance()->showDialogTimeForm(0));
+    game.seconds(0.5f);
+    game.tapNode("Image_video");
+    game.seconds(0.5f);
+    ASSERT_TRUE(isOpen(WID_MESSAGE_BOX));
+    NoxSDK::setPersonWait(0, DialogTimeFrom::period(0));
+    game.seconds(2.5f);
+    EXPECT_EQ(player()->readHairNumber(), 5);
+    EXPECT_FALSE(isOpen(WID_DIALOG_TIME));
+    EXPECT_TRUE(isOpen(WID_MESSAGE_BOX));
+    game.tapNode("Button_yes");
+    game.seconds(0.8f);
+    EXPECT_EQ(player()->readTotalGoldSum(), 2500);
+    EXPECT_EQ(player()->readPersonNum(), 2);
+    EXPECT_EQ(player()->readHairNumber(), 5);
+}
+
 // The gift button is the optional advert's place: it shows, and takes touches, only while the
 // host has that advert to show.
 TEST(Home, TheGiftButtonShowsOnlyWithAnAdvertToShow) {

@@ -149,6 +149,9 @@ TEST(FreePlay, FreeDressPlacesHerByPageAndLeadsIntoTheStudio) {
     ASSERT_NE(dress, nullptr);
     SkeletonAnimation* figure = GameScene::running()->getPersonLayer()->getSkeleton();
     ASSERT_NE(figure, nullptr);
+    // She steps from free hair's place to the dress place on the first page too.
+    game.seconds(0.5f);
+    EXPECT_FLOAT_EQ(figure->getScale(), NOX_ROLE_SCALE_DRESSR);
 
     player()->setItemState(33, EGameItemState_CompleteUse);
     dress->reflist();

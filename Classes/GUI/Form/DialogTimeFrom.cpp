@@ -52,6 +52,14 @@ std::string DialogTimeFrom::remainingText(int b, int64_t timer) {
     return std::string(minutes) + " " + seconds;
 }
 
+int DialogTimeFrom::customersAt(int b) {
+    Player* player = EntityMgr::getInstance()->getPlayer();
+    if (!player) return 0;
+    if (b == 1) return player->readMakeupNumber();
+    if (b == 2) return player->readDressNumber();
+    return player->readHairNumber();
+}
+
 bool DialogTimeFrom::init() {
     if (!Form::init()) return false;
     root = dialogsupport::addDialogLayout(
@@ -69,19 +77,30 @@ bool DialogTimeFrom::init() {
         skip->setTouchEnabled(false);
         skip->setColor(Color3B(191, 191, 191));
     }
+    emptyAtOpen = customersAt(building) == 0;
     refresh(0);
     schedule([this](float dt) { refresh(dt); }, 1.0f, "refresh");
     return true;
 }
 
 void DialogTimeFrom::refresh(float) {
+    if (emptyAtOpen && customersAt(building) > 0) {
+        // The wait ran out while the card was open: the customers are in, the card goes.
+        retain();
+        removeFromParentAndCleanup(true);
+        release();
+        return;
+    }
     if (auto* text = dynamic_cast<ui::Text*>(root ? root->findChildByName("Text_2") : nullptr))
         text->setString(remainingText(building, NoxSDK::getPersonWait(building)));
 }
 
 void DialogTimeFrom::onSkip() {
-    showMessageBoxID("Item18", AlertHandler([](int button, void*) {
+    const int b = building;
+    showMessageBoxID("Item18", AlertHandler([b](int button, void*) {
                          if (button != MBCLICK_YES) return;
+                         // Customers who came while the question was open cost nothing.
+                         if (customersAt(b) > 0) return;
                          Player* player = EntityMgr::getInstance()->getPlayer();
                          if (!player || player->getCurrGold() < SKIP_PRICE) {
                              showMessageBoxID("Item3");

@@ -20,7 +20,11 @@ class DialogTimeFrom : public Form {
     void refresh(float dt);
     void onSkip();
     void onFinishTime();
+    // The customers waiting at the building now.
+    static int customersAt(int building);
 
     int building;
+    // Opened over an empty building: once its customers arrive there is nothing left to wait for.
+    bool emptyAtOpen = false;
     stage::Node* root = nullptr;
 };
