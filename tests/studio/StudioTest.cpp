@@ -305,9 +305,10 @@ TEST(Studio, TheLensFramesHerAgainstTheCrosshairAtEveryWindowShape) {
         GameScene* visit = GameScene::running();
         EXPECT_NE(visit, nullptr);
         if (!visit) return {};
+        // A room at a time, as a child goes: she has finished stepping to each room's place.
         for (int room : {ERoom_FreeHair, ERoom_FreeDress, ERoom_Camera}) {
             visit->ExChangeAndBgAndGameForm(room);
-            game.frames(2);
+            game.seconds(0.5f);
         }
         auto* studio = dynamic_cast<CameraForm*>(visit->getGameForm());
         SkeletonAnimation* figure = form<PersonLayer>(WID_PERSON)->getSkeleton();
