@@ -389,16 +389,21 @@ TEST(DialogTime, CustomersWhoArriveWhileItIsOpenCloseItAndCostNothing) {
 }
 
 // The gift button is the optional advert's place: it shows, and takes touches, only while the
-// host has that advert to show.
+// host has that advert to show; it does not flash up while the screen comes in either way.
 TEST(Home, TheGiftButtonShowsOnlyWithAnAdvertToShow) {
     for (const bool advert : {false, true}) {
+        SCOPED_TRACE(advert ? "advert" : "no advert");
         testsupport::FakeHost host;
         host.answer("canShowOptAD", advert);
         GameSession game;
-        game.seconds(4.0f);
+        for (int step = 0; step < 100 && game.scene() != ESCENE_HOME; ++step)
+            game.seconds(0.05f);
         ASSERT_EQ(game.scene(), ESCENE_HOME);
+        game.frames(1);
         auto* gift = dynamic_cast<ui::Widget*>(game.find("Button_game"));
         ASSERT_NE(gift, nullptr);
+        EXPECT_FALSE(gift->isVisible()) << "as the screen comes in";
+        game.seconds(1.0f);
         EXPECT_EQ(gift->isVisible(), advert);
         EXPECT_EQ(gift->isTouchEnabled(), advert);
         EXPECT_EQ(host.calls("showOptAD").size(), advert ? 1u : 0u);

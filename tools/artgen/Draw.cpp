@@ -369,6 +369,19 @@ void cloud(cairo_t* cr, double cx, double cy, double w, double alpha) {
     cairo_fill(cr);
 }
 
+void house(cairo_t* cr, double cx, double cy, double s) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx - 28 * s, cy);
+    cairo_line_to(cr, cx, cy - 26 * s);
+    cairo_line_to(cr, cx + 28 * s, cy);
+    cairo_close_path(cr);
+    fillOutline(cr, pal::rose, 4);
+    roundRect(cr, cx - 21 * s, cy - 3 * s, 42 * s, 30 * s, 5 * s);
+    fillOutline(cr, pal::white, 4);
+    roundRect(cr, cx - 6 * s, cy + 6 * s, 13 * s, 21 * s, 4 * s);
+    fillOutline(cr, pal::sunshine, 3);
+}
+
 void card(cairo_t* cr, double x, double y, double w, double h, double r) {
     roundRect(cr, x + 2, y + 10, w - 4, h - 10, r);
     setColor(cr, pal::plum, 0.25);
@@ -385,14 +398,18 @@ void card(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-double textWidth(cairo_t* cr, const std::string& utf8, double size) {
+cairo_text_extents_t textExtents(cairo_t* cr, const std::string& utf8, double size) {
     cairo_save(cr);
     cairo_set_font_face(cr, gameFont());
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, utf8.c_str(), &ext);
     cairo_restore(cr);
-    return ext.x_advance;
+    return ext;
+}
+
+double textWidth(cairo_t* cr, const std::string& utf8, double size) {
+    return textExtents(cr, utf8, size).x_advance;
 }
 
 double text(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, Rgb fill, double outline,

@@ -101,12 +101,17 @@ void gear(cairo_t* cr, double cx, double cy, double r, Rgb fill);
 void gamepad(cairo_t* cr, double cx, double cy, double w, Rgb fill);
 void cloud(cairo_t* cr, double cx, double cy, double w, double alpha);
 void card(cairo_t* cr, double x, double y, double w, double h, double r);
+// The way home: a white house with a rose roof and a sunshine door around (cx, cy), 56 s wide
+// (outlines keep their width at every size).
+void house(cairo_t* cr, double cx, double cy, double s);
 
 // Text in the game font (Latin and Chinese in one face), centred on (cx, cy), filled and ringed
 // with an outline of width `outline` (0 for none). Returns the drawn width.
 double text(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, Rgb fill,
             double outline = 0, Rgb outlineColor = pal::plum);
 double textWidth(cairo_t* cr, const std::string& utf8, double size);
+// The ink extents of a text in the game font (y_bearing up from the baseline is negative).
+cairo_text_extents_t textExtents(cairo_t* cr, const std::string& utf8, double size);
 
 void setFontPath(const std::string& path);
 

@@ -34,16 +34,7 @@ Picture iconButton(Rgb base, const IconFn& icon) {
 }
 
 void houseIcon(cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 22, 50);
-    cairo_line_to(cr, 50, 24);
-    cairo_line_to(cr, 78, 50);
-    cairo_close_path(cr);
-    fillOutline(cr, pal::rose, 4);
-    roundRect(cr, 29, 47, 42, 30, 5);
-    fillOutline(cr, pal::white, 4);
-    roundRect(cr, 44, 56, 13, 21, 4);
-    fillOutline(cr, pal::sunshine, 3);
+    house(cr, 50, 50, 1);
 }
 
 void shopIcon(cairo_t* cr) {

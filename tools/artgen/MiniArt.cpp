@@ -752,8 +752,31 @@ void fishingScene(cairo_t* cr, double w, double h, double waterline) {
     }
 }
 
+// How the list icons write their names: one size for all three, the largest at which the longest
+// name keeps clear of the card's edge (its white outline included), and one baseline, the one that
+// centres the three names' ink taken together on the name row.
+struct ListNames {
+    double size = 30;
+    double baseline = 0;
+};
+
+constexpr double kListNameRow = 184;
+
+ListNames listNames(const std::vector<std::string>& names) {
+    Picture scratch(1, 1);
+    ListNames style;
+    std::string all;
+    for (const std::string& name : names) {
+        style.size = std::min(style.size, 30.0 * 128 / std::max(1.0, textWidth(scratch.cr(), name, 30)));
+        all += name;
+    }
+    const cairo_text_extents_t ink = textExtents(scratch.cr(), all, style.size);
+    style.baseline = kListNameRow - ink.y_bearing - ink.height / 2;
+    return style;
+}
+
 // A list icon: a rounded card with the game's picture and its name under it.
-void listIcon(Output& out, const std::string& path, const std::string& name, Rgb base,
+void listIcon(Output& out, const std::string& path, const std::string& name, const ListNames& style, Rgb base,
               const std::function<void(cairo_t*)>& picture) {
     Picture p(176, 220);
     cairo_t* cr = p.cr();
@@ -766,17 +789,20 @@ void listIcon(Output& out, const std::string& path, const std::string& name, Rgb
     cairo_clip(cr);
     picture(cr);
     cairo_restore(cr);
-    // The name keeps clear of the card's edge (its white outline included).
-    const double size = std::min(30.0, 30.0 * 128 / std::max(1.0, textWidth(cr, name, 30)));
-    text(cr, name, 88, 184, size, pal::white, 5);
+    // text() centres the ink: the centre that puts this name on the shared baseline.
+    const cairo_text_extents_t ink = textExtents(cr, name, style.size);
+    text(cr, name, 88, style.baseline + ink.y_bearing + ink.height / 2, style.size, pal::white, 5);
     out.save(p, path);
 }
 
 void gameArt(Output& out, const Lang& l) {
     const std::string d = l.folder;
-    // Hit the mouse.
     const std::string mouseName = say(l, "Hit the Mouse", "打地鼠");
-    listIcon(out, d + "HitMouse/mini_game_hitmouse.png", mouseName, pal::rose, [](cairo_t* cr) {
+    const std::string catName = say(l, "Find the Cat", "找小猫");
+    const std::string fishName = say(l, "Fishing", "钓鱼");
+    const ListNames nameStyle = listNames({mouseName, catName, fishName});
+    // Hit the mouse.
+    listIcon(out, d + "HitMouse/mini_game_hitmouse.png", mouseName, nameStyle, pal::rose, [](cairo_t* cr) {
         cairo_rectangle(cr, 16, 100, 144, 56);
         setColor(cr, grass);
         cairo_fill(cr);
@@ -808,8 +834,7 @@ void gameArt(Output& out, const Lang& l) {
         out.save(p, d + "HitMouse/mini_preview_hitmouse.png");
     }
     // Find the cat.
-    const std::string catName = say(l, "Find the Cat", "找小猫");
-    listIcon(out, d + "FindCat/mini_game_findcat.png", catName, pal::lavender, [](cairo_t* cr) {
+    listIcon(out, d + "FindCat/mini_game_findcat.png", catName, nameStyle, pal::lavender, [](cairo_t* cr) {
         catInBox(cr, 76, 112, 0.85, pal::sunshine);
         magnifier(cr, 120, 60, 0.7);
     });
@@ -832,8 +857,7 @@ void gameArt(Output& out, const Lang& l) {
         out.save(p, d + "FindCat/mini_preview_findcat.png");
     }
     // Fishing.
-    const std::string fishName = say(l, "Fishing", "钓鱼");
-    listIcon(out, d + "Fishing/mini_game_fishingt.png", fishName, pal::sky, [](cairo_t* cr) {
+    listIcon(out, d + "Fishing/mini_game_fishingt.png", fishName, nameStyle, pal::sky, [](cairo_t* cr) {
         fishingScene(cr, 176, 160, 62);
         cairo_save(cr);
         cairo_translate(cr, 70, 10);

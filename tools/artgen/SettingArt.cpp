@@ -233,6 +233,9 @@ void generateSettings(Output& out) {
     out.save(roundIcon(pal::lavender, starIcon), "setting/setting_btn_rate.png");
     out.save(roundIcon(pal::sky, smiley), "setting/setting_btn_face.png");
     out.save(roundIcon(pal::mint, globe), "setting/setting_btn_language.png");
+    // The way home, the size of its row's buttons (the tool bar's own is smaller).
+    out.save(roundIcon(pal::sky, [](cairo_t* cr) { house(cr, 60, 60, 1.2); }),
+             "setting/setting_btn_home.png");
     rateCard(out);
 }
 

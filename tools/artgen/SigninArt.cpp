@@ -1,6 +1,6 @@
 // Pictures of the daily sign-in card: the card under a striped shop awning like the street's,
 // one wrapped tile for each of the seven days' gifts, the progress trough and its fill, and the
-// two bonus chests (three days and seven days).
+// two bonus chests (three days and seven days), and the glow behind today's gift.
 #include "Generators.h"
 
 #include <cstdio>
@@ -108,12 +108,40 @@ void progressAndChests(Output& out) {
     out.save(big, "signin/signin_chest_2.png");
 }
 
+// Paints the current path with a round fade from `inner` (alpha a0) at the centre to `outer`
+// (alpha 0) at radius r.
+void fadeFill(cairo_t* cr, double c, double r, Rgb inner, double a0, Rgb outer, double a1, double mid) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, a0);
+    cairo_pattern_add_color_stop_rgba(g, mid, outer.r, outer.g, outer.b, a1);
+    cairo_pattern_add_color_stop_rgba(g, 1, outer.r, outer.g, outer.b, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// The glow behind today's gift: a warm halo with a soft sparkle of long and short rays, all
+// light and fading out, with no outline, so that it shines round the gift on its tile.
+void todayGlow(Output& out) {
+    constexpr double kSize = 168, c = kSize / 2, kQuarter = 3.14159265358979 / 4;
+    Picture p(static_cast<int>(kSize), static_cast<int>(kSize));
+    cairo_t* cr = p.cr();
+    cairo_rectangle(cr, 0, 0, kSize, kSize);
+    fadeFill(cr, c, c, pal::white, 0.9, lighter(pal::sunshine, 0.3), 0.35, 0.5);
+    star(cr, c, c, c - 2, 9, 4, 0);
+    fadeFill(cr, c, c - 2, pal::white, 1.0, pal::sunshine, 0.8, 0.55);
+    star(cr, c, c, c * 0.72, 7, 4, kQuarter);
+    fadeFill(cr, c, c * 0.72, pal::white, 1.0, pal::sunshine, 0.7, 0.55);
+    out.save(p, "signin/signin_glow.png");
+}
+
 } // namespace
 
 void generateSignin(Output& out) {
     cardPicture(out);
     dayTiles(out);
     progressAndChests(out);
+    todayGlow(out);
 }
 
 } // namespace artgen

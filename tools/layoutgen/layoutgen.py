@@ -163,7 +163,8 @@ def home():
         button("Button_more", "res/home/home_btn_more.png", (70, 890)),
         button("Button_coins", "res/home/home_btn_coins.png", (CX, 910)),
         button("Button_mini", "res/home/home_btn_mini.png", (78, 96)),
-        button("Button_game", "res/home/home_btn_game.png", (562, 96)),
+        # The optional advert's place: hidden until the screen knows there is an advert to show.
+        button("Button_game", "res/home/home_btn_game.png", (562, 96), visible=False),
         button("Button_setting", "res/home/home_btn_setting.png", (570, 894)),
         label("Text_tip", CAPTIONS["en"]["tip"] + "\n" + CAPTIONS["zh"]["tip"], (W - 16, 820), size=20,
               anchor=[1, 0.5], align="right", color="#FFFFFF"),
@@ -221,8 +222,10 @@ def dialog_image(lang):
             close_button((512, 392)),
         ]),
         image("common_diban_Item", "res/common/common_diban_item.png", (CX, CY), children=[
-            label("Text_1", "", (270, 462), size=30, color="#FFFFFF"),
-            label("Text_caption", c["new_tool"], (270, 400), size=32, color=ROSE_DARK),
+            # The tool's name in plum on the lavender banner (410 to 474), under its white gloss
+            # stripe; the caption stands clear below the banner.
+            label("Text_1", "", (270, 438), size=30, color=PLUM),
+            label("Text_caption", c["new_tool"], (270, 368), size=32, color=ROSE_DARK),
             image("Image_icon", "res/common/common_star.png", (270, 270)),
             coin_button((270, 90)),
             close_button((512, 452)),
@@ -257,11 +260,12 @@ def dialog_time(lang):
         veil("Panel_1"),
         image("common_diban_1", "res/common/common_diban_1.png", (CX, CY), children=[
             label("Text_caption", c["next_guests"], (card_w / 2, 350), size=34, color=ROSE_DARK),
-            image("Image_clock", "res/common/common_clock.png", (150, 240)),
-            label("Text_2", "", (320, 240), size=48),
-            image("Image_video", pics["skip"], (card_w / 2, 120), touch=True),
-            label("Text_skips", c["skips_left"], (card_w / 2 - 20, 42), size=26),
-            label("Text_num", "0", (card_w / 2 + 130, 42), size=30, color=ROSE_DARK),
+            image("Image_clock", "res/common/common_clock.png", (150, 248)),
+            label("Text_2", "", (320, 248), size=48),
+            image("Image_video", pics["skip"], (card_w / 2, 136), touch=True),
+            # Above the card's stitching (30 up from its foot).
+            label("Text_skips", c["skips_left"], (card_w / 2 - 20, 62), size=26),
+            label("Text_num", "0", (card_w / 2 + 130, 62), size=30, color=ROSE_DARK),
             close_button((card_w - 20, 400)),
         ]),
     ])

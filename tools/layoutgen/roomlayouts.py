@@ -31,6 +31,11 @@ HAIR_PAGES = [
     ("rose", [11, 12]),
 ]
 WAND_PAGE = 4
+# The page arrows pulse up to x 159 and from x 481: three full bases (124 wide) do not fit between
+# them, so on the wand's page the bases stand at this scale, 108 apart, and leave the arrows and
+# each other free; the icons stay at full size.
+WAND_PAGE_BASE = 0.85
+WAND_PAGE_GAP = 108
 
 # Free play's hair room: the styling tools and the dye on five pages, without the washing page.
 FREE_HAIR_PAGES = [
@@ -68,10 +73,22 @@ def last_page_columns(count, centre):
     return columns(count, centre=centre - 39, gap=126)
 
 
-def tool_slot(n, colour, x, tool, base="Image_di_%d"):
+def wand_page_columns(centre):
+    """x of the three icons on the sparkle wand's page (see WAND_PAGE_BASE)."""
+    return columns(3, centre=centre, gap=WAND_PAGE_GAP)
+
+
+def tool_slot(n, colour, x, tool, base="Image_di_%d", base_scale=1.0):
     """The n-th icon of a tool panel: its base in the page's colour and the tool's picture on it."""
-    return [image(base % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y)),
+    extra = {"scale": base_scale} if base_scale != 1.0 else {}
+    return [image(base % n, "res/room/room_slot_%s.png" % colour, (x, ICON_Y), **extra),
             image("Image_%d" % n, "res/icon/item_%d.png" % tool, (x, ICON_Y + 4), touch=True)]
+
+
+def wand_slot(x):
+    """The sparkle wand beside the wand page's tools; it shows in colour from level 19."""
+    return [image("Image_xiaoyan_di", "res/room/room_slot_lavender.png", (x, ICON_Y), scale=WAND_PAGE_BASE),
+            image("Image_xiaoyan", "res/room/room_xiaoyan.png", (x, ICON_Y + 4))]
 
 
 def menu_bg():
@@ -94,22 +111,20 @@ def tool_panel():
     for page, (colour, tools) in enumerate(HAIR_PAGES):
         centre = page * PAGE + CX
         if page == WAND_PAGE:
-            xs = columns(len(tools) + 1, centre=centre, gap=130)
+            xs = wand_page_columns(centre)
         elif page == PAGES - 1:
             xs = last_page_columns(len(tools), centre)
         else:
             xs = columns(len(tools), centre=centre, gap=130 if page == 0 else 180)
         for x, tool in zip(xs, tools):
             n += 1
-            children += tool_slot(n, colour, x, tool)
+            children += tool_slot(n, colour, x, tool, base_scale=WAND_PAGE_BASE if page == WAND_PAGE else 1.0)
             if page == 0:
                 # The washing steps' check marks, at the icon's top-right corner.
                 children.append(sprite("dui_%d" % (n - 1), "res/room/room_dui.png", (x + 42, ICON_Y + 44),
                                        z=10, visible=False))
         if page == WAND_PAGE:
-            # The sparkle wand shows in colour once the stylist reaches level 19.
-            children.append(image("Image_xiaoyan_di", "res/room/room_slot_lavender.png", (xs[-1], ICON_Y)))
-            children.append(image("Image_xiaoyan", "res/room/room_xiaoyan.png", (xs[-1], ICON_Y + 4)))
+            children += wand_slot(xs[-1])
     return children
 
 
@@ -118,14 +133,13 @@ def free_tool_panel():
     n = 0
     for page, (colour, tools) in enumerate(FREE_HAIR_PAGES):
         centre = page * PAGE + CX
-        count = len(tools) + (1 if page == FREE_WAND_PAGE else 0)
-        xs = columns(count, centre=centre, gap=130 if page == FREE_WAND_PAGE else 180)
+        wand = page == FREE_WAND_PAGE
+        xs = wand_page_columns(centre) if wand else columns(len(tools), centre=centre, gap=180)
         for x, tool in zip(xs, tools):
             n += 1
-            children += tool_slot(n, colour, x, tool)
-        if page == FREE_WAND_PAGE:
-            children.append(image("Image_xiaoyan_di", "res/room/room_slot_lavender.png", (xs[-1], ICON_Y)))
-            children.append(image("Image_xiaoyan", "res/room/room_xiaoyan.png", (xs[-1], ICON_Y + 4)))
+            children += tool_slot(n, colour, x, tool, base_scale=WAND_PAGE_BASE if wand else 1.0)
+        if wand:
+            children += wand_slot(xs[-1])
     return children
 
 

@@ -52,9 +52,10 @@ def settingbox(lang):
     children += captioned(social, c["face"], (110, row3))
     # The language switch, captioned with the language it switches to, in that language.
     children += captioned(lg.button("Button_language", pic("btn_language"), (270, row3)), c["language"], (270, row3))
-    # The way home goes with its caption where the card hides it (on the home screen).
-    children.append(lg.button("Button_home", "res/menu/menu_btn_home.png", (430, row3), children=[
-        lg.label("Text_Button_home", c["home"], (50, -22), size=26),
+    # The way home goes with its caption where the card hides it (on the home screen); its
+    # caption sits where the row's others do, 76 below the button's centre (60, 64).
+    children.append(lg.button("Button_home", pic("btn_home"), (430, row3), children=[
+        lg.label("Text_Button_home", c["home"], (60, -12), size=26),
     ]))
     return lg.document([
         lg.veil("Panel_geceng"),

@@ -63,20 +63,21 @@ def signin(lang):
 
 
 def ani_lizi():
-    """A soft star that breathes behind today's gift: 1 s loop."""
+    """A soft glow that breathes behind today's gift: 1 s loop. The halo (168 across) shines round
+    the gift on its 124 tile and fades out before the neighbouring tiles."""
     tracks = [
         {"node": "Sprite_glow", "property": "scale", "keys": [
-            {"f": 0, "v": [1.5, 1.5], "ease": "inout"},
-            {"f": 30, "v": [1.8, 1.8], "ease": "inout"},
-            {"f": 60, "v": [1.5, 1.5]},
+            {"f": 0, "v": [0.95, 0.95], "ease": "inout"},
+            {"f": 30, "v": [1.1, 1.1], "ease": "inout"},
+            {"f": 60, "v": [0.95, 0.95]},
         ]},
         {"node": "Sprite_glow", "property": "opacity", "keys": [
-            {"f": 0, "v": 150, "ease": "inout"},
-            {"f": 30, "v": 230, "ease": "inout"},
-            {"f": 60, "v": 150},
+            {"f": 0, "v": 170, "ease": "inout"},
+            {"f": 30, "v": 255, "ease": "inout"},
+            {"f": 60, "v": 170},
         ]},
     ]
-    return lg.document([lg.sprite("Sprite_glow", "res/common/common_star.png", (0, 0), scale=1.5, opacity=150)],
+    return lg.document([lg.sprite("Sprite_glow", "res/signin/signin_glow.png", (0, 0), scale=0.95, opacity=170)],
                        [{"name": "animation0", "frames": 60, "loop": True, "tracks": tracks}],
                        size=(0, 0), root_name="ani_lizi")
 
