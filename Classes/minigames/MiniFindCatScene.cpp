@@ -82,8 +82,14 @@ void MiniFindCatScene::createUI() {
     playPanel = root->findChildByName("Panel_Game");
     layOutTopBar(root);
     if (Node* bg = root->findChildByName("Image_Bg")) {
+        // The room keeps its drawn shape across the window's width, so the rug and the ball of
+        // wool stay round; a tall window's extra wall and floor are its plain top and bottom rows
+        // carried on.
         bg->setPosition(win.width / 2, win.height / 2);
-        bg->setScale(win.width / bg->getContentSize().width, win.height / bg->getContentSize().height);
+        minilayout::spanWidthUniformly(bg);
+        const float spare = (win.height - bg->getContentSize().height * bg->getScaleY()) / 2;
+        minilayout::extendEdge(bg, minilayout::Edge::Top, spare);
+        minilayout::extendEdge(bg, minilayout::Edge::Bottom, spare);
     }
     roundLabel = dynamic_cast<ui::TextAtlas*>(root->findChildByName("Label_Round"));
     coinLabel = dynamic_cast<ui::TextAtlas*>(root->findChildByName("Label_Coin"));

@@ -112,10 +112,13 @@ bool MiniFishingScene::createUI() {
         seaHeight = sea->getContentSize().height;
     }
     if (Node* sky = layout->findChildByName("Image_Sky")) {
-        const Size size = sky->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            sky->setScale(win.width / size.width, (win.height - seaHeight + 40) / size.height);
+        // The sky keeps its drawn shape under the window's top, so the sun and the clouds stay
+        // round; on a tall window its plain lowest row carries on down to the sea, which covers
+        // its last 40.
+        minilayout::spanWidthUniformly(sky);
         sky->setPositionY(win.height);
+        const float skyBottom = win.height - sky->getContentSize().height * sky->getScaleY();
+        minilayout::extendEdge(sky, minilayout::Edge::Bottom, skyBottom - (seaHeight - 40));
     }
 
     boat = Sprite::createWithSpriteFrameName("fishing_ani_chuang.png");

@@ -28,6 +28,8 @@ const char* const kArmatureFile = "HitMouse/HitMouseAni.json";
 const char* const kArmature = "HitMouseAni";
 const char* const kBurst = "HitMouse/effect_dalaoshu_bao_add.plist";
 const char* const kStars = "HitMouse/effect_dalaoshu_star.plist";
+// The sky above the houses on a window taller than 2:3.
+const char* const kSky = "HitMouse/hitmouse_sky.png";
 constexpr int Z_MOUSE = 3;
 constexpr int Z_HAMMER = 8;
 constexpr int Z_PARTICLES = 9;
@@ -89,9 +91,21 @@ void MiniHitMouseScene::createUI() {
         fieldHeight = bg->getContentSize().height;
     }
     if (house) {
-        house->setPositionY(win.height);
-        house->setScaleX(win.width / house->getContentSize().width);
-        house->setScaleY((win.height - fieldHeight) / house->getContentSize().height);
+        // The houses keep their drawn shape and stand on the field; a tall window's sky above
+        // them is the sky picture (it carries on the houses' sky and clouds) and past it the plain
+        // top row of that picture.
+        minilayout::spanWidthUniformly(house);
+        const float houseTop = fieldHeight + house->getContentSize().height * house->getScaleY();
+        house->setPositionY(houseTop);
+        if (houseTop < win.height && house->getParent())
+            if (Sprite* sky = Sprite::create(folder_ + kSky)) {
+                sky->setAnchorPoint(Vec2::ZERO);
+                sky->setPosition(0, houseTop);
+                minilayout::spanWidthUniformly(sky);
+                house->getParent()->addChild(sky, house->getLocalZOrder());
+                const float skyTop = houseTop + sky->getContentSize().height * sky->getScaleY();
+                minilayout::extendEdge(sky, minilayout::Edge::Top, win.height - skyTop);
+            }
     }
     if (Node* line = root->findChildByName("Image_Line"))
         line->setScaleX(win.width / line->getContentSize().width);

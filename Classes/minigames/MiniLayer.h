@@ -6,7 +6,8 @@
 
 namespace stage {
 class EventListenerKeyboard;
-}
+class Sprite;
+} // namespace stage
 
 // A full-window layer of the mini-games that hears the back key while it is switched on, and
 // knows the language folder its layouts and pictures come from ("Minigames_ch/" or
@@ -35,4 +36,11 @@ void stretchToWindow(stage::Node* node);
 void putAtTop(stage::Node* node);
 // Scaled across the whole window width.
 void spanWidth(stage::Node* node);
+// Scaled across the whole window width, by as much upright, so round things stay round.
+void spanWidthUniformly(stage::Node* node);
+enum class Edge { Top, Bottom };
+// Fills `height` beyond one edge of a picture with that edge's row of pixels stretched over it,
+// so a plain sky, wall or floor grows with a tall window while the picture keeps its shape. The
+// strip goes beside the picture in its parent; none is made for a height of 0 or less.
+stage::Sprite* extendEdge(stage::Node* picture, Edge edge, float height);
 } // namespace minilayout

@@ -221,3 +221,31 @@ TEST_F(LuckyForm, TheCountdownEndsInAFreeSpin) {
     game.seconds(ROUND_SECONDS);
     EXPECT_GE(form->getWheel()->getRotation(), 3240.0f);
 }
+
+// However tall the window, the pointer stands on the wheel's rim straight above its centre, where
+// the sector that pays is.
+TEST(LuckyWheel, ThePointerStaysOnTheWheelsTopAtEveryWindowShape) {
+    for (Size window : {Size(640, 960), Size(540, 1260), Size(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        testsupport::FakeHost host;
+        GameSession game(1766400000, window);
+        player()->savetimeLuckySunm(0);
+        SceneManager::getInstance()->onStatusChanged(ESCENE_SELECT);
+        game.frames(2);
+        game.tapNode("Button_chou");
+        game.frames(2);
+        auto* form = testsupport::form<UILuckyForm>(WID_LUCKY);
+        ASSERT_NE(form, nullptr);
+        Node* wheel = form->findChildByName("Image_1");
+        Node* pointer = form->findChildByName("Image_pointer");
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_NE(pointer, nullptr);
+        const Rect rim = wheel->getWorldBounds();
+        const Rect tip = pointer->getWorldBounds();
+        EXPECT_NEAR(tip.getMidX(), rim.getMidX(), 0.5f);
+        // Its tip reaches into the wheel's top and the rest stands above it.
+        EXPECT_LT(tip.getMinY(), rim.getMaxY());
+        EXPECT_GT(tip.getMinY(), rim.getMaxY() - 0.2f * rim.size.height);
+        EXPECT_GT(tip.getMaxY(), rim.getMaxY());
+    }
+}

@@ -7,6 +7,7 @@
 #include "GUI/Game/GameRoom.h"
 #include "GUI/Game/MenuControl.h"
 #include "GUI/Game/PersonLayer.h"
+#include "shell/Metrics.h"
 #include "shell/SceneManager.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scene.h"
@@ -304,6 +305,59 @@ TEST_F(Comparison, TheScreenDrawsBothPortraitsInEveryRoom) {
         form->removeFromParentAndCleanup(true);
         person->removeFromParentAndCleanup(true);
         game.frames(1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Where the left portrait shows one point of her (the face in the hair room, the feet in the
+// dress room), in the space of its frame.
+Vec2 portraitPointInFrame(Size window, int room) {
+    testsupport::FakeHost host;
+    GameSession game(1766400000, window);
+    game.enterEmptyScene(ESCENE_GAME);
+    player()->startRoom = room;
+    player()->roleId = 0;
+    PersonLayer* person = UIFactory::getInstance()->showPersonForm(0);
+    EXPECT_NE(person, nullptr);
+    if (!person) return {};
+    Scene* scene = Director::getInstance()->getRunningScene();
+    scene->addChild(person, 2);
+    const bool dress = room == ERoom_Dress;
+    person->setPersonPosition(dress ? NOX_ROLE_VECDRESS : NOX_ROLE_VECSPAPOS,
+                              dress ? NOX_ROLE_SCALE_DRESSR : NOX_ROLE_SCALE_SPA);
+    Node* her =
+        dress ? static_cast<Node*>(person->getSkeleton()) : person->getRoot()->findChildByName("girl_1");
+    EXPECT_NE(her, nullptr);
+    if (!her) return {};
+    // The picture is drawn at window size from the window's origin: a world point is a picture point.
+    const Vec2 point = dress ? her->getParent()->convertToWorldSpace(her->getPosition())
+                             : Vec2(her->getWorldBounds().getMidX(), her->getWorldBounds().getMidY());
+    ComparisonFrom* form = UIFactory::getInstance()->showComparisonForm();
+    EXPECT_NE(form, nullptr);
+    if (!form) return {};
+    scene->addChild(form, 5);
+    game.frames(1);
+    Node* frame = form->findChildByName("Image_bg");
+    Node* holder = frame ? frame->findChildByName(dress ? "Panel_dress" : "Panel_2_0") : nullptr;
+    EXPECT_TRUE(holder && holder->getChildrenCount() == 1u);
+    if (!holder || holder->getChildrenCount() != 1u) return {};
+    return frame->convertToNodeSpace(holder->getChildren()[0]->convertToWorldSpace(point));
+}
+
+// A tall window moves her within the window-sized picture; the portrait shows her in its frame as
+// on a 640 x 960 window all the same.
+TEST(ComparisonPortrait, ShowsHerAtTheSamePlaceInTheFrameAtEveryWindowShape) {
+    for (int room : {ERoom_Hair, ERoom_Dress}) {
+        SCOPED_TRACE(room);
+        const Vec2 authored = portraitPointInFrame(Size(640, 960), room);
+        for (Size window : {Size(540, 1260), Size(1280, 720)}) {
+            const Vec2 shown = portraitPointInFrame(window, room);
+            EXPECT_NEAR(shown.x, authored.x, 0.5f) << window.width << "x" << window.height;
+            EXPECT_NEAR(shown.y, authored.y, 0.5f) << window.width << "x" << window.height;
+        }
     }
 }
 

@@ -288,3 +288,50 @@ TEST(Studio, FreeDressLeadsIntoTheStudio) {
     EXPECT_NEAR(figure->getScaleX(), 2.4f, 1e-4);
     ASSERT_NE(takePicture(game), nullptr);
 }
+
+// A tall window stretches the studio's layout but not her: through the lens she stands against the
+// crosshair as on a 640 x 960 window, in the viewfinder and at full zoom, so she stays in the picture.
+TEST(Studio, TheLensFramesHerAgainstTheCrosshairAtEveryWindowShape) {
+    struct Framing {
+        float opened, zoomed; // her feet below the crosshair
+    };
+    auto framing = [](Size window) -> Framing {
+        GameSession game(1766400000, window);
+        player()->startRoom = ERoom_FreeMakeup;
+        player()->freePlay = 1;
+        player()->roleId = 0;
+        SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
+        game.frames(2);
+        GameScene* visit = GameScene::running();
+        EXPECT_NE(visit, nullptr);
+        if (!visit) return {};
+        // A room at a time, as a child goes: she has finished stepping to each room's place.
+        for (int room : {ERoom_FreeHair, ERoom_FreeDress, ERoom_Camera}) {
+            visit->ExChangeAndBgAndGameForm(room);
+            game.seconds(0.5f);
+        }
+        auto* studio = dynamic_cast<CameraForm*>(visit->getGameForm());
+        SkeletonAnimation* figure = form<PersonLayer>(WID_PERSON)->getSkeleton();
+        Node* crosshair = game.find("Image_zhunxin");
+        EXPECT_TRUE(studio && figure && crosshair);
+        if (!studio || !figure || !crosshair) return {};
+        auto below = [&] {
+            const Vec2 feet = figure->getParent()->convertToWorldSpace(figure->getPosition());
+            const Rect mark = crosshair->getWorldBounds();
+            return mark.getMidY() - feet.y;
+        };
+        game.tapNode("Button_danfan");
+        const float opened = below();
+        studio->getZoomScroll()->jumpToTop();
+        studio->onZoomEvent(studio->getZoomScroll(), ui::ScrollView::EventType::SCROLLING);
+        EXPECT_NEAR(figure->getScaleX(), 2.4f, 1e-4);
+        return {opened, below()};
+    };
+    const Framing authored = framing(Size(640, 960));
+    EXPECT_NEAR(authored.zoomed - authored.opened, 999, 0.5f);
+    for (Size window : {Size(540, 1260), Size(1280, 720)}) {
+        const Framing shown = framing(window);
+        EXPECT_NEAR(shown.opened, authored.opened, 0.5f) << window.width << "x" << window.height;
+        EXPECT_NEAR(shown.zoomed, authored.zoomed, 0.5f) << window.width << "x" << window.height;
+    }
+}

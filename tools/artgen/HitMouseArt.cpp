@@ -255,6 +255,21 @@ void houses(Output& out, const std::string& dir) {
     out.save(p, dir + "/HitMouse/hitmouse_house.png");
 }
 
+// The sky above the houses on a window taller than 2:3, 640 x 540: its lowest row meets the
+// houses' top row, the second cloud's top (cut off by the houses' picture) carries on in it, and
+// its top row is plain so the game can draw it on for taller windows still.
+void housesSky(Output& out, const std::string& dir) {
+    const double h = 540;
+    Picture p(640, static_cast<int>(h));
+    cairo_t* cr = p.cr();
+    verticalGradient(cr, 0, 0, 640, h, {0.5, 0.78, 0.98}, {0.62, 0.85, 1.0});
+    cloud(cr, 470, h + 36, 150, 0.9);
+    cloud(cr, 170, 330, 130, 0.9);
+    cloud(cr, 520, 190, 110, 0.85);
+    cloud(cr, 90, 90, 100, 0.85);
+    out.save(p, dir + "/HitMouse/hitmouse_sky.png");
+}
+
 void fence(Output& out, const std::string& dir) {
     Picture p(640, 28);
     cairo_t* cr = p.cr();
@@ -350,6 +365,7 @@ void generateHitMouse(Output& out) {
         field(out, d);
         board(out, d);
         houses(out, d);
+        housesSky(out, d);
         fence(out, d);
     }
 }

@@ -164,19 +164,20 @@ void ComparisonFrom::score(int room) {
 }
 
 void ComparisonFrom::buildLeftPortrait(PersonLayer* person, int room) {
+    // The portrait frame keeps its drawn size on any window, so its window and holders keep their
+    // places in it; the window-sized picture is moved back by as much as the window's stretch has
+    // moved her in it, and she shows as she does on a 640 x 960 window.
     Node* frame = formlayout::child(formlayout::child(root, "Image_bg"), "Panel_2");
     if (!frame) return;
-    formlayout::scalePosition(frame);
     Node* face = formlayout::child(frame, "Panel_2_0");
     Node* dress = formlayout::child(frame, "Panel_dress");
-    formlayout::scalePosition(face);
-    formlayout::scalePosition(dress);
     if (room == ERoom_Dress) person->setYing(false);
     Node* holder = room == ERoom_Dress ? dress : face;
     RenderTexture* picture = holder ? person->getPictureRender() : nullptr;
     Sprite* portrait = picture ? Sprite::createWithTexture(picture->getTexture()) : nullptr;
     if (!portrait) return;
     portrait->setAnchorPoint(Vec2(0, 0));
+    portrait->setPosition(-person->figureStretch());
     holder->addChild(portrait);
 }
 

@@ -105,7 +105,11 @@ bool UILuckyForm::init() {
     formlayout::scalePositionAndSize(formlayout::child(root, "Image_bg"));
     formlayout::scaleSize(formlayout::child(root, "Panel_1"));
     wheel = formlayout::child(root, "Image_1");
+    // The pointer keeps its place at the wheel's top however far a tall window moves the wheel.
+    Node* pointer = formlayout::child(root, "Image_pointer");
+    const Vec2 pointerOffset = wheel && pointer ? pointer->getPosition() - wheel->getPosition() : Vec2();
     formlayout::scalePosition(wheel);
+    if (wheel && pointer) pointer->setPosition(wheel->getPosition() + pointerOffset);
     panelTe = formlayout::child(root, "Panel_te");
     formlayout::scalePosition(panelTe);
     if (panelTe) {

@@ -207,16 +207,19 @@ void PersonLayer::setPersonPosition(const Vec2& pos, float scale) {
     if (room_ != ERoom_Dress) {
         setPersonExpression(ERoleExpression_Normal);
         if (figure_) figure_->setPosition(pos.x * NOX_SCALE_X, pos.y * NOX_SCALE_Y);
+        stretch_ = Vec2(pos.x * NOX_SCALE_X - pos.x, pos.y * NOX_SCALE_Y - pos.y);
     }
     if ((room_ == ERoom_Dress || room_ == ERoom_Camera) && skeleton_) {
         skeleton_->setPositionY(pos.y * NOX_SCALE_Y);
         skeleton_->setScale(scale);
+        stretch_ = Vec2(holderStretch_.x, holderStretch_.y + pos.y * NOX_SCALE_Y - pos.y);
     }
 }
 
 void PersonLayer::MovePersonPosition(const Vec2& pos, float scale) {
     if ((room_ != ERoom_Dress && room_ != ERoom_FreeDress) || !skeleton_) return;
     const Vec2 to(skeleton_->getPositionX(), pos.y * NOX_SCALE_Y);
+    stretch_ = Vec2(holderStretch_.x, holderStretch_.y + pos.y * NOX_SCALE_Y - pos.y);
     skeleton_->runAction(Spawn::create(MoveTo::create(0.2f, to), ScaleTo::create(0.2f, scale)));
 }
 
@@ -385,8 +388,13 @@ void PersonLayer::addRandom() {
     case ERoom_FreeDress: {
         if (bubble_) bubble_->setVisible(false);
         if (figure_) figure_->setVisible(false);
-        if (holder_)
-            holder_->setPosition(holder_->getPositionX() * NOX_SCALE_X, NOX_ROLE_VECDRESS.y * NOX_SCALE_Y);
+        if (holder_) {
+            const float x = holder_->getPositionX();
+            holder_->setPosition(x * NOX_SCALE_X, NOX_ROLE_VECDRESS.y * NOX_SCALE_Y);
+            holderStretch_ =
+                Vec2(x * NOX_SCALE_X - x, NOX_ROLE_VECDRESS.y * NOX_SCALE_Y - NOX_ROLE_VECDRESS.y);
+            stretch_ = holderStretch_;
+        }
         skeleton_ = createDressSkeleton(holder_, NOX_ROLE_SCALE_DRESSR, "stand");
         if (!skeleton_) break;
         for (int i = 0; i < HairData::SECTIONS; ++i)

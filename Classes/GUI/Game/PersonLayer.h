@@ -33,6 +33,9 @@ class PersonLayer : public Form {
     void setPersonPosition(const stage::Vec2& pos, float scale);
     // Moves the dressing figure (the dress rooms only).
     void MovePersonPosition(const stage::Vec2& pos, float scale);
+    // How far from her place on a 640 x 960 window a taller or wider one has moved the figure:
+    // the positions she is given stretch with the window, her drawing keeps its size.
+    stage::Vec2 figureStretch() const { return stretch_; }
     // Free play walks one customer through several rooms: the layer takes the room it is now in.
     void followRoom(int room) { room_ = room; }
     int getRoom() const { return room_; }
@@ -128,6 +131,8 @@ class PersonLayer : public Form {
     stage::Node* dressWish_ = nullptr;
     stage::Node* particles_ = nullptr; // "Panel_lizi"
     stage::Node* holder_ = nullptr;    // "Panel_per"
+    stage::Vec2 holderStretch_;
+    stage::Vec2 stretch_;
     stage::Sprite* body_ = nullptr;
     stage::Sprite* closedEyes_[2] = {};
     stage::Sprite* eyeballs_[2] = {};

@@ -104,7 +104,11 @@ bool CameraForm::init() {
 
     viewfinderPanel = formlayout::child(cameraRoot, "Panel_paizhao");
     formlayout::scalePositionAndSize(formlayout::child(viewfinderPanel, "Image_shiye"));
-    formlayout::scalePosition(formlayout::child(viewfinderPanel, "Image_zhunxin"));
+    if (Node* crosshair = formlayout::child(viewfinderPanel, "Image_zhunxin")) {
+        const float authoredY = crosshair->getPositionY();
+        formlayout::scalePosition(crosshair);
+        crosshairStretch = crosshair->getPositionY() - authoredY;
+    }
     zoomImage = formlayout::child(viewfinderPanel, "Image_jiaoju");
     formlayout::scalePosition(zoomImage);
     zoomScroll = dynamic_cast<ui::ScrollView*>(formlayout::child(zoomImage, "ScrollView_Scroll"));
@@ -188,6 +192,12 @@ void CameraForm::onViewfinder() {
     show(viewfinderPanel, true);
     show(filmRoll, false);
     viewfinderActive = true;
+    // A tall window lifts the crosshair further than her feet: the lens lifts her by the
+    // difference, so she stands against the crosshair as on a 640 x 960 window.
+    if (PersonLayer* person = personLayer()) {
+        zoomLift = crosshairStretch - person->figureStretch().y;
+        person->setPersonPosition(zoomPosition(0), NOX_ROLE_SCALE_CA);
+    }
     if (BgForm* bg = bgForm()) {
         // Until a backdrop is picked the lens looks at the first one, not at the frame's bare window.
         if (!backdropPicked)
@@ -228,9 +238,14 @@ void CameraForm::onZoomEvent(Ref*, ui::ScrollView::EventType type) {
     lastPointer = pointerOnScale();
     const float t = (lastPointer.y - ZOOM_BASE_Y) / ZOOM_SPAN_Y;
     const float scale = 1 + ZOOM_SCALE_GAIN * t;
-    if (PersonLayer* person = personLayer())
-        person->setPersonPosition(Vec2(NOX_ROLE_VECCA.x, NOX_ROLE_VECCA.y - ZOOM_DROP * t), scale);
+    if (PersonLayer* person = personLayer()) person->setPersonPosition(zoomPosition(t), scale);
     if (BgForm* bg = bgForm()) bg->ChangeBgScale(scale);
+}
+
+// Her place at zoom t (0 to 1): she sinks by design units as she grows, whatever the window's
+// shape, from where the lens lifted her (the customer layer stretches the y it is given).
+Vec2 CameraForm::zoomPosition(float t) const {
+    return Vec2(NOX_ROLE_VECCA.x, NOX_ROLE_VECCA.y + (zoomLift - ZOOM_DROP * t) / NOX_SCALE_Y);
 }
 
 // The lens sound stops once the scale has rested for one check.

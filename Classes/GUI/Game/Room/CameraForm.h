@@ -58,6 +58,7 @@ class CameraForm : public GameForm {
     void checkZoomSound();
     // The pointer's place in the scale picture's space.
     stage::Vec2 pointerOnScale() const;
+    stage::Vec2 zoomPosition(float t) const;
     bool onWellDoneTouch(stage::Touch* touch);
     void chooseWellDone(bool toStreet);
 
@@ -70,6 +71,8 @@ class CameraForm : public GameForm {
     stage::Node* zoomPointer = nullptr; // "Image_zhizhen"
     stage::Node* zoomScale = nullptr;   // "Image_kedu"
     bool viewfinderActive = false;
+    float crosshairStretch = 0; // how far the window's stretch lifted the crosshair
+    float zoomLift = 0;         // how far the lens lifts her above her place in the studio
     bool zoomSoundPlaying = false;
     stage::Vec2 lastPointer;
     stage::Vec2 previousPointer;
