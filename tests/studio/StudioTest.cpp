@@ -305,16 +305,20 @@ TEST(Studio, TheLensFramesHerAgainstTheCrosshairAtEveryWindowShape) {
         GameScene* visit = GameScene::running();
         EXPECT_NE(visit, nullptr);
         if (!visit) return {};
-        // A room at a time, as a child goes: she has finished stepping to each room's place.
+        // The rooms straight after one another: placing her in the studio ends free dress's
+        // step to its page's place, whether or not it has finished.
         for (int room : {ERoom_FreeHair, ERoom_FreeDress, ERoom_Camera}) {
             visit->ExChangeAndBgAndGameForm(room);
-            game.seconds(0.5f);
+            game.frames(2);
         }
+        game.seconds(0.5f);
         auto* studio = dynamic_cast<CameraForm*>(visit->getGameForm());
         SkeletonAnimation* figure = form<PersonLayer>(WID_PERSON)->getSkeleton();
         Node* crosshair = game.find("Image_zhunxin");
         EXPECT_TRUE(studio && figure && crosshair);
         if (!studio || !figure || !crosshair) return {};
+        EXPECT_FLOAT_EQ(figure->getScale(), NOX_ROLE_SCALE_CA);
+        EXPECT_FLOAT_EQ(figure->getPositionY(), NOX_ROLE_VECCA.y * NOX_SCALE_Y);
         auto below = [&] {
             const Vec2 feet = figure->getParent()->convertToWorldSpace(figure->getPosition());
             const Rect mark = crosshair->getWorldBounds();

@@ -48,6 +48,8 @@ constexpr int TAG_EYELINER = 55555;
 constexpr int TAG_BLUSH = 44444;
 constexpr int TAG_NECKLACE = 99999;
 constexpr int TAG_EARRINGS = 88888;
+// The dress room's step to a page's place; placing her outright ends it.
+constexpr int TAG_STEP = 7301;
 constexpr int ROLE_SPINE_HAIR = 48;
 constexpr int NO_ACCESSORY = 169;
 constexpr int HAIR_ACCESSORY_TOOL = 12;
@@ -204,6 +206,7 @@ bool PersonLayer::init() {
 // ---------------------------------------------------------------- placing the figure
 
 void PersonLayer::setPersonPosition(const Vec2& pos, float scale) {
+    if (skeleton_) skeleton_->stopActionByTag(TAG_STEP);
     if (room_ != ERoom_Dress) {
         setPersonExpression(ERoleExpression_Normal);
         if (figure_) figure_->setPosition(pos.x * NOX_SCALE_X, pos.y * NOX_SCALE_Y);
@@ -220,7 +223,10 @@ void PersonLayer::MovePersonPosition(const Vec2& pos, float scale) {
     if ((room_ != ERoom_Dress && room_ != ERoom_FreeDress) || !skeleton_) return;
     const Vec2 to(skeleton_->getPositionX(), pos.y * NOX_SCALE_Y);
     stretch_ = Vec2(holderStretch_.x, holderStretch_.y + pos.y * NOX_SCALE_Y - pos.y);
-    skeleton_->runAction(Spawn::create(MoveTo::create(0.2f, to), ScaleTo::create(0.2f, scale)));
+    skeleton_->stopActionByTag(TAG_STEP);
+    Action* step = Spawn::create(MoveTo::create(0.2f, to), ScaleTo::create(0.2f, scale));
+    step->setTag(TAG_STEP);
+    skeleton_->runAction(step);
 }
 
 void PersonLayer::setPersonExpression(int expression) {
