@@ -104,21 +104,30 @@ TEST(Studio, ZoomPointerScalesAndLowersTheCustomer) {
     EXPECT_TRUE(bg->getFramePanel()->isVisible());
     EXPECT_FALSE(bg->getRoomPanel()->isVisible());
 
+    // She grows from her feet and sinks so that the crosshair stays on the same spot of her.
+    Node* crosshair = game.find("Image_zhunxin");
+    ASSERT_NE(crosshair, nullptr);
+    const Vec2 markWorld = crosshair->getParent()->convertToWorldSpace(crosshair->getPosition());
+    const float mark = figure->getParent()->convertToNodeSpace(markWorld).y;
     struct Case {
         bool top; // the scale shown at its top: the pointer reads 54 + 145
         float scale;
-        float y; // of the customer, design units before the layout scale
     };
-    for (const Case& c : {Case{true, 2.4f, NOX_ROLE_VECCA.y - 999}, Case{false, 1.0f, NOX_ROLE_VECCA.y}}) {
+    float heightUnderMark[2] = {};
+    for (const Case& c : {Case{true, 2.4f}, Case{false, 1.0f}}) {
         if (c.top)
             studio->getZoomScroll()->jumpToTop();
         else
             studio->getZoomScroll()->jumpToBottom();
         studio->onZoomEvent(studio->getZoomScroll(), ui::ScrollView::EventType::SCROLLING);
         EXPECT_NEAR(figure->getScaleX(), c.scale, 1e-4) << c.top;
-        EXPECT_NEAR(figure->getPositionY(), c.y * NOX_SCALE_Y, 1e-2) << c.top;
         EXPECT_NEAR(bg->getFrameImage()->getScaleX(), c.scale, 1e-4) << c.top;
+        heightUnderMark[c.top] = (mark - figure->getPositionY()) / c.scale;
     }
+    // Zoomed out she is back at her studio place.
+    EXPECT_NEAR(figure->getPositionY(), NOX_ROLE_VECCA.y * NOX_SCALE_Y, 1e-2);
+    EXPECT_GT(heightUnderMark[0], 200) << "the crosshair is on her, well above her feet";
+    EXPECT_NEAR(heightUnderMark[1], heightUnderMark[0], 0.5f);
     // The first slide dismisses the zoom hint for good.
     EXPECT_TRUE(player()->readIsShowTiaojiaoAni());
 
@@ -332,7 +341,8 @@ TEST(Studio, TheLensFramesHerAgainstTheCrosshairAtEveryWindowShape) {
         return {opened, below()};
     };
     const Framing authored = framing(Size(640, 960));
-    EXPECT_NEAR(authored.zoomed - authored.opened, 999, 0.5f);
+    // All the way in she is 2.4 times her size and the crosshair still on the same spot of her.
+    EXPECT_NEAR(authored.zoomed, 2.4f * authored.opened, 0.5f);
     for (Size window : {Size(540, 1260), Size(1280, 720)}) {
         const Framing shown = framing(window);
         EXPECT_NEAR(shown.opened, authored.opened, 0.5f) << window.width << "x" << window.height;

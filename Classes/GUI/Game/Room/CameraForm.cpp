@@ -35,7 +35,7 @@ constexpr const char* BACKDROP_EFFECT = "res/effect/effect_zhaoxiang_bg.plist";
 constexpr const char* WELL_DONE_SKELETON = "res/common/welldone/welldone.json";
 constexpr const char* WELL_DONE_ATLAS = "res/common/welldone/welldone.atlas";
 constexpr float ZOOM_SCALE_GAIN = 1.4f;
-constexpr float ZOOM_DROP = 999; // design units the customer sinks at full zoom
+constexpr float ZOOM_DROP = 999; // design units she sinks at full zoom without a crosshair to aim at
 constexpr float ZOOM_SOUND_CHECK = 0.2f;
 constexpr float BACK_TO_STUDIO = 0.2f;
 constexpr float CHOICE_DELAY = 0.1f;
@@ -104,12 +104,14 @@ bool CameraForm::init() {
 
     viewfinderPanel = formlayout::child(cameraRoot, "Panel_paizhao");
     formlayout::scalePositionAndSize(formlayout::child(viewfinderPanel, "Image_shiye"));
-    if (Node* crosshair = formlayout::child(viewfinderPanel, "Image_zhunxin")) {
+    crosshair = formlayout::child(viewfinderPanel, "Image_zhunxin");
+    if (crosshair) {
         const float authoredY = crosshair->getPositionY();
         formlayout::scalePosition(crosshair);
         crosshairStretch = crosshair->getPositionY() - authoredY;
     }
     zoomImage = formlayout::child(viewfinderPanel, "Image_jiaoju");
+    const float zoomLayoutY = zoomImage ? zoomImage->getPositionY() : 0;
     formlayout::scalePosition(zoomImage);
     zoomScroll = dynamic_cast<ui::ScrollView*>(formlayout::child(zoomImage, "ScrollView_Scroll"));
     if (zoomScroll) {
@@ -123,6 +125,8 @@ bool CameraForm::init() {
     zoomPointer = formlayout::child(zoomImage, "Image_zhizhen");
 
     hand = formlayout::child(viewfinderPanel, "Image_hand");
+    // The hint points at the zoom scale wherever the window's stretch has put the scale.
+    if (hand && zoomImage) hand->setPositionY(hand->getPositionY() + zoomImage->getPositionY() - zoomLayoutY);
     show(hand, false);
     Player* p = player();
     if (hand && p && !p->readIsShowTiaojiaoAni()) {
@@ -197,6 +201,7 @@ void CameraForm::onViewfinder() {
     if (PersonLayer* person = personLayer()) {
         zoomLift = crosshairStretch - person->figureStretch().y;
         person->setPersonPosition(zoomPosition(0), NOX_ROLE_SCALE_CA);
+        zoomDrop = dropUnderCrosshair(person->getSkeleton());
     }
     if (BgForm* bg = bgForm()) {
         // Until a backdrop is picked the lens looks at the first one, not at the frame's bare window.
@@ -242,10 +247,19 @@ void CameraForm::onZoomEvent(Ref*, ui::ScrollView::EventType type) {
     if (BgForm* bg = bgForm()) bg->ChangeBgScale(scale);
 }
 
+// She grows from her feet: sinking by the growth of her height under the crosshair keeps the
+// crosshair on the same spot of her (her face) all the way in.
+float CameraForm::dropUnderCrosshair(Node* figure) const {
+    if (!figure || !figure->getParent() || !crosshair || !crosshair->getParent()) return ZOOM_DROP;
+    const Vec2 mark = figure->getParent()->convertToNodeSpace(
+        crosshair->getParent()->convertToWorldSpace(crosshair->getPosition()));
+    return ZOOM_SCALE_GAIN * (mark.y - figure->getPositionY());
+}
+
 // Her place at zoom t (0 to 1): she sinks by design units as she grows, whatever the window's
 // shape, from where the lens lifted her (the customer layer stretches the y it is given).
 Vec2 CameraForm::zoomPosition(float t) const {
-    return Vec2(NOX_ROLE_VECCA.x, NOX_ROLE_VECCA.y + (zoomLift - ZOOM_DROP * t) / NOX_SCALE_Y);
+    return Vec2(NOX_ROLE_VECCA.x, NOX_ROLE_VECCA.y + (zoomLift - zoomDrop * t) / NOX_SCALE_Y);
 }
 
 // The lens sound stops once the scale has rested for one check.

@@ -59,6 +59,7 @@ class CameraForm : public GameForm {
     // The pointer's place in the scale picture's space.
     stage::Vec2 pointerOnScale() const;
     stage::Vec2 zoomPosition(float t) const;
+    float dropUnderCrosshair(stage::Node* figure) const;
     bool onWellDoneTouch(stage::Touch* touch);
     void chooseWellDone(bool toStreet);
 
@@ -71,8 +72,10 @@ class CameraForm : public GameForm {
     stage::Node* zoomPointer = nullptr; // "Image_zhizhen"
     stage::Node* zoomScale = nullptr;   // "Image_kedu"
     bool viewfinderActive = false;
-    float crosshairStretch = 0; // how far the window's stretch lifted the crosshair
-    float zoomLift = 0;         // how far the lens lifts her above her place in the studio
+    float crosshairStretch = 0;       // how far the window's stretch lifted the crosshair
+    float zoomLift = 0;               // how far the lens lifts her above her place in the studio
+    stage::Node* crosshair = nullptr; // "Image_zhunxin"
+    float zoomDrop = 0; // how far she sinks at full zoom, to keep the crosshair on her (set by the lens)
     bool zoomSoundPlaying = false;
     stage::Vec2 lastPointer;
     stage::Vec2 previousPointer;
