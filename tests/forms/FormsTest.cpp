@@ -461,7 +461,8 @@ TEST(MessageBox, ShowsItsCardAndButtonsOnScreen) {
                 ASSERT_NE(button, nullptr);
                 if (!button->isVisible()) continue;
                 Rect b = button->getWorldBounds();
-                EXPECT_TRUE(Rect(0, 0, frame.width, frame.height).containsPoint(Vec2(b.getMidX(), b.getMidY())))
+                EXPECT_TRUE(
+                    Rect(0, 0, frame.width, frame.height).containsPoint(Vec2(b.getMidX(), b.getMidY())))
                     << name;
                 EXPECT_LT(b.getMidY(), box.getMaxY()) << name;
                 EXPECT_GT(b.getMaxY(), box.getMinY()) << name << " is cut off from its card";
