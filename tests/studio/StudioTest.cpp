@@ -39,6 +39,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Free play from its first room into the studio, a room switch every two frames.
+CameraForm* walkFreePlayIntoStudio(GameSession& game) {
+    player()->startRoom = ERoom_FreeMakeup;
+    player()->freePlay = 1;
+    player()->roleId = 0;
+    SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
+    game.frames(2);
+    GameScene* visit = GameScene::running();
+    if (!visit) return nullptr;
+    for (int room : {ERoom_FreeHair, ERoom_FreeDress, ERoom_Camera}) {
+        visit->ExChangeAndBgAndGameForm(room);
+        game.frames(2);
+    }
+    return dynamic_cast<CameraForm*>(visit->getGameForm());
+}
+
 CameraForm* openStudio(GameSession& game, int language = 0) {
     player()->startRoom = ERoom_Camera;
     player()->roleId = 0;
@@ -275,18 +291,7 @@ TEST(Studio, ShootIsDrawnInBothLanguages) {
 // Free play walks on from the free dress room into the studio, where the zoom takes the figure.
 TEST(Studio, FreeDressLeadsIntoTheStudio) {
     GameSession game;
-    player()->startRoom = ERoom_FreeMakeup;
-    player()->freePlay = 1;
-    player()->roleId = 0;
-    SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
-    game.frames(2);
-    GameScene* visit = GameScene::running();
-    ASSERT_NE(visit, nullptr);
-    for (int room : {ERoom_FreeHair, ERoom_FreeDress, ERoom_Camera}) {
-        visit->ExChangeAndBgAndGameForm(room);
-        game.frames(2);
-    }
-    auto* studio = dynamic_cast<CameraForm*>(visit->getGameForm());
+    CameraForm* studio = walkFreePlayIntoStudio(game);
     ASSERT_NE(studio, nullptr);
     EXPECT_EQ(player()->startRoom, ERoom_Camera);
     SkeletonAnimation* figure = form<PersonLayer>(WID_PERSON)->getSkeleton();
@@ -306,22 +311,10 @@ TEST(Studio, TheLensFramesHerAgainstTheCrosshairAtEveryWindowShape) {
     };
     auto framing = [](Size window) -> Framing {
         GameSession game(1766400000, window);
-        player()->startRoom = ERoom_FreeMakeup;
-        player()->freePlay = 1;
-        player()->roleId = 0;
-        SceneManager::getInstance()->onStatusChanged(ESCENE_GAME);
-        game.frames(2);
-        GameScene* visit = GameScene::running();
-        EXPECT_NE(visit, nullptr);
-        if (!visit) return {};
         // The rooms straight after one another: placing her in the studio ends free dress's
         // step to its page's place, whether or not it has finished.
-        for (int room : {ERoom_FreeHair, ERoom_FreeDress, ERoom_Camera}) {
-            visit->ExChangeAndBgAndGameForm(room);
-            game.frames(2);
-        }
+        CameraForm* studio = walkFreePlayIntoStudio(game);
         game.seconds(0.5f);
-        auto* studio = dynamic_cast<CameraForm*>(visit->getGameForm());
         SkeletonAnimation* figure = form<PersonLayer>(WID_PERSON)->getSkeleton();
         Node* crosshair = game.find("Image_zhunxin");
         EXPECT_TRUE(studio && figure && crosshair);
