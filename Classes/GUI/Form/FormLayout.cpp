@@ -25,8 +25,11 @@ stage::ui::Widget* widget(stage::Node* root, const std::string& name) {
     return w;
 }
 
-void scalePosition(stage::Node* node) {
-    if (node) node->setPosition(node->getPositionX() * NOX_SCALE_X, node->getPositionY() * NOX_SCALE_Y);
+stage::Vec2 scalePosition(stage::Node* node) {
+    if (!node) return stage::Vec2();
+    const stage::Vec2 authored = node->getPosition();
+    node->setPosition(authored.x * NOX_SCALE_X, authored.y * NOX_SCALE_Y);
+    return node->getPosition() - authored;
 }
 
 void scaleSize(stage::Node* node) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/base/Geometry.h"
+
 #include <string>
 
 namespace stage {
@@ -18,7 +20,8 @@ stage::Node* load(const std::string& file);
 stage::Node* child(stage::Node* root, const std::string& name);
 stage::ui::Widget* widget(stage::Node* root, const std::string& name);
 // Multiplies the node's position by the layout scale.
-void scalePosition(stage::Node* node);
+// Returns how far the node moved (nothing for a missing node).
+stage::Vec2 scalePosition(stage::Node* node);
 // Multiplies the node's position and sets its scale to the layout scale.
 void scalePositionAndSize(stage::Node* node);
 // Sets the node's scale to the layout scale.

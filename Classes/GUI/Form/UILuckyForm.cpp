@@ -106,10 +106,9 @@ bool UILuckyForm::init() {
     formlayout::scaleSize(formlayout::child(root, "Panel_1"));
     wheel = formlayout::child(root, "Image_1");
     // The pointer keeps its place at the wheel's top however far a tall window moves the wheel.
-    Node* pointer = formlayout::child(root, "Image_pointer");
-    const Vec2 pointerOffset = wheel && pointer ? pointer->getPosition() - wheel->getPosition() : Vec2();
-    formlayout::scalePosition(wheel);
-    if (wheel && pointer) pointer->setPosition(wheel->getPosition() + pointerOffset);
+    const Vec2 wheelStretch = formlayout::scalePosition(wheel);
+    if (Node* pointer = formlayout::child(root, "Image_pointer"))
+        pointer->setPosition(pointer->getPosition() + wheelStretch);
     panelTe = formlayout::child(root, "Panel_te");
     formlayout::scalePosition(panelTe);
     if (panelTe) {

@@ -105,14 +105,9 @@ bool CameraForm::init() {
     viewfinderPanel = formlayout::child(cameraRoot, "Panel_paizhao");
     formlayout::scalePositionAndSize(formlayout::child(viewfinderPanel, "Image_shiye"));
     crosshair = formlayout::child(viewfinderPanel, "Image_zhunxin");
-    if (crosshair) {
-        const float authoredY = crosshair->getPositionY();
-        formlayout::scalePosition(crosshair);
-        crosshairStretch = crosshair->getPositionY() - authoredY;
-    }
+    crosshairStretch = formlayout::scalePosition(crosshair).y;
     zoomImage = formlayout::child(viewfinderPanel, "Image_jiaoju");
-    const float zoomLayoutY = zoomImage ? zoomImage->getPositionY() : 0;
-    formlayout::scalePosition(zoomImage);
+    const Vec2 zoomStretch = formlayout::scalePosition(zoomImage);
     zoomScroll = dynamic_cast<ui::ScrollView*>(formlayout::child(zoomImage, "ScrollView_Scroll"));
     if (zoomScroll) {
         zoomScale = formlayout::child(zoomScroll, "Image_kedu");
@@ -126,7 +121,7 @@ bool CameraForm::init() {
 
     hand = formlayout::child(viewfinderPanel, "Image_hand");
     // The hint points at the zoom scale wherever the window's stretch has put the scale.
-    if (hand && zoomImage) hand->setPositionY(hand->getPositionY() + zoomImage->getPositionY() - zoomLayoutY);
+    if (hand) hand->setPositionY(hand->getPositionY() + zoomStretch.y);
     show(hand, false);
     Player* p = player();
     if (hand && p && !p->readIsShowTiaojiaoAni()) {
